@@ -1,0 +1,52 @@
+#include "common/console.h"
+
+#include <csignal>
+#include <unistd.h>
+
+#include "common/text_format.h"
+
+namespace kav {
+
+Console::Console() : Console(stdout, stdin) {
+  std::signal(SIGPIPE, SIG_IGN);
+  out_is_terminal_ = isatty(fileno(stdout)) == 1;
+  in_is_terminal_ = isatty(fileno(stdin)) == 1;
+}
+
+Console::Console(std::FILE* out, std::FILE* in)
+    : out_(out), in_(in), out_is_terminal_(false), in_is_terminal_(false) {}
+
+void Console::Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
+
+void Console::Line(std::string_view text) {
+  Write(text);
+  Write("\n");
+}
+
+void Console::Bell() { Write("\a"); }
+
+void Console::ClearScreen() {
+  if (out_is_terminal_) Write("\x1b[H\x1b[2J");
+}
+
+void Console::Flush() { std::fflush(out_); }
+
+std::string Console::ReadLine() {
+  Flush();
+  std::string answer;
+  int c;
+  while ((c = std::fgetc(in_)) != EOF && c != '\n') answer.push_back(static_cast<char>(c));
+  if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+  if (!in_is_terminal_) Line(answer);
+  return answer;
+}
+
+bool confirmProceed(Console& console, std::string_view question) {
+  console.Bell();
+  console.Line("");
+  console.Write(" " + std::string(question) + " Proceed? (Y/N)");
+  std::string answer = console.ReadLine();
+  return LowerAscii(TrimBlanks(answer)) == "y";
+}
+
+}  // namespace kav

@@ -1,0 +1,44 @@
+// The text console: lines to stdout, the bell, clearing the screen, and the
+// one keyboard input there is, a line typed as the answer to a question.
+#ifndef KAV_COMMON_CONSOLE_H_
+#define KAV_COMMON_CONSOLE_H_
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+class Console {
+ public:
+  // Uses stdout and stdin. Write errors are ignored: a closed pipe must not
+  // cut a save short.
+  Console();
+  // For tests: any pair of streams, neither of them a terminal.
+  Console(std::FILE* out, std::FILE* in);
+
+  void Write(std::string_view text);  // without ending the line
+  void Line(std::string_view text);   // text, then the line end
+  void Bell();
+  void ClearScreen();  // only when the output is a terminal
+  void Flush();
+
+  // One line from the input, without its line end (LF or CR LF). End of
+  // input or a read error gives "". When the input is not a terminal the
+  // answer is echoed, so a transcript reads as in a terminal.
+  std::string ReadLine();
+
+ private:
+  std::FILE* out_;
+  std::FILE* in_;
+  bool out_is_terminal_;
+  bool in_is_terminal_;
+};
+
+// The Y/N dialogue: bell, an empty line, " " + question + " Proceed? (Y/N)",
+// then the answer; true only for "y" after trimming blanks, in any case.
+bool confirmProceed(Console& console, std::string_view question);
+
+}  // namespace kav
+
+#endif  // KAV_COMMON_CONSOLE_H_

@@ -1,0 +1,220 @@
+#include "common/file_io.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "common/text_format.h"
+
+namespace kav {
+namespace {
+
+bool IsRegular(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The one entry of `dir` whose name equals `component` ignoring ASCII case.
+std::optional<std::string> MatchIgnoringCase(const std::string& dir, const std::string& component) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  int matches = 0;
+  std::string wanted = LowerAscii(component);
+  while (dirent* entry = readdir(d)) {
+    if (LowerAscii(entry->d_name) == wanted) {
+      found = entry->d_name;
+      ++matches;
+    }
+  }
+  closedir(d);
+  if (matches != 1) return std::nullopt;
+  return found;
+}
+
+std::string Normalised(std::string_view name) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(OsPath(name), ec);
+  return p.lexically_normal().string();
+}
+
+}  // namespace
+
+std::string OsPath(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c == '\\') c = '/';
+  }
+  return out;
+}
+
+std::optional<std::string> FindExistingFile(std::string_view name) {
+  std::string path = OsPath(name);
+  if (path.empty()) return std::nullopt;
+  if (IsRegular(path)) return path;
+  // Walk the components, taking each one as written when it exists and the
+  // unique case-insensitive match otherwise.
+  std::string built = path[0] == '/' ? "/" : "";
+  size_t pos = built.size();
+  while (pos <= path.size()) {
+    size_t slash = path.find('/', pos);
+    if (slash == std::string::npos) slash = path.size();
+    std::string component = path.substr(pos, slash - pos);
+    pos = slash + 1;
+    if (component.empty() || component == "." || component == "..") {
+      if (!component.empty()) built += component + "/";
+      if (slash == path.size()) break;
+      continue;
+    }
+    std::string exact = built + component;
+    bool last = slash == path.size();
+    if (last ? IsRegular(exact) : IsDirectory(exact)) {
+      built = exact;
+    } else {
+      std::optional<std::string> match = MatchIgnoringCase(built, component);
+      if (!match) return std::nullopt;
+      built += *match;
+    }
+    if (last) return IsRegular(built) ? std::optional<std::string>(built) : std::nullopt;
+    built += "/";
+  }
+  return std::nullopt;
+}
+
+bool SameFile(std::string_view a, std::string_view b) {
+  struct stat sa, sb;
+  if (stat(OsPath(a).c_str(), &sa) == 0 && stat(OsPath(b).c_str(), &sb) == 0) {
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  }
+  return Normalised(a) == Normalised(b);
+}
+
+bool RemoveFile(std::string_view name) {
+  std::string path = OsPath(name);
+  if (unlink(path.c_str()) == 0) return true;
+  return errno == ENOENT;
+}
+
+std::string SystemError() { return std::strerror(errno); }
+
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+BinaryFile::~BinaryFile() { Close(); }
+
+bool BinaryFile::OpenRead(const std::string& path) {
+  Close();
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
+  fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  return fd_ >= 0;
+}
+
+bool BinaryFile::OpenReadWrite(const std::string& path) {
+  Close();
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  return fd_ >= 0;
+}
+
+bool BinaryFile::Create(const std::string& path) {
+  Close();
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  return fd_ >= 0;
+}
+
+std::optional<Bytes> BinaryFile::ReadAt(int64_t offset, size_t count) const {
+  Bytes out(count, '\0');
+  size_t done = 0;
+  if (offset < 0) return Bytes();
+  while (done < count) {
+    ssize_t n = pread(fd_, out.data() + done, count - done, offset + static_cast<int64_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  out.resize(done);
+  return out;
+}
+
+bool BinaryFile::WriteAt(int64_t offset, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                       offset + static_cast<int64_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+int64_t BinaryFile::Size() const {
+  struct stat st;
+  if (fstat(fd_, &st) != 0) return -1;
+  return st.st_size;
+}
+
+bool BinaryFile::Close() {
+  if (fd_ < 0) return true;
+  int fd = std::exchange(fd_, -1);
+  return close(fd) == 0;
+}
+
+TextFile::~TextFile() { Close(); }
+
+bool TextFile::Create(const std::string& path) {
+  Close();
+  file_ = std::fopen(path.c_str(), "wb");
+  return file_ != nullptr;
+}
+
+bool TextFile::Write(std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+}
+
+bool TextFile::Flush() { return file_ == nullptr || std::fflush(file_) == 0; }
+
+bool TextFile::Close() {
+  if (file_ == nullptr) return true;
+  std::FILE* f = std::exchange(file_, nullptr);
+  return std::fclose(f) == 0;
+}
+
+std::optional<Bytes> ReadSmallFile(const std::string& path, size_t maxBytes) {
+  BinaryFile file;
+  if (!file.OpenRead(path)) return std::nullopt;
+  int64_t size = file.Size();
+  if (size < 0) return std::nullopt;
+  return file.ReadAt(0, std::min(maxBytes, static_cast<size_t>(size)));
+}
+
+}  // namespace kav

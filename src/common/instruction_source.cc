@@ -1,0 +1,85 @@
+#include "common/instruction_source.h"
+
+#include <utility>
+
+namespace kav {
+namespace {
+
+constexpr char kCtrlZ = 26;
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+
+}  // namespace
+
+InstructionSource::InstructionSource(std::string name, std::string text)
+    : name_(std::move(name)), text_(std::move(text)), open_(true) {
+  if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
+  end_ = text_.find(kCtrlZ, pos_);
+  if (end_ == std::string::npos) end_ = text_.size();
+}
+
+bool InstructionSource::TakeLoneLfWarning() {
+  if (!lone_lf_seen_ || lone_lf_reported_) return false;
+  lone_lf_reported_ = true;
+  return true;
+}
+
+void InstructionSource::DropLoneLf() {
+  lone_lf_seen_ = true;
+  ++pos_;
+  while (pos_ < end_ && (text_[pos_] == kCr || text_[pos_] == kLf)) ++pos_;
+}
+
+std::string InstructionSource::QuotedItem() {
+  size_t close = text_.find('"', pos_);
+  if (close == std::string::npos || close > end_) close = end_;
+  std::string item = text_.substr(pos_, close - pos_);
+  pos_ = close < end_ ? close + 1 : end_;
+  while (pos_ < end_ && text_[pos_] == ' ') ++pos_;
+  if (pos_ < end_ && text_[pos_] == ',') {
+    ++pos_;
+  } else if (pos_ < end_ && text_[pos_] == kCr) {
+    ++pos_;
+    if (pos_ < end_ && text_[pos_] == kLf) ++pos_;
+  }
+  return item;
+}
+
+std::string InstructionSource::ReadItem() {
+  while (pos_ < end_ && text_[pos_] == ' ') ++pos_;
+  if (pos_ < end_ && text_[pos_] == '"') {
+    ++pos_;
+    return QuotedItem();
+  }
+  std::string item;
+  while (pos_ < end_) {
+    char c = text_[pos_];
+    if (c == ',') {
+      ++pos_;
+      break;
+    }
+    if (c == kCr) {
+      ++pos_;
+      if (pos_ < end_ && text_[pos_] == kLf) ++pos_;
+      break;
+    }
+    if (c == kLf) {
+      DropLoneLf();
+      continue;
+    }
+    if (c != '\0') item.push_back(c);
+    ++pos_;
+  }
+  size_t start = item.find_first_not_of("\t\n");
+  if (start == std::string::npos) return "";
+  item.erase(0, start);
+  if (item[0] == '"') {
+    size_t close = item.find('"', 1);
+    return item.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+  }
+  size_t last = item.find_last_not_of(' ');
+  item.erase(last + 1);
+  return item;
+}
+
+}  // namespace kav

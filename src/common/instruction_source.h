@@ -1,0 +1,48 @@
+// Splits the text of an instruction or macro file into items: commas and
+// CR LF end items, double quotes enclose them, NULs are dropped, Ctrl-Z or
+// the last byte ends the source.
+#ifndef KAV_COMMON_INSTRUCTION_SOURCE_H_
+#define KAV_COMMON_INSTRUCTION_SOURCE_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+class InstructionSource {
+ public:
+  InstructionSource() = default;
+  // `name` is the file name as written, for messages; `text` its bytes. A
+  // UTF-8 byte-order mark at the start is dropped.
+  InstructionSource(std::string name, std::string text);
+
+  const std::string& name() const { return name_; }
+  bool IsOpen() const { return open_; }
+  // True when only the end of the text or a Ctrl-Z remains.
+  bool Exhausted() const { return pos_ >= end_; }
+
+  // The next item, untrimmed but for the reader's own rules.
+  // REQUIRES: !Exhausted().
+  std::string ReadItem();
+
+  // True when a lone LF has been dropped since the last call (each file
+  // reports it once).
+  bool TakeLoneLfWarning();
+
+ private:
+  std::string QuotedItem();  // pos_ is just past the opening quote
+  void DropLoneLf();         // pos_ is at an LF that no CR precedes
+
+  std::string name_;
+  std::string text_;
+  size_t pos_ = 0;
+  size_t end_ = 0;
+  bool open_ = false;
+  bool lone_lf_seen_ = false;
+  bool lone_lf_reported_ = false;
+};
+
+}  // namespace kav
+
+#endif  // KAV_COMMON_INSTRUCTION_SOURCE_H_

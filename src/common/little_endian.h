@@ -1,0 +1,48 @@
+// Little-endian reads and writes of the scenery format's words and longs.
+// The only place that assembles or splits multi-byte integers; everything is
+// done byte by byte, so the host's byte order never matters.
+#ifndef KAV_COMMON_LITTLE_ENDIAN_H_
+#define KAV_COMMON_LITTLE_ENDIAN_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kav {
+
+// Byte strings (object records, header bytes, codes) are held in std::string.
+using Bytes = std::string;
+
+// Appends 2 or 4 bytes, low byte first.
+void PutU16(Bytes& out, uint16_t v);
+void PutU32(Bytes& out, uint32_t v);
+
+// Overwrites 2 or 4 bytes at `at`. REQUIRES: at + width <= out.size().
+void StoreU16(Bytes& out, size_t at, uint16_t v);
+void StoreU32(Bytes& out, size_t at, uint32_t v);
+
+// Unchecked loads: the caller has checked that the bytes exist.
+inline uint16_t LoadU16(const unsigned char* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+inline int16_t LoadS16(const unsigned char* p) { return static_cast<int16_t>(LoadU16(p)); }
+inline uint32_t LoadU32(const unsigned char* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+inline int32_t LoadS32(const unsigned char* p) { return static_cast<int32_t>(LoadU32(p)); }
+
+// Checked loads from a byte string: bytes at or past the end read as 0, so a
+// short record or window never reads out of bounds.
+uint8_t ByteAt(std::string_view bytes, size_t at);
+uint16_t WordAt(std::string_view bytes, size_t at);
+int16_t SignedWordAt(std::string_view bytes, size_t at);
+int32_t SignedLongAt(std::string_view bytes, size_t at);
+
+// The 2-byte two's-complement value code of a 16-bit integer.
+Bytes ValueCode(int16_t v);
+
+}  // namespace kav
+
+#endif  // KAV_COMMON_LITTLE_ENDIAN_H_

@@ -1,0 +1,30 @@
+// Numbers from instruction values: the leading-numeric rule, rounding half to
+// even and the narrowing to 16 and 32 bits. Never depends on the locale.
+#ifndef KAV_COMMON_NUMBER_TEXT_H_
+#define KAV_COMMON_NUMBER_TEXT_H_
+
+#include <cstdint>
+#include <string_view>
+
+namespace kav {
+
+// The number a value text holds: blanks, tabs and LFs anywhere are ignored;
+// "&H" hex, "&O" or "&" octal; otherwise the longest leading decimal part
+// (sign, digits, point, exponent with E or D). No number, or a value that is
+// not finite, gives 0.
+double ParseNumber(std::string_view text);
+
+// Nearest integer, halves to the even neighbour (2.5 -> 2, -2.5 -> -2).
+double RoundHalfEven(double v);
+
+// Rounded half to even, then saturated to the signed range; not finite -> 0.
+int16_t ToInteger16(double v);
+int32_t ToInteger32(double v);
+int16_t SaturateTo16(int64_t v);
+
+// The value rounded to single precision.
+float ToSingle(double v);
+
+}  // namespace kav
+
+#endif  // KAV_COMMON_NUMBER_TEXT_H_

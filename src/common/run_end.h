@@ -1,0 +1,32 @@
+// The one way a run ends early: RunEnded, thrown only by the functions below
+// and caught once, in the driver, while the files can still be closed.
+#ifndef KAV_COMMON_RUN_END_H_
+#define KAV_COMMON_RUN_END_H_
+
+#include <string_view>
+
+namespace kav {
+
+// Process exit statuses.
+enum ExitStatus : int {
+  kExitNormal = 0,       // "end", end of the main file, report-only end, size-limit end
+  kExitBadScenery = 1,   // fatal condition of the scenery data
+  kExitNoArgument = 2,   // no command-line argument
+  kExitEnvironment = 3,  // a file that cannot be opened, created, read or written
+  kExitAborted = 4,      // " KAV aborted by user..."
+};
+
+struct RunEnded {  // deliberately not a std::exception
+  int exitCode;
+};
+
+// Ends the run with `exitCode`. The caller has written its messages.
+[[noreturn]] void ThrowRunEnded(int exitCode);
+
+// An error of the environment: flushes stdout, writes "kav: " + message to
+// stderr and ends the run with kExitEnvironment.
+[[noreturn]] void FailEnvironment(std::string_view message);
+
+}  // namespace kav
+
+#endif  // KAV_COMMON_RUN_END_H_

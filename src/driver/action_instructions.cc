@@ -1,0 +1,160 @@
+// The action instructions. Each opens the working files (some read their
+// values first, so that a value item is never taken for a keyword), sets the
+// working values its handler reads, and runs the handler.
+#include "common/run_end.h"
+#include "store/replacement_store.h"
+#include "store/run_state.h"
+#include "store/save.h"
+#include "store/working_files.h"
+#include "objects/encoders.h"
+#include "objects/object_checks.h"
+#include "driver/instruction_branches.h"
+#include "driver/instruction_values.h"
+
+namespace kav {
+namespace {
+
+bool exactMode(const RunState& run) { return run.params.selectMode == "exact"; }
+
+// A class and an object number: read from the next two items, or under
+// "exact" taken from objectClass and objectNumber.
+void readAddress(RunState& run, int16_t& k, int16_t& i) {
+  if (exactMode(run)) {
+    k = run.params.objectClass;
+    i = run.params.objectNumber;
+  } else {
+    k = readInteger(run);
+    i = readInteger(run);
+  }
+}
+
+}  // namespace
+
+void saveInstruction(RunState& run) {
+  openWorkingFiles(run);
+  if (run.settings.macroActive) return;
+  saveOutputFile(run);
+}
+
+void endInstruction(RunState& run) { openWorkingFiles(run); }
+
+void reportInstruction(RunState& run) {
+  openWorkingFiles(run);
+  resetInstructionParams(run);
+}
+
+void libraryInstruction(RunState& run) { openWorkingFiles(run); }
+
+void replaceInstruction(RunState& run) {
+  openWorkingFiles(run);
+  readWord(run);
+}
+
+void ilsInstruction(RunState& run) { openWorkingFiles(run); }
+
+void gateInstruction(RunState& run) { openWorkingFiles(run); }
+
+void vorInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.navaidType = 29;
+}
+
+void ndbInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.navaidType = 5;
+}
+
+void atisInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.atisMode = true;
+}
+
+void comInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.atisMode = false;
+}
+
+void hazardInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.hazardMode = true;
+}
+
+void buildingInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.buildingMode = true;
+}
+
+void runwayInstruction(RunState& run) { openWorkingFiles(run); }
+
+void polyInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.currentClass = 2;
+}
+
+void riverInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.currentClass = 3;
+}
+
+void roadInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.currentClass = 4;
+}
+
+void patchInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.currentClass = 2;
+  InstructionParams& p = run.params;
+  if (p.selectMode == "none") {
+    p.selectMode = "color";
+    p.objectNumber = readInteger(run);
+    p.dayColour = p.duskColour = p.nightColour = readInteger(run);
+  }
+  p.patchMode = true;
+  p.patchMode = false;
+}
+
+void lineInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.currentClass = 5;
+}
+
+void taxiInstruction(RunState& run) {
+  openWorkingFiles(run);
+  run.work.currentClass = 5;
+  run.params.dayOff = false;
+  run.params.dayLine = false;
+}
+
+void deleteInstruction(RunState& run) {
+  readAddress(run, run.work.currentClass, run.work.currentObject);
+  openWorkingFiles(run);
+  markForDeletion(run, run.work.currentClass, run.work.currentObject, run.settings.deletePrompt);
+}
+
+void setrangeInstruction(RunState& run) {
+  readAddress(run, run.work.transferClass, run.work.transferObject);
+  run.work.rangeSetting = scaleByUnits(readInteger(run), run.params.unitsFactor);
+  openWorkingFiles(run);
+}
+
+void importInstruction(RunState& run) {
+  run.work.transferFileName = readText(run);
+  if (exactMode(run)) {
+    run.work.transferClass = run.params.objectClass;
+  } else if (run.params.classGiven) {
+    run.work.transferClass = run.params.objectClass;
+    run.params.classGiven = false;
+  } else {
+    run.work.transferClass = readInteger(run);
+  }
+  openWorkingFiles(run);
+}
+
+void exportInstruction(RunState& run) {
+  run.work.transferFileName = readText(run);
+  readAddress(run, run.work.transferClass, run.work.transferObject);
+  openWorkingFiles(run);
+}
+
+}  // namespace kav

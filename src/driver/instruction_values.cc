@@ -1,0 +1,17 @@
+#include "driver/instruction_values.h"
+
+#include "common/number_text.h"
+#include "common/text_format.h"
+#include "store/run_state.h"
+
+namespace kav {
+
+double readNumber(RunState& run) { return ParseNumber(readInstructionItem(run)); }
+
+int16_t readInteger(RunState& run) { return ToInteger16(readNumber(run)); }
+
+std::string readWord(RunState& run) { return LowerAscii(TrimBlanks(readInstructionItem(run))); }
+
+std::string readText(RunState& run) { return readInstructionItem(run); }
+
+}  // namespace kav

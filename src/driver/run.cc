@@ -1,0 +1,120 @@
+#include "driver/run.h"
+
+#include "common/file_io.h"
+#include "common/run_end.h"
+#include "common/text_format.h"
+#include "store/run_state.h"
+#include "driver/dispatcher.h"
+#include "driver/instruction_branches.h"
+
+namespace kav {
+
+std::vector<std::string> splitCommandLine(std::string_view tail, size_t maxWords) {
+  std::vector<std::string> words;
+  bool inWord = false;
+  for (char c : tail) {
+    if (c == ' ' || c == '\t') {
+      inWord = false;
+      continue;
+    }
+    if (!inWord) {
+      if (words.size() == maxWords) break;
+      words.emplace_back();
+      inWord = true;
+    }
+    words.back().push_back(c);
+  }
+  return words;
+}
+
+DerivedNames deriveFileNames(const std::vector<std::string>& words) {
+  DerivedNames names;
+  std::string word = LowerAscii(TrimBlanks(words.at(0)));
+  size_t dot = word.find('.');
+  std::string base;
+  if (dot != std::string::npos && word.size() >= 3 && word.ends_with("sc1")) {
+    size_t slash = word.find_last_of("\\/");
+    names.outDir = slash == std::string::npos ? "" : word.substr(0, slash + 1);
+    names.inputName = word;
+    names.outputName = "EZC.sc1";
+    base = "EZC";
+    names.reportOnly = words.size() >= 2 && LowerAscii(words[1]) == "/r";
+  } else {
+    base = word.substr(0, dot);
+  }
+  names.instructionFileName = base + ".DAT";
+  names.reportFileName = base + ".RPT";
+  return names;
+}
+
+void runInstructionLoop(RunState& run) {
+  for (;;) {
+    if (run.settings.endOfRun) endRun(run);
+    std::string item;
+    while (item.empty() && !currentSource(run).Exhausted()) item = readInstructionItem(run);
+    if (LowerAscii(TrimBlanks(item)) == "end" || currentSource(run).Exhausted()) {
+      item = "END";
+      if (run.settings.macroActive) {
+        closeMacroFile(run);
+      } else {
+        run.settings.endOfRun = true;
+      }
+    }
+    dispatchInstruction(run, item);
+    ++run.settings.instructionCount;
+  }
+}
+
+namespace {
+
+// Start-up steps after the command line has named the job.
+void openInstructionFile(RunState& run) {
+  const std::string& name = run.settings.instructionFileName;
+  run.console.ClearScreen();
+  run.console.Line("");
+  run.console.Line(kBanner);
+  run.console.Line("");
+  run.console.Line("");
+  run.console.Line("  Attempting to open " + name + " (DAT file)");
+  std::optional<std::string> path = FindExistingFile(name);
+  std::optional<Bytes> text;
+  if (path) text = ReadSmallFile(*path, SIZE_MAX);
+  if (!text) FailEnvironment("cannot open " + name + " (DAT file): " + SystemError());
+  run.files.mainSource = InstructionSource(name, std::move(*text));
+  run.settings.macroActive = false;
+}
+
+}  // namespace
+
+int startRun(std::string_view commandTail) {
+  RunState run;
+  try {
+    initRunTables(run);
+    std::vector<std::string> words = splitCommandLine(commandTail, 2);
+    if (words.empty()) {
+      run.console.Line("         requires a command line argument.");
+      run.console.Line("");
+      run.console.Flush();
+      return kExitNoArgument;
+    }
+    DerivedNames names = deriveFileNames(words);
+    RunSettings& s = run.settings;
+    s.instructionFileName = names.instructionFileName;
+    s.reportFileName = names.reportFileName;
+    s.inDir = names.inDir;
+    s.outDir = names.outDir;
+    s.inputName = names.inputName;
+    s.outputName = names.outputName;
+    s.reportOnly = names.reportOnly;
+    openInstructionFile(run);
+    resetInstructionParams(run);
+    run.settings.endOfRun = false;
+    runInstructionLoop(run);
+  } catch (const RunEnded& ended) {
+    closeAllFiles(run);
+    return ended.exitCode;
+  }
+  return kExitNormal;
+}
+
+}  // namespace kav

@@ -1,0 +1,33 @@
+// One run of kav: start-up from the command tail, the instruction loop and
+// the ends of the run.
+#ifndef KAV_DRIVER_RUN_H_
+#define KAV_DRIVER_RUN_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kav {
+
+struct RunState;
+
+// Runs the job the command tail names; returns the process exit status.
+int startRun(std::string_view commandTail);
+
+// At most maxWords words of the tail; blanks and tabs separate them.
+std::vector<std::string> splitCommandLine(std::string_view tail, size_t maxWords);
+
+// The names a first command word (and the second) give a run.
+struct DerivedNames {
+  std::string instructionFileName, reportFileName;
+  std::string inDir, outDir, inputName, outputName;
+  bool reportOnly = false;
+};
+DerivedNames deriveFileNames(const std::vector<std::string>& words);
+
+// Reads and dispatches items until the run ends; never returns normally.
+void runInstructionLoop(RunState& run);
+
+}  // namespace kav
+
+#endif  // KAV_DRIVER_RUN_H_

@@ -1,0 +1,34 @@
+// Value checks and the encoders that turn headings, distances and positions
+// into the scenery format's units and codes.
+#ifndef KAV_OBJECTS_ENCODERS_H_
+#define KAV_OBJECTS_ENCODERS_H_
+
+#include <cstdint>
+
+#include "common/little_endian.h"
+
+namespace kav {
+
+struct RunState;
+
+// True when 0 <= value <= 255; otherwise the report-only line
+// "Error: value over 255 or under 0 [" + printed number + "]".
+[[nodiscard]] bool checkByteValue(RunState& run, int32_t value);
+
+// True when -32768 <= value <= 32767; otherwise the report-only line
+// "Error: value over 32767 or under -32768 [" + printed number + "]".
+[[nodiscard]] bool checkWordValue(RunState& run, int32_t value);
+
+// The 2-byte angle code of a heading in tenths of a degree (any value; it is
+// reduced into 0-3599 first).
+Bytes encodeAngle(int32_t tenths);
+
+// value x unitsFactor, rounded half to even (the product is taken in double).
+int32_t scaleByUnits(int32_t value, float unitsFactor);
+
+// The 4-byte coordinate code of a position; positions wrap modulo 65536.
+Bytes encodeCoordinate(double position);
+
+}  // namespace kav
+
+#endif  // KAV_OBJECTS_ENCODERS_H_

@@ -1,0 +1,30 @@
+// Replacement records in the temporary file and the running output size.
+// For the same object the latest record wins; earlier ones stay in the file
+// unreferenced.
+#ifndef KAV_STORE_REPLACEMENT_STORE_H_
+#define KAV_STORE_REPLACEMENT_STORE_H_
+
+#include <cstdint>
+
+#include "common/little_endian.h"
+
+namespace kav {
+
+struct RunState;
+
+// Appends `bytes` as a new record and points object (k, i) at it; returns the
+// new replacement index. REQUIRES: 1 <= k <= 9, 1 <= i <= object count.
+int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes);
+
+// The object's current bytes: its latest replacement, else its input bytes.
+// Empty for a deleted object. REQUIRES: a valid class and object number.
+Bytes readObjectBytes(RunState& run, int k, int i);
+
+// Adds delta to the running output size (the sum stays either way); false,
+// after the "*** Exceeding filesize limit ..." line, when it is then over
+// the limit.
+[[nodiscard]] bool chargeOutputSize(RunState& run, int32_t delta);
+
+}  // namespace kav
+
+#endif  // KAV_STORE_REPLACEMENT_STORE_H_

@@ -1,0 +1,200 @@
+// The run-wide state every part of kav works in: settings, instruction
+// parameters, the built-in colour and class tables, the object index, the
+// replacement store and the open files. Plain data; the operations on it
+// live in the files named after them.
+#ifndef KAV_STORE_RUN_STATE_H_
+#define KAV_STORE_RUN_STATE_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/file_io.h"
+#include "common/instruction_source.h"
+#include "common/little_endian.h"
+
+namespace kav {
+
+constexpr int kClassCount = 9;  // classes are numbered 1 to 9
+constexpr int kColourCount = 16;
+
+// Settings that resetInstructionParams never touches.
+struct RunSettings {
+  std::string instructionFileName;  // base name + ".DAT"
+  std::string reportFileName;       // base name + ".RPT"
+  std::string inDir, outDir, libDir;  // each ending in "\" once set
+  std::string inputName, outputName;  // prefixed with inDir/outDir once the files open
+  bool reportOnly = false;
+  int32_t filesizeLimit = 60000;
+  bool deletePrompt = false;
+  bool diagnose = false;
+  int16_t fsNorth = 0;  // tenths of a degree, -3599..3599
+  bool macroActive = false;
+  bool endOfRun = false;
+  int32_t instructionCount = 0;  // top-level items dispatched before the current one
+};
+
+// Heading base and saved position while a macro file is read.
+struct MacroFrame {
+  int16_t macroBaseHeading = 0;      // tenths of a degree; 0 outside a macro file
+  Bytes macroBaseHeadingCode = Bytes(2, '\0');
+  double macroSavedNorth = 0;
+  double macroSavedEast = 0;
+};
+
+// The parameters of the next action. Codes are byte strings; an empty
+// position code means "not set".
+struct InstructionParams {
+  std::string selectMode = "none";
+  int16_t objectNumber = 0;
+  int16_t objectClass = 8;
+  bool classGiven = false;
+  double positionNorth = 0, positionEast = 0;
+  Bytes northCode, eastCode;  // 4 bytes, or empty
+  int16_t heading = 0;        // tenths of a degree
+  Bytes headingCode = Bytes(2, '\0');
+  Bytes pitchCode = Bytes(2, '\0');
+  Bytes bankCode = Bytes(2, '\0');
+  Bytes altitudeCode = Bytes(4, '\0');
+  Bytes xCode = Bytes(2, '\0'), yCode = Bytes(2, '\0'), zCode = Bytes(2, '\0');
+  int16_t scale = -1;
+  int16_t magnifyStep = 0;
+  int16_t rangeValue = -1;
+  float unitsFactor = 1.0f;
+  int16_t dayColour = 0, duskColour = 0, nightColour = 0;
+  bool colourGiven = false;
+  int16_t dots = 64;
+  bool dayOff = false, dayLine = false;
+  bool lights = false;
+  int16_t lightColour = 9;
+  std::array<float, 21> customValue{};  // [1..20]
+  std::array<std::string, 4> messageText;  // [1..3]
+  std::string identText;
+  std::string frequencyText;
+  int16_t runwayNE = 0, runwaySE = 0, runwayNW = 0, runwaySW = 0;
+  bool patchMode = false;
+};
+
+// Values the dispatcher hands to handlers; handlers also use currentClass
+// and currentObject as their running numbers. Never reset.
+struct WorkingValues {
+  int16_t currentClass = 0;
+  int16_t currentObject = 0;
+  int16_t transferClass = 0;
+  int16_t transferObject = 0;
+  int32_t rangeSetting = 0;
+  std::string transferFileName;
+  bool hazardMode = false;
+  bool buildingMode = false;
+  bool atisMode = false;
+  int16_t navaidType = 0;
+  int16_t heightThreshold = 0;  // kept between instructions
+  std::string instructionText;  // trimmed text of the item being dispatched
+};
+
+struct ColourEntry {
+  std::string name;
+  int16_t duskColour = 0;
+  int16_t nightColour = 0;
+  bool colourFilter = false;
+};
+
+// One object of the index. Objects added during the run have start = end = 0
+// and always a replacement.
+struct ObjectEntry {
+  int32_t start = 0;  // input offset of the lead byte
+  int32_t end = 0;    // input offset of the last byte
+  int16_t range = 0;
+  int32_t replacementIndex = 0;  // 0 = none, else 1.. into ReplacementStore
+  int16_t colour = -1;           // 0-15, or -1 for classes without a colour
+};
+
+struct ClassEntry {
+  std::string name;  // 12 characters, e.g. "navaid   [1]"
+  int32_t sectionOffset = 0;
+  int16_t objectCount = 0;
+};
+
+struct ReplacementEntry {
+  int32_t offset = 0;  // in the temporary file
+  int32_t length = 0;  // 0 for a deleted object
+};
+
+struct ReplacementStore {
+  std::vector<ReplacementEntry> entries = std::vector<ReplacementEntry>(1);  // [0] unused
+  int32_t nextFreeOffset = 0;
+  int32_t replacementCount() const { return static_cast<int32_t>(entries.size()) - 1; }
+};
+
+// The files of a run. Each is open from when it is opened to the end of the
+// run.
+struct RunFiles {
+  InstructionSource mainSource;
+  InstructionSource macroSource;
+  TextFile report;
+  BinaryFile temporary;
+  BinaryFile input;
+  BinaryFile output;
+  std::string temporaryName;  // outDir + "kav.xxx"
+  bool filesOpen = false;
+};
+
+struct RunState {
+  Console console;
+  RunSettings settings;
+  InstructionParams params;
+  MacroFrame macro;
+  WorkingValues work;
+  std::array<ColourEntry, kColourCount> colourTable;
+  std::array<ClassEntry, kClassCount + 1> classTable;  // [1..9]
+  // ObjectTable: objectTable[k][i] for class k, object i (entry 0 unused).
+  std::array<std::vector<ObjectEntry>, kClassCount + 1> objectTable;
+  ReplacementStore store;
+  int32_t runningOutputSize = 0;
+  bool pendingDeletionConfirm = false;
+  Bytes headerBytes;
+  double centreEast = 0, centreNorth = 0;
+  Bytes centreEastCode, centreNorthCode;  // empty until the files open
+  std::array<int32_t, 11> sectionOffsets{};  // [1..10], filled by the save
+  RunFiles files;
+};
+
+// Fills the colour table and the class names from the built-in data and
+// sets the start-of-run values.
+void initRunTables(RunState& run);
+
+// Writes `text` to the report file and ends it with a line end. Does nothing
+// while the report is not open; a write failure is an environment error.
+void reportLine(RunState& run, std::string_view text);
+
+// Console line, then the same line in the report.
+void consoleAndReport(RunState& run, std::string_view text);
+
+// The next item of the current source (the macro file while one is active).
+// Reading a source that has ended is an environment error.
+std::string readInstructionItem(RunState& run);
+
+// The current source: the macro file while macroActive, else the main file.
+InstructionSource& currentSource(RunState& run);
+
+// Brings most parameters back to their defaults.
+void resetInstructionParams(RunState& run);
+
+// The normal end: an empty line and the banner, every file closed, the
+// temporary file deleted. Never returns.
+[[noreturn]] void endRun(RunState& run);
+
+// An abnormal end (fatal scenery condition, abort): every file closed, the
+// temporary file left on disk. The caller has written its messages.
+[[noreturn]] void endRunAbnormally(RunState& run, int exitCode);
+
+// Closes every file, reporting nothing; used on every end.
+void closeAllFiles(RunState& run);
+
+constexpr char kBanner[] = " KAV ver 03 [E]";
+
+}  // namespace kav
+
+#endif  // KAV_STORE_RUN_STATE_H_

@@ -1,0 +1,16 @@
+// Writing the output scenery file.
+#ifndef KAV_STORE_SAVE_H_
+#define KAV_STORE_SAVE_H_
+
+namespace kav {
+
+struct RunState;
+
+// Writes the header and the nine sections through readObjectBytes, then the
+// header again with the size and section offsets rebuilt. REQUIRES:
+// openWorkingFiles has run.
+void saveOutputFile(RunState& run);
+
+}  // namespace kav
+
+#endif  // KAV_STORE_SAVE_H_

@@ -1,0 +1,59 @@
+// The layout of a scenery file, in one place.
+//
+//   file    := header section{9}             (sections located by the offsets)
+//   header  := size:u16 pad[6] offset:u16{9} centreEast:coord centreNorth:coord
+//              rest...                        (up to the class-1 section)
+//   section := record* 'y'
+//   record  := '>' length:s16 contents[length - 3]
+//   coord   := s32 fixed point, 16 fraction bits, value - 16384
+#ifndef KAV_STORE_SCENERY_FORMAT_H_
+#define KAV_STORE_SCENERY_FORMAT_H_
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/little_endian.h"
+
+namespace kav {
+
+struct RunState;
+
+constexpr int kFileSizeOffset = 0;
+constexpr int kCentreEastOffset = 26;
+constexpr int kCentreNorthOffset = 30;
+constexpr int kMinimumInputLength = 50;
+constexpr unsigned char kLeadByte = '>';
+constexpr unsigned char kEndMarker = 'y';
+constexpr int kRangeOffset = 7;   // signed word in every record
+constexpr int kTagOffset = 23;    // 0x0B 0x05 0x00 t1 t2 in tagged records
+
+// File offset of the section-offset word of class k (1-9): 6 + 2k.
+constexpr int SectionOffsetField(int k) { return 6 + 2 * k; }
+
+// Record offsets of the reference point's East and North coordinates.
+struct PositionFields {
+  int east;
+  int north;
+};
+PositionFields PositionFieldsOf(int k);
+
+// Record offset of the colour byte of class k, or -1 for classes without one.
+int ColourByteOffset(int k);
+
+// The position a 4-byte coordinate code stands for, in [0, 65536).
+double decodeCoordinate(std::string_view code);
+
+// The value itself when >= 0, else value + 65536.
+int32_t toUnsignedWord(int16_t value);
+
+// True when bytes 23-25 hold the tag command's first three bytes.
+bool HasTagCommand(std::string_view record);
+
+// Steps over the body commands of a polygon or river and turns every colour
+// command (code 37) into the skip command tagged "SK". An unknown command
+// writes "Corrupt file" and ends the run without saving.
+Bytes replaceCode37Commands(RunState& run, Bytes body);
+
+}  // namespace kav
+
+#endif  // KAV_STORE_SCENERY_FORMAT_H_

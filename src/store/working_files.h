@@ -1,0 +1,17 @@
+// Opening the run's files and indexing the input scenery file.
+#ifndef KAV_STORE_WORKING_FILES_H_
+#define KAV_STORE_WORKING_FILES_H_
+
+namespace kav {
+
+struct RunState;
+
+// Does its work once per run, at the first action instruction, "report" or
+// "END": opens the report and temporary files, checks the output name,
+// opens and indexes the input file and writes the listing. Ends the run on
+// a fatal condition, and after the listing in a report-only run.
+void openWorkingFiles(RunState& run);
+
+}  // namespace kav
+
+#endif  // KAV_STORE_WORKING_FILES_H_

@@ -1,0 +1,1 @@
+int kavTestingPlaceholder = 0;
