@@ -1,7 +1,8 @@
 #include "common/console.h"
 
-#include <csignal>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "common/text_format.h"
 

@@ -166,8 +166,8 @@ std::optional<Bytes> BinaryFile::ReadAt(int64_t offset, size_t count) const {
 bool BinaryFile::WriteAt(int64_t offset, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                       offset + static_cast<int64_t>(done));
+    ssize_t n =
+        pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<int64_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;

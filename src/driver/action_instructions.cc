@@ -2,12 +2,15 @@
 // values first, so that a value item is never taken for a keyword), sets the
 // working values its handler reads, and runs the handler.
 #include "common/run_end.h"
+
 #include "store/replacement_store.h"
 #include "store/run_state.h"
 #include "store/save.h"
 #include "store/working_files.h"
+
 #include "objects/encoders.h"
 #include "objects/object_checks.h"
+
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
 

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "common/text_format.h"
+
 #include "store/replacement_store.h"
 #include "store/run_state.h"
 #include "store/save.h"
+
 #include "driver/keyword_table.h"
 
 namespace kav {
@@ -31,9 +33,9 @@ void echoInstruction(RunState& run, std::string_view text, bool comment) {
   line += comment ? "Comment: " + std::string(text) : "Instruction: " + UpperAscii(text);
   consoleAndReport(run, line);
   if (run.settings.diagnose) {
-    reportLine(run, " E:" + DecimalField(run.params.positionEast) + "  N:" +
-                        DecimalField(run.params.positionNorth) + "  H:" +
-                        IntegerField(run.params.heading, 3));
+    reportLine(run, " E:" + DecimalField(run.params.positionEast) +
+                        "  N:" + DecimalField(run.params.positionNorth) +
+                        "  H:" + IntegerField(run.params.heading, 3));
   }
 }
 

@@ -1,5 +1,6 @@
 // Placeholder branches: read the values only.
 #include "store/run_state.h"
+
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
 
@@ -10,9 +11,7 @@ void macroInstruction(RunState& run) {
   (void)run;
 }
 
-void dirInstruction(RunState& run) {
-  (void)run;
-}
+void dirInstruction(RunState& run) { (void)run; }
 
 void outdirInstruction(RunState& run) {
   readText(run);

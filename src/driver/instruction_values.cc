@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/text_format.h"
+
 #include "store/run_state.h"
 
 namespace kav {

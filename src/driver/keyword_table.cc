@@ -119,8 +119,9 @@ constexpr KeywordRow kKeywords[] = {
 std::span<const KeywordRow> keywordTable() { return kKeywords; }
 
 const KeywordRow* findKeyword(std::string_view keyword) {
-  auto it = std::lower_bound(std::begin(kKeywords), std::end(kKeywords), keyword,
-                             [](const KeywordRow& row, std::string_view k) { return row.name < k; });
+  auto it =
+      std::lower_bound(std::begin(kKeywords), std::end(kKeywords), keyword,
+                       [](const KeywordRow& row, std::string_view k) { return row.name < k; });
   if (it == std::end(kKeywords) || it->name != keyword) return nullptr;
   return it;
 }

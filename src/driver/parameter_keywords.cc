@@ -1,6 +1,7 @@
 // Placeholder branches: read the values only.
 #include "store/run_state.h"
 #include "store/working_files.h"
+
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
 
@@ -11,17 +12,11 @@ void filesizeInstruction(RunState& run) {
   (void)run;
 }
 
-void diagnoseInstruction(RunState& run) {
-  (void)run;
-}
+void diagnoseInstruction(RunState& run) { (void)run; }
 
-void delpromptInstruction(RunState& run) {
-  (void)run;
-}
+void delpromptInstruction(RunState& run) { (void)run; }
 
-void centerInstruction(RunState& run) {
-  (void)run;
-}
+void centerInstruction(RunState& run) { (void)run; }
 
 void northInstruction(RunState& run) {
   readText(run);
@@ -84,13 +79,9 @@ void scaleInstruction(RunState& run) {
   (void)run;
 }
 
-void x4Instruction(RunState& run) {
-  (void)run;
-}
+void x4Instruction(RunState& run) { (void)run; }
 
-void x16Instruction(RunState& run) {
-  (void)run;
-}
+void x16Instruction(RunState& run) { (void)run; }
 
 void sizeInstruction(RunState& run) {
   readText(run);
@@ -117,9 +108,7 @@ void numberInstruction(RunState& run) {
   (void)run;
 }
 
-void allInstruction(RunState& run) {
-  (void)run;
-}
+void allInstruction(RunState& run) { (void)run; }
 
 void exactInstruction(RunState& run) {
   readText(run);
@@ -151,17 +140,11 @@ void dotsInstruction(RunState& run) {
   (void)run;
 }
 
-void dayoffInstruction(RunState& run) {
-  (void)run;
-}
+void dayoffInstruction(RunState& run) { (void)run; }
 
-void daylineInstruction(RunState& run) {
-  (void)run;
-}
+void daylineInstruction(RunState& run) { (void)run; }
 
-void lightsInstruction(RunState& run) {
-  (void)run;
-}
+void lightsInstruction(RunState& run) { (void)run; }
 
 void lightcolorInstruction(RunState& run) {
   readText(run);

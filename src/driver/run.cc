@@ -3,7 +3,9 @@
 #include "common/file_io.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
+
 #include "store/run_state.h"
+
 #include "driver/dispatcher.h"
 #include "driver/instruction_branches.h"
 

@@ -4,6 +4,7 @@
 #include "common/console.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
+
 #include "store/run_state.h"
 
 namespace kav {

@@ -16,15 +16,23 @@ struct ColourRow {
 // Colour index = row; the dusk and night colours an element of that day
 // colour takes when an instruction gives none.
 constexpr ColourRow kColourRows[kColourCount] = {
-    {"Black", 13, 0},      {"Dark Green", 8, 10}, {"Dark blue", 2, 10},   {"Light blue", 6, 2},
-    {"Orange", 12, 8},     {"Light Grey", 10, 0}, {"Royal blue", 2, 2},   {"Sky blue", 6, 2},
-    {"Khaki", 10, 0},      {"Yellow", 13, 8},     {"Dark Grey", 10, 0},   {"Light Green", 1, 8},
-    {"Red", 4, 5},         {"Gold", 5, 10},       {"White*", 14, 10},     {"White", 14, 5},
+    {"Black", 13, 0},  {"Dark Green", 8, 10}, {"Dark blue", 2, 10}, {"Light blue", 6, 2},
+    {"Orange", 12, 8}, {"Light Grey", 10, 0}, {"Royal blue", 2, 2}, {"Sky blue", 6, 2},
+    {"Khaki", 10, 0},  {"Yellow", 13, 8},     {"Dark Grey", 10, 0}, {"Light Green", 1, 8},
+    {"Red", 4, 5},     {"Gold", 5, 10},       {"White*", 14, 10},   {"White", 14, 5},
 };
 
 constexpr const char* kClassNames[kClassCount + 1] = {
-    "",           "navaid   [1]", "polygon  [2]", "river    [3]", "road     [4]",
-    "line     [5]", "runway   [6]", "mountain [7]", "gate     [8]", "building [9]",
+    "",
+    "navaid   [1]",
+    "polygon  [2]",
+    "river    [3]",
+    "road     [4]",
+    "line     [5]",
+    "runway   [6]",
+    "mountain [7]",
+    "gate     [8]",
+    "building [9]",
 };
 
 }  // namespace
@@ -44,8 +52,8 @@ void initRunTables(RunState& run) {
 void reportLine(RunState& run, std::string_view text) {
   if (!run.files.report.IsOpen()) return;
   if (!run.files.report.Write(text) || !run.files.report.Write("\n")) {
-    FailEnvironment("cannot write " + run.settings.reportFileName + " (report file): " +
-                    SystemError());
+    FailEnvironment("cannot write " + run.settings.reportFileName +
+                    " (report file): " + SystemError());
   }
 }
 
@@ -123,12 +131,11 @@ void endRun(RunState& run) {
   run.console.Line(kBanner);
   run.console.Flush();
   if (!run.files.report.Close()) {
-    FailEnvironment("cannot write " + run.settings.reportFileName + " (report file): " +
-                    SystemError());
+    FailEnvironment("cannot write " + run.settings.reportFileName +
+                    " (report file): " + SystemError());
   }
   if (!run.files.output.Close()) {
-    FailEnvironment("cannot write " + run.settings.outputName + " (output file): " +
-                    SystemError());
+    FailEnvironment("cannot write " + run.settings.outputName + " (output file): " + SystemError());
   }
   closeAllFiles(run);
   if (!run.files.temporaryName.empty()) RemoveFile(run.files.temporaryName);

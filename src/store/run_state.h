@@ -22,8 +22,8 @@ constexpr int kColourCount = 16;
 
 // Settings that resetInstructionParams never touches.
 struct RunSettings {
-  std::string instructionFileName;  // base name + ".DAT"
-  std::string reportFileName;       // base name + ".RPT"
+  std::string instructionFileName;    // base name + ".DAT"
+  std::string reportFileName;         // base name + ".RPT"
   std::string inDir, outDir, libDir;  // each ending in "\" once set
   std::string inputName, outputName;  // prefixed with inDir/outDir once the files open
   bool reportOnly = false;
@@ -38,7 +38,7 @@ struct RunSettings {
 
 // Heading base and saved position while a macro file is read.
 struct MacroFrame {
-  int16_t macroBaseHeading = 0;      // tenths of a degree; 0 outside a macro file
+  int16_t macroBaseHeading = 0;  // tenths of a degree; 0 outside a macro file
   Bytes macroBaseHeadingCode = Bytes(2, '\0');
   double macroSavedNorth = 0;
   double macroSavedEast = 0;
@@ -69,7 +69,7 @@ struct InstructionParams {
   bool dayOff = false, dayLine = false;
   bool lights = false;
   int16_t lightColour = 9;
-  std::array<float, 21> customValue{};  // [1..20]
+  std::array<float, 21> customValue{};     // [1..20]
   std::array<std::string, 4> messageText;  // [1..3]
   std::string identText;
   std::string frequencyText;
@@ -156,7 +156,7 @@ struct RunState {
   bool pendingDeletionConfirm = false;
   Bytes headerBytes;
   double centreEast = 0, centreNorth = 0;
-  Bytes centreEastCode, centreNorthCode;  // empty until the files open
+  Bytes centreEastCode, centreNorthCode;     // empty until the files open
   std::array<int32_t, 11> sectionOffsets{};  // [1..10], filled by the save
   RunFiles files;
 };

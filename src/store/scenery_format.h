@@ -24,8 +24,8 @@ constexpr int kCentreNorthOffset = 30;
 constexpr int kMinimumInputLength = 50;
 constexpr unsigned char kLeadByte = '>';
 constexpr unsigned char kEndMarker = 'y';
-constexpr int kRangeOffset = 7;   // signed word in every record
-constexpr int kTagOffset = 23;    // 0x0B 0x05 0x00 t1 t2 in tagged records
+constexpr int kRangeOffset = 7;  // signed word in every record
+constexpr int kTagOffset = 23;   // 0x0B 0x05 0x00 t1 t2 in tagged records
 
 // File offset of the section-offset word of class k (1-9): 6 + 2k.
 constexpr int SectionOffsetField(int k) { return 6 + 2 * k; }

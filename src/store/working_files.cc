@@ -2,6 +2,7 @@
 #include "store/working_files.h"
 
 #include "common/run_end.h"
+
 #include "store/run_state.h"
 
 namespace kav {
@@ -11,8 +12,8 @@ void openWorkingFiles(RunState& run) {
   run.files.filesOpen = true;
   run.console.Line("  Attempting to open " + run.settings.reportFileName + " (report file)");
   if (!run.files.report.Create(OsPath(run.settings.reportFileName))) {
-    FailEnvironment("cannot create " + run.settings.reportFileName + " (report file): " +
-                    SystemError());
+    FailEnvironment("cannot create " + run.settings.reportFileName +
+                    " (report file): " + SystemError());
   }
 }
 
