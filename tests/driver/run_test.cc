@@ -2,19 +2,176 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "testing/kav_runner.h"
 
 namespace kav {
 namespace {
 
 using testing::DatLines;
+using testing::KavRun;
 using testing::RunKav;
 
+TEST(SplitCommandLineTest, KeepsAtMostMaxWords) {
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(splitCommandLine("a b c", 2), (Words{"a", "b"}));
+  EXPECT_EQ(splitCommandLine(" \t job \t\t /r ", 2), (Words{"job", "/r"}));
+  EXPECT_EQ(splitCommandLine(" \t \t", 2), Words{});
+  EXPECT_EQ(splitCommandLine("", 2), Words{});
+  EXPECT_EQ(splitCommandLine("one", 1), Words{"one"});
+}
+
+TEST(DeriveFileNamesTest, NamesFromTheFirstWord) {
+  struct Case {
+    std::vector<std::string> words;
+    const char* dat;
+    const char* rpt;
+    const char* outDir;
+    const char* input;
+    const char* output;
+    bool reportOnly;
+  };
+  const Case cases[] = {
+      {{"job.dat", "/r"}, "job.DAT", "job.RPT", "", "", "", false},
+      {{"MyJob"}, "myjob.DAT", "myjob.RPT", "", "", "", false},
+      {{"a", "b"}, "a.DAT", "a.RPT", "", "", "", false},
+      {{"c:\\fs\\scen\\area.sc1"},
+       "EZC.DAT",
+       "EZC.RPT",
+       "c:\\fs\\scen\\",
+       "c:\\fs\\scen\\area.sc1",
+       "EZC.sc1",
+       false},
+      {{"a.sc1"}, "EZC.DAT", "EZC.RPT", "", "a.sc1", "EZC.sc1", false},
+      {{"AREA.SC1", "/R"}, "EZC.DAT", "EZC.RPT", "", "area.sc1", "EZC.sc1", true},
+      {{"scen/area.sc1", "/x"}, "EZC.DAT", "EZC.RPT", "scen/", "scen/area.sc1", "EZC.sc1", false},
+      {{"sc1"}, "sc1.DAT", "sc1.RPT", "", "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words[0]);
+    DerivedNames n = deriveFileNames(c.words);
+    EXPECT_EQ(n.instructionFileName, c.dat);
+    EXPECT_EQ(n.reportFileName, c.rpt);
+    EXPECT_EQ(n.inDir, "");
+    EXPECT_EQ(n.outDir, c.outDir);
+    EXPECT_EQ(n.inputName, c.input);
+    EXPECT_EQ(n.outputName, c.output);
+    EXPECT_EQ(n.reportOnly, c.reportOnly);
+  }
+}
+
+// The smallest accepted input: a 41-byte header and nine empty sections.
+std::string MinimalScenery() {
+  std::string s(41, '\0');
+  s[0] = 50;
+  for (int k = 1; k <= 9; ++k) s[6 + 2 * k] = static_cast<char>(40 + k);
+  return s + std::string(9, 'y');
+}
+
+// The echo lines of a report, in order.
+std::vector<std::string> EchoLines(const std::string& report) {
+  std::vector<std::string> lines;
+  std::istringstream in(report);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(" Ref:", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+KavRun RunJob(const std::string& dat) {
+  return RunKav({{"area.sc1", MinimalScenery()}, {"EZC.DAT", dat}}, "area.sc1");
+}
+
 TEST(RunEndToEndTest, NoArgumentPrintsTwoLinesAndFails) {
-  testing::KavRun run = RunKav({}, "");
-  EXPECT_EQ(run.stdoutText, "         requires a command line argument.\n\n");
-  EXPECT_EQ(run.exitStatus, 2);
-  EXPECT_TRUE(run.files.empty());
+  for (const char* args : {"", " \t "}) {
+    KavRun run = RunKav({}, args);
+    EXPECT_EQ(run.stdoutText, "         requires a command line argument.\n\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_TRUE(run.files.empty());
+  }
+}
+
+TEST(RunEndToEndTest, StartsWithTheBannerAndTheDatFile) {
+  KavRun run = RunJob("");
+  EXPECT_EQ(
+      run.stdoutText.rfind("\n KAV ver 03 [E]\n\n\n  Attempting to open EZC.DAT (DAT file)\n", 0),
+      0u);
+  EXPECT_EQ(run.exitStatus, 0);
+  std::string tail = "\n KAV ver 03 [E]\n";
+  EXPECT_EQ(run.stdoutText.substr(run.stdoutText.size() - tail.size() - 1), "\n" + tail);
+  EXPECT_FALSE(run.Has("kav.xxx"));
+}
+
+TEST(RunEndToEndTest, EndRulesDecideWhichItemsRun) {
+  struct Case {
+    const char* name;
+    std::string dat;
+    std::vector<std::string> echoes;
+  };
+  const std::string kReport = " Ref: 0       Instruction: REPORT";
+  const Case cases[] = {
+      {"empty file", "", {" Ref: 0       Instruction: END"}},
+      {"last item without line end is replaced",
+       "report\r\nsave",
+       {kReport, " Ref: 1       Instruction: END"}},
+      {"last item followed only by its line end is replaced",
+       "report\r\nsave\r\n",
+       {kReport, " Ref: 1       Instruction: END"}},
+      {"an empty line after it lets it run",
+       "report\r\nsave\r\n\r\n",
+       {kReport, " Ref: 1       Instruction: SAVE", " Ref: 2       Instruction: END"}},
+      {"Ctrl-Z ends the file",
+       "report\r\nsave\r\n\x1A\r\nmore\r\n",
+       {kReport, " Ref: 1       Instruction: END"}},
+      {"End in any case, nothing after it is read",
+       "report\r\n End \r\nsave\r\n\r\n",
+       {kReport, " Ref: 1       Instruction: END"}},
+      {"comments and empty items",
+       "report,,\r\nhello world\r\n\r\nx\r\n",
+       {kReport, " Ref: 1       Comment: hello world", " Ref: 2       Instruction: END"}},
+      {"quoted keyword and tabs",
+       "\"report\"\r\nsave\t\r\n\tREPORT\r\n\r\n",
+       {kReport, " Ref: 1       Comment: save\t", " Ref: 2       Instruction: REPORT",
+        " Ref: 3       Instruction: END"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KavRun run = RunJob(c.dat);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(EchoLines(run.File("EZC.RPT")), c.echoes);
+  }
+}
+
+TEST(RunEndToEndTest, MissingInstructionFileIsAnEnvironmentError) {
+  KavRun run = RunKav({}, "job");
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_NE(run.stderrText.find("job.DAT"), std::string::npos) << run.stderrText;
+  EXPECT_EQ(run.stdoutText.find(" KAV ver 03 [E]\n", 20), std::string::npos);
+
+  KavRun report_only = RunKav({{"AREA.SC1", MinimalScenery()}}, "AREA.SC1 /R");
+  EXPECT_EQ(report_only.exitStatus, 3);
+  EXPECT_NE(report_only.stderrText.find("EZC.DAT"), std::string::npos);
+  EXPECT_FALSE(report_only.Has("EZC.RPT"));
+}
+
+TEST(RunEndToEndTest, InstructionFileFoundIgnoringCase) {
+  KavRun run = RunKav({{"area.sc1", MinimalScenery()}, {"JOB.dat", "report\r\n\r\n"}}, "Job");
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_TRUE(run.Has("job.RPT"));
+}
+
+TEST(RunEndToEndTest, ValuesRunningPastTheEndAreAnEnvironmentError) {
+  KavRun run = RunJob("report\r\ncolor,1\r\n\r\n");
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_NE(run.stderrText.find("EZC.DAT"), std::string::npos);
+}
+
+TEST(RunEndToEndTest, LoneLineFeedsWarnOnceAndJoinLines) {
+  KavRun run = RunJob("report\r\nab\ncd\nef\r\n\r\n");
+  EXPECT_EQ(run.stderrText,
+            "kav: warning: EZC.DAT has line ends without CR; such lines are read as one item\n");
+  EXPECT_EQ(EchoLines(run.File("EZC.RPT"))[1], " Ref: 1       Comment: abcdef");
 }
 
 }  // namespace

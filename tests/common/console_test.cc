@@ -1,0 +1,53 @@
+#include "common/console.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace kav {
+namespace {
+
+struct Answer {
+  std::string input;
+  bool expected;
+};
+
+// Runs confirmProceed with `input` on stdin; returns the console text.
+std::string Ask(const std::string& input, bool& result) {
+  std::FILE* in = tmpfile();
+  std::FILE* out = tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::rewind(in);
+  Console console(out, in);
+  result = confirmProceed(console, "Question.");
+  console.Flush();
+  std::string text;
+  std::rewind(out);
+  for (int c; (c = std::fgetc(out)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fclose(in);
+  std::fclose(out);
+  return text;
+}
+
+TEST(ConfirmProceedTest, OnlyYAfterTrimmingIsYes) {
+  const Answer answers[] = {
+      {" Y \n", true}, {"y\r\n", true}, {"y", true},    {"yes\n", false},
+      {"\n", false},   {"", false},     {"n\n", false}, {"\ty\n", false},
+  };
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.input);
+    bool result = !a.expected;
+    Ask(a.input, result);
+    EXPECT_EQ(result, a.expected);
+  }
+}
+
+TEST(ConfirmProceedTest, WritesBellQuestionAndEchoedAnswer) {
+  bool result = false;
+  EXPECT_EQ(Ask("y\r\nmore\n", result), "\a\n Question. Proceed? (Y/N)y\n");
+  EXPECT_EQ(Ask("", result), "\a\n Question. Proceed? (Y/N)\n");
+}
+
+}  // namespace
+}  // namespace kav
