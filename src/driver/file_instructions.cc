@@ -1,43 +1,51 @@
-// Placeholder branches: read the values only.
+// The directory and file-name instructions. They only record texts; the
+// working files are opened from them at the first action.
+#include "driver/file_instructions.h"
+
 #include "store/run_state.h"
 
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
 
 namespace kav {
+namespace {
 
-void macroInstruction(RunState& run) {
-  readText(run);
-  (void)run;
+// Inside a macro file a directory that is already set stays, and its value
+// item is not read: it is dispatched next as an item of its own.
+void setDirectory(RunState& run, std::string& dir) {
+  if (!dir.empty() && run.settings.macroActive) return;
+  dir = ensureTrailingBackslash(readText(run));
 }
 
-void dirInstruction(RunState& run) { (void)run; }
-
-void outdirInstruction(RunState& run) {
-  readText(run);
-  (void)run;
+// The name is always read; a macro file cannot change it.
+void setScenery(RunState& run, std::string& name) {
+  std::string value = readText(run);
+  if (run.settings.macroActive) return;
+  name = withDefaultExtension(value, ".sc1");
 }
 
-void indirInstruction(RunState& run) {
-  readText(run);
-  (void)run;
+}  // namespace
+
+std::string ensureTrailingBackslash(std::string_view dir) {
+  std::string result(dir);
+  if (result.empty() || (result.back() != '\\' && result.back() != '/')) result.push_back('\\');
+  return result;
 }
 
-void libdirInstruction(RunState& run) {
-  readText(run);
-  (void)run;
+std::string withDefaultExtension(std::string_view name, std::string_view extension) {
+  std::string result(name);
+  if (result.find('.') == std::string::npos) result += extension;
+  return result;
 }
 
-void outputInstruction(RunState& run) {
-  readText(run);
-  (void)run;
-}
+void outdirInstruction(RunState& run) { setDirectory(run, run.settings.outDir); }
 
-void inputInstruction(RunState& run) {
-  readText(run);
-  (void)run;
-}
+void indirInstruction(RunState& run) { setDirectory(run, run.settings.inDir); }
 
-void closeMacroFile(RunState& run) { run.settings.macroActive = false; }
+void libdirInstruction(RunState& run) { setDirectory(run, run.settings.libDir); }
+
+void outputInstruction(RunState& run) { setScenery(run, run.settings.outputName); }
+
+void inputInstruction(RunState& run) { setScenery(run, run.settings.inputName); }
 
 }  // namespace kav

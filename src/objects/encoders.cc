@@ -1,12 +1,56 @@
-// Placeholder until the encoders are built.
 #include "objects/encoders.h"
 
-namespace kav {
+#include <cmath>
 
-bool checkByteValue(RunState&, int32_t value) { return value >= 0 && value <= 255; }
-bool checkWordValue(RunState&, int32_t value) { return value >= -32768 && value <= 32767; }
-Bytes encodeAngle(int32_t) { return Bytes(2, '\0'); }
-int32_t scaleByUnits(int32_t value, float) { return value; }
-Bytes encodeCoordinate(double) { return Bytes(4, '\0'); }
+#include "common/number_text.h"
+#include "common/text_format.h"
+
+#include "store/run_state.h"
+
+namespace kav {
+namespace {
+
+constexpr double kTwoTo32 = 4294967296.0;
+
+}  // namespace
+
+bool checkByteValue(RunState& run, int32_t value) {
+  if (value >= 0 && value <= 255) return true;
+  reportLine(run, "Error: value over 255 or under 0 [" + PrintedNumber(value) + "]");
+  return false;
+}
+
+bool checkWordValue(RunState& run, int32_t value) {
+  if (value >= -32768 && value <= 32767) return true;
+  reportLine(run, "Error: value over 32767 or under -32768 [" + PrintedNumber(value) + "]");
+  return false;
+}
+
+Bytes encodeAngle(int32_t tenths) {
+  int32_t h = tenths % 3600;
+  if (h < 0) h += 3600;
+  // The added 128 puts the code in the middle of its tenth of a degree; the
+  // product never lands on a half, so the rounding is exact.
+  double x = (h * 256.0 + 128.0) / 3600.0;
+  auto v = static_cast<uint16_t>(RoundHalfEven(x * 256.0));
+  Bytes code;
+  PutU16(code, v);
+  return code;
+}
+
+int32_t scaleByUnits(int32_t value, float unitsFactor) {
+  return ToInteger32(static_cast<double>(value) * static_cast<double>(unitsFactor));
+}
+
+Bytes encodeCoordinate(double position) {
+  double a = position - 16384.0;
+  if (a > 32768.0) a -= 65536.0;
+  double scaled = RoundHalfEven(a * 65536.0);
+  double v = std::isfinite(scaled) ? std::fmod(scaled, kTwoTo32) : 0.0;
+  if (v < 0) v += kTwoTo32;
+  Bytes code;
+  PutU32(code, static_cast<uint32_t>(v));
+  return code;
+}
 
 }  // namespace kav

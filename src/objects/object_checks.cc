@@ -1,18 +1,62 @@
-// Placeholder until the checks are built.
 #include "objects/object_checks.h"
 
 #include "common/console.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
 
+#include "store/replacement_store.h"
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 
 namespace kav {
+namespace {
 
-bool checkObjectElement(RunState&, int32_t, int32_t) { return true; }
-bool checkObjectClass(RunState&, int32_t) { return true; }
-bool checkElementUnaltered(RunState&, int32_t, int32_t) { return true; }
-void markForDeletion(RunState&, int32_t, int32_t, bool) {}
+// A tagged record holds the whole tag command; a shorter one that happens to
+// carry the first three bytes at the tag offset is not tagged.
+constexpr size_t kTaggedMinimumLength = kTagOffset + 3;
+
+}  // namespace
+
+bool checkObjectElement(RunState& run, int32_t k, int32_t i) {
+  if (k < 1 || k > kClassCount) {
+    consoleAndReport(run, "  Instruction skipped (no such object type)");
+    return true;
+  }
+  if (i < 1 || i > run.classTable[k].objectCount) {
+    consoleAndReport(run, "  Instruction skipped (no such element)");
+    return true;
+  }
+  if (readObjectBytes(run, k, i).empty()) {
+    consoleAndReport(run, "  Instruction skipped (deleted element)");
+    return true;
+  }
+  return false;
+}
+
+bool checkObjectClass(RunState& run, int32_t k) {
+  if (k >= 1 && k <= kClassCount) return false;
+  consoleAndReport(run, "  Instruction skipped (no such object)");
+  return true;
+}
+
+bool checkElementUnaltered(RunState& run, int32_t k, int32_t i) {
+  Bytes bytes = readObjectBytes(run, k, i);
+  if (bytes.size() < kTaggedMinimumLength || !HasTagCommand(bytes)) return false;
+  consoleAndReport(run, "  Instruction skipped (altered element)");
+  return true;
+}
+
+void markForDeletion(RunState& run, int32_t k, int32_t i, bool confirmAtSave) {
+  // Set before the check: a deletion that is then skipped still makes the
+  // save ask.
+  if (confirmAtSave) run.pendingDeletionConfirm = true;
+  if (checkObjectElement(run, k, i)) return;
+  consoleAndReport(run, "  Marking object " + PrintedNumber(k) + " element " + PrintedNumber(i) +
+                            " for deletion");
+  // The output only shrinks here, so no limit test.
+  run.runningOutputSize -= static_cast<int32_t>(readObjectBytes(run, k, i).size());
+  storeReplacement(run, k, i, "");
+}
 
 void reportInvalidOption(RunState& run) {
   std::string question = " " + UpperAscii(run.params.selectMode) + " is not a valid option (" +

@@ -1,0 +1,63 @@
+// Macro files: "macro" and "dir" switch the instruction source to a second
+// file, whose headings and bearings count from the heading at the call; at
+// its end the position of the call comes back.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/run_end.h"
+
+#include "store/run_state.h"
+
+#include "objects/encoders.h"
+
+#include "driver/file_instructions.h"
+#include "driver/instruction_branches.h"
+#include "driver/instruction_values.h"
+
+namespace kav {
+namespace {
+
+void openMacroFile(RunState& run, const std::string& name) {
+  // Macro files do not nest; the name is dropped.
+  if (run.settings.macroActive) return;
+  run.console.Line("  Attempting to open " + name + " (MACro file)");
+  std::string fileName = withDefaultExtension(name, ".mac");
+  std::optional<std::string> path = FindExistingFile(fileName);
+  std::optional<Bytes> text;
+  if (path) text = ReadSmallFile(*path, SIZE_MAX);
+  if (!text) FailEnvironment("cannot open " + fileName + " (MACro file): " + SystemError());
+
+  MacroFrame& frame = run.macro;
+  // Between -3599 and 3599: the heading in force at the call, before the
+  // fsNorth correction that "heading" subtracted.
+  frame.macroBaseHeading = static_cast<int16_t>((run.settings.fsNorth + run.params.heading) % 3600);
+  frame.macroBaseHeadingCode = encodeAngle(frame.macroBaseHeading);
+  frame.macroSavedEast = run.params.positionEast;
+  frame.macroSavedNorth = run.params.positionNorth;
+  run.files.macroSource = InstructionSource(fileName, std::move(*text));
+  run.settings.macroActive = true;
+}
+
+}  // namespace
+
+void macroInstruction(RunState& run) { openMacroFile(run, readText(run)); }
+
+void dirInstruction(RunState& run) { openMacroFile(run, "dir"); }
+
+void closeMacroFile(RunState& run) {
+  run.settings.macroActive = false;
+  run.files.macroSource = InstructionSource();
+  MacroFrame& frame = run.macro;
+  frame.macroBaseHeading = 0;
+  frame.macroBaseHeadingCode = Bytes(2, '\0');
+  InstructionParams& p = run.params;
+  p.positionNorth = frame.macroSavedNorth;
+  p.northCode = encodeCoordinate(frame.macroSavedNorth);
+  p.positionEast = frame.macroSavedEast;
+  p.eastCode = encodeCoordinate(frame.macroSavedEast);
+  resetInstructionParams(run);
+}
+
+}  // namespace kav
