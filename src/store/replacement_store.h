@@ -20,6 +20,10 @@ int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes);
 // Empty for a deleted object. REQUIRES: a valid class and object number.
 Bytes readObjectBytes(RunState& run, int k, int i);
 
+// The length of the object's current bytes, without reading them: 0 for a
+// deleted object.
+int32_t objectLength(const RunState& run, int k, int i);
+
 // Adds delta to the running output size (the sum stays either way); false,
 // after the "*** Exceeding filesize limit ..." line, when it is then over
 // the limit.

@@ -1,8 +1,127 @@
-// Placeholder until the save is built.
 #include "store/save.h"
 
-namespace kav {
+#include <array>
+#include <optional>
+#include <string>
 
-void saveOutputFile(RunState&) {}
+#include "common/console.h"
+#include "common/file_io.h"
+#include "common/run_end.h"
+#include "common/text_format.h"
+
+#include "store/file_clash.h"
+#include "store/replacement_store.h"
+#include "store/run_state.h"
+#include "store/scenery_format.h"
+#include "store/working_files.h"
+
+namespace kav {
+namespace {
+
+constexpr char kDeletionQuestion[] = " You are about to delete some elements.";
+
+using SectionOffsets = std::array<int32_t, 11>;
+
+// Where each section of the output will start, and (entry 10) the output's
+// length, from the lengths of the current records alone.
+SectionOffsets plannedSectionOffsets(const RunState& run) {
+  SectionOffsets offsets{};
+  offsets[1] = static_cast<int32_t>(run.headerBytes.size());
+  for (int k = 1; k <= kClassCount; ++k) {
+    offsets[k + 1] = offsets[k] + 1;
+    for (int i = 1; i <= run.classTable[k].objectCount; ++i) {
+      offsets[k + 1] += objectLength(run, k, i);
+    }
+  }
+  return offsets;
+}
+
+// The refusals that leave the run going with nothing written; true when the
+// save may go on.
+bool outputAcceptable(RunState& run, int32_t total) {
+  const std::string& name = run.settings.outputName;
+  if (outputNameIsEmpty(name)) {
+    consoleAndReport(run, " SAVE aborted, no output file name");
+    return false;
+  }
+  if (std::optional<FileRole> other =
+          findClash(run, name, run.settings.inputName,
+                    {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
+                     FileRole::kTemporary})) {
+    run.console.Bell();
+    consoleAndReport(run, clashMessage(FileRole::kOutput, *other));
+    return false;
+  }
+  if (total > kMaximumFileSize) {
+    consoleAndReport(run, " SAVE aborted, output too large:" + PrintedNumber(total) + "bytes");
+    return false;
+  }
+  return true;
+}
+
+// Writes at `offset` of the output; a failure removes the partly written
+// file and ends the run.
+void writeOutput(RunState& run, int64_t offset, std::string_view bytes) {
+  if (run.files.output.WriteAt(offset, bytes)) return;
+  const std::string cause = SystemError();
+  run.files.output.Close();
+  RemoveFile(run.settings.outputName);
+  FailEnvironment("cannot write " + run.settings.outputName + " (output file): " + cause);
+}
+
+void storeSectionOffsets(Bytes& header, const SectionOffsets& offsets) {
+  // The index refuses inputs whose header cannot hold the offsets; this only
+  // keeps the stores inside the header whatever the caller did.
+  if (header.size() < kMinimumHeaderLength) header.resize(kMinimumHeaderLength, '\0');
+  StoreU16(header, kFileSizeOffset, static_cast<uint16_t>(offsets[10]));
+  for (int k = 1; k <= kClassCount; ++k) {
+    StoreU16(header, SectionOffsetField(k), static_cast<uint16_t>(offsets[k]));
+  }
+}
+
+void reportSectionLine(RunState& run, int k) {
+  std::string line = PrintedNumber(k);
+  PadToZone(line);
+  line += HexUpper(static_cast<uint32_t>(run.sectionOffsets[k]));
+  PadToZone(line);
+  line += HexUpper(static_cast<uint32_t>(run.sectionOffsets[k + 1]));
+  reportLine(run, line);
+}
+
+}  // namespace
+
+void saveOutputFile(RunState& run) {
+  const SectionOffsets planned = plannedSectionOffsets(run);
+  if (!outputAcceptable(run, planned[10])) return;
+  if (run.pendingDeletionConfirm && !confirmProceed(run.console, kDeletionQuestion)) {
+    reportLine(run, " SAVE aborted by user");
+    run.console.Line(" SAVE aborted by user");
+    return;
+  }
+  const std::string& name = run.settings.outputName;
+  run.console.Line("  Attempting to open " + name + " (output file)");
+  if (!run.files.output.Create(OsPath(name))) {
+    FailEnvironment("cannot create " + name + " (output file): " + SystemError());
+  }
+  writeOutput(run, 0, run.headerBytes);
+  run.sectionOffsets[1] = static_cast<int32_t>(run.headerBytes.size());
+  for (int k = 1; k <= kClassCount; ++k) {
+    int32_t& end = run.sectionOffsets[k + 1];
+    end = run.sectionOffsets[k] + 1;
+    int64_t at = run.sectionOffsets[k];
+    for (int i = 1; i <= run.classTable[k].objectCount; ++i) {
+      Bytes bytes = readObjectBytes(run, k, i);
+      writeOutput(run, at, bytes);
+      at += static_cast<int64_t>(bytes.size());
+      end += static_cast<int32_t>(bytes.size());
+    }
+    writeOutput(run, at, std::string(1, static_cast<char>(kEndMarker)));
+    if (run.settings.diagnose) reportSectionLine(run, k);
+  }
+  storeSectionOffsets(run.headerBytes, run.sectionOffsets);
+  writeOutput(run, 0, run.headerBytes);
+  consoleAndReport(run, "");
+  consoleAndReport(run, " " + name + ": " + PrintedNumber(run.sectionOffsets[10]) + "bytes");
+}
 
 }  // namespace kav

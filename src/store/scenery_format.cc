@@ -1,13 +1,71 @@
-// Placeholder until the format module is built.
 #include "store/scenery_format.h"
 
-namespace kav {
+#include "common/run_end.h"
 
-PositionFields PositionFieldsOf(int) { return {0, 0}; }
-int ColourByteOffset(int) { return -1; }
-double decodeCoordinate(std::string_view) { return 0; }
+#include "store/run_state.h"
+
+namespace kav {
+namespace {
+
+// Indexed by class 1-9.
+constexpr PositionFields kPositionFields[kClassCount + 1] = {
+    {0, 0},   {12, 16}, {11, 19}, {11, 19}, {11, 19},
+    {11, 19}, {24, 32}, {17, 25}, {17, 25}, {19, 27},
+};
+constexpr int kColourByte[kClassCount + 1] = {-1, -1, 26, 26, 26, 24, -1, -1, 45, -1};
+
+// The skip command tagged "SK" that takes the place of a colour command.
+constexpr unsigned char kSkipSK[5] = {0x0B, 0x05, 0x00, 'S', 'K'};
+
+}  // namespace
+
+PositionFields PositionFieldsOf(int k) {
+  return k >= 1 && k <= kClassCount ? kPositionFields[k] : PositionFields{0, 0};
+}
+
+int WindowSize(int k) { return k >= 2 && k <= 5 ? 28 : 58; }
+
+int ColourByteOffset(int k) { return k >= 1 && k <= kClassCount ? kColourByte[k] : -1; }
+
+double decodeCoordinate(std::string_view code) {
+  double value = SignedLongAt(code, 0) / 65536.0 + 16384;
+  if (value < 0) value += 65536;
+  return value;
+}
+
 int32_t toUnsignedWord(int16_t value) { return value < 0 ? value + 65536 : value; }
-bool HasTagCommand(std::string_view) { return false; }
-Bytes replaceCode37Commands(RunState&, Bytes body) { return body; }
+
+bool HasTagCommand(std::string_view record) {
+  return record.size() > kTagOffset + 2 && ByteAt(record, kTagOffset) == 0x0B &&
+         ByteAt(record, kTagOffset + 1) == 0x05 && ByteAt(record, kTagOffset + 2) == 0x00;
+}
+
+Bytes replaceCode37Commands(RunState& run, Bytes body) {
+  const int64_t n = static_cast<int64_t>(body.size());
+  int64_t p = 0;
+  while (p < n - 6) {
+    switch (ByteAt(body, static_cast<size_t>(p)) % 128) {
+      case 64:
+      case 65:
+        p += 5;
+        break;
+      case 41:
+      case 47:
+        p += 1;
+        break;
+      case 37:
+        for (int j = 0; j < 5; ++j) body[p + j] = static_cast<char>(kSkipSK[j]);
+        p += 5;
+        break;
+      case 18:
+        p += 2;
+        break;
+      default:
+        run.console.Line("Corrupt file");
+        endRunAbnormally(run, kExitBadScenery);
+    }
+  }
+  return body;
+}
 
 }  // namespace kav

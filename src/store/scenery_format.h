@@ -26,6 +26,10 @@ constexpr unsigned char kLeadByte = '>';
 constexpr unsigned char kEndMarker = 'y';
 constexpr int kRangeOffset = 7;  // signed word in every record
 constexpr int kTagOffset = 23;   // 0x0B 0x05 0x00 t1 t2 in tagged records
+// The smallest class-1 section offset whose header holds all nine offsets.
+constexpr int kMinimumHeaderLength = 26;
+// No file offset of a scenery file reaches this: size and offsets are words.
+constexpr int32_t kMaximumFileSize = 65535;
 
 // File offset of the section-offset word of class k (1-9): 6 + 2k.
 constexpr int SectionOffsetField(int k) { return 6 + 2 * k; }
@@ -36,6 +40,10 @@ struct PositionFields {
   int north;
 };
 PositionFields PositionFieldsOf(int k);
+
+// Bytes the index reads at each record start of class k: 28 for classes
+// 2-5, 58 for the others.
+int WindowSize(int k);
 
 // Record offset of the colour byte of class k, or -1 for classes without one.
 int ColourByteOffset(int k);

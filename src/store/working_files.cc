@@ -1,20 +1,214 @@
-// Placeholder until the index is built: opens the report only.
 #include "store/working_files.h"
 
-#include "common/run_end.h"
+#include <limits>
+#include <optional>
+#include <string>
 
+#include "common/file_io.h"
+#include "common/run_end.h"
+#include "common/text_format.h"
+
+#include "store/file_clash.h"
+#include "store/report_listing.h"
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 
 namespace kav {
+namespace {
+
+constexpr char kTemporaryBaseName[] = "kav.xxx";
+constexpr char kBadSource[] = " Bad source file request...";
+// The most objects a class can hold: object numbers are 16-bit.
+constexpr int kMaximumObjectsPerClass = 32767;
+// Record offsets are 32-bit; a larger input could not be indexed.
+constexpr int64_t kMaximumInputLength = std::numeric_limits<int32_t>::max() - 65536;
+
+void attemptingToOpen(RunState& run, const std::string& name, const char* what) {
+  run.console.Line("  Attempting to open " + name + " (" + what + ")");
+}
+
+[[noreturn]] void failFatally(RunState& run, std::string_view message) {
+  run.console.Bell();
+  run.console.Line(message);
+  endRunAbnormally(run, kExitBadScenery);
+}
+
+// Ends the run when the file about to be created as `subject` would be one
+// of `others`.
+void refuseClash(RunState& run, FileRole subject, const std::string& name,
+                 std::string_view inputName, std::initializer_list<FileRole> others) {
+  if (std::optional<FileRole> other = findClash(run, name, inputName, others)) {
+    failFatally(run, clashMessage(subject, *other));
+  }
+}
+
+// The input's name with its directory, also while inputName is still bare.
+std::string prefixedInputName(const RunState& run) {
+  return run.settings.inDir + run.settings.inputName;
+}
+
+void openReportFile(RunState& run) {
+  const std::string& name = run.settings.reportFileName;
+  attemptingToOpen(run, name, "report file");
+  refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
+              {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
+  if (!run.files.report.Create(OsPath(name))) {
+    FailEnvironment("cannot create " + name + " (report file): " + SystemError());
+  }
+}
+
+void openTemporaryFile(RunState& run) {
+  run.files.temporaryName = run.settings.outDir + kTemporaryBaseName;
+  const std::string& name = run.files.temporaryName;
+  attemptingToOpen(run, name, "temporary file");
+  refuseClash(run, FileRole::kTemporary, name, prefixedInputName(run),
+              {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport});
+  if (!run.files.temporary.OpenReadWrite(OsPath(name))) {
+    FailEnvironment("cannot open " + name + " (temporary file): " + SystemError());
+  }
+}
+
+// Any earlier output of that name is removed: a run that ends without a save
+// leaves no output file.
+void clearOutputFile(RunState& run) {
+  const std::string& name = run.settings.outputName;
+  attemptingToOpen(run, name, "output file");
+  BinaryFile output;
+  if (!output.Create(OsPath(name))) {
+    FailEnvironment("cannot create " + name + " (output file): " + SystemError());
+  }
+  output.Close();
+  if (!RemoveFile(name)) {
+    FailEnvironment("cannot delete " + name + " (output file): " + SystemError());
+  }
+}
+
+Bytes readInput(RunState& run, int64_t offset, size_t count) {
+  std::optional<Bytes> bytes = run.files.input.ReadAt(offset, count);
+  if (!bytes) {
+    FailEnvironment("cannot read " + run.settings.inputName + " (input file): " + SystemError());
+  }
+  return *bytes;
+}
+
+// Opens the input and refuses one that cannot hold a header: missing, not a
+// readable regular file, shorter than 50 bytes, or a class-1 offset that
+// leaves no room for the nine section offsets.
+void openInputFile(RunState& run) {
+  const std::string& name = run.settings.inputName;
+  attemptingToOpen(run, name, "input file");
+  std::optional<std::string> path = FindExistingFile(name);
+  int64_t length = 0;
+  if (path && run.files.input.OpenRead(*path)) length = run.files.input.Size();
+  Bytes head = length > 0 ? readInput(run, 0, kMinimumInputLength) : Bytes();
+  if (length < kMinimumInputLength || length > kMaximumInputLength ||
+      WordAt(head, SectionOffsetField(1)) < kMinimumHeaderLength) {
+    failFatally(run, kBadSource);
+  }
+}
+
+[[noreturn]] void corruptRecordStart(RunState& run, int lead, int64_t offset) {
+  failFatally(run, "Corrupt file; cannot proceed [hcode:" + PrintedNumber(lead) + "/" +
+                       PrintedNumber(offset + 1));
+}
+
+// Reads the records of class k from its section offset to its end marker,
+// filling ObjectTable and listing each record.
+void indexClass(RunState& run, int k) {
+  ClassEntry& entry = run.classTable[k];
+  std::vector<ObjectEntry>& objects = run.objectTable[k];
+  objects.assign(1, ObjectEntry{});
+  entry.objectCount = 0;
+  const size_t window = static_cast<size_t>(WindowSize(k));
+  const int colourAt = ColourByteOffset(k);
+  int64_t p = entry.sectionOffset;
+  for (;;) {
+    Bytes bytes = readInput(run, p, window);
+    uint8_t lead = ByteAt(bytes, 0);
+    if (lead == kEndMarker) break;
+    if (lead != kLeadByte) corruptRecordStart(run, lead, p);
+    int16_t length = SignedWordAt(bytes, 1);
+    // A record that cannot step forward, or one more than a class can
+    // number, cannot be indexed.
+    if (length <= 0 || entry.objectCount == kMaximumObjectsPerClass) {
+      corruptRecordStart(run, lead, p);
+    }
+    ObjectEntry object;
+    object.start = static_cast<int32_t>(p);
+    object.end = static_cast<int32_t>(p + length - 1);
+    object.range = SignedWordAt(bytes, kRangeOffset);
+    object.colour = colourAt < 0 ? -1 : static_cast<int16_t>(ByteAt(bytes, colourAt) % 16);
+    objects.push_back(object);
+    entry.objectCount = static_cast<int16_t>(entry.objectCount + 1);
+    listObject(run, k, entry.objectCount, bytes, object.start);
+    p += length;
+  }
+  listClassSummary(run, k);
+}
+
+void showCentre(RunState& run) {
+  Bytes head = readInput(run, kCentreEastOffset, 8);
+  run.centreEastCode = Bytes(4, '\0');
+  run.centreNorthCode = Bytes(4, '\0');
+  for (size_t j = 0; j < 4; ++j) {
+    run.centreEastCode[j] = static_cast<char>(ByteAt(head, j));
+    run.centreNorthCode[j] = static_cast<char>(ByteAt(head, 4 + j));
+  }
+  run.centreEast = decodeCoordinate(run.centreEastCode);
+  run.centreNorth = decodeCoordinate(run.centreNorthCode);
+  const std::string east = " East  center: " + DecimalField(run.centreEast) + " ";
+  const std::string north = " North center: " + DecimalField(run.centreNorth) + " ";
+  run.console.Line(east);
+  run.console.Line(north);
+  reportLine(run, east);
+  reportLine(run, north);
+  reportLine(run, "");
+  reportLine(run, "");
+}
+
+}  // namespace
+
+bool outputNameIsEmpty(std::string_view name) {
+  return name.empty() || name.back() == '\\' || name.back() == '/';
+}
 
 void openWorkingFiles(RunState& run) {
   if (run.files.filesOpen) return;
   run.files.filesOpen = true;
-  run.console.Line("  Attempting to open " + run.settings.reportFileName + " (report file)");
-  if (!run.files.report.Create(OsPath(run.settings.reportFileName))) {
-    FailEnvironment("cannot create " + run.settings.reportFileName +
-                    " (report file): " + SystemError());
+  RunSettings& s = run.settings;
+  openReportFile(run);
+  openTemporaryFile(run);
+  reportLine(run, kBanner);
+  reportLine(run, "");
+  reportLine(run, " This file..... " + s.reportFileName);
+
+  s.inputName = s.inDir + s.inputName;
+  s.outputName = s.outDir + s.outputName;
+  if (!outputNameIsEmpty(s.outputName)) {
+    refuseClash(run, FileRole::kOutput, s.outputName, s.inputName,
+                {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
+                 FileRole::kTemporary});
+    clearOutputFile(run);
   }
+  openInputFile(run);
+  consoleAndReport(run, " Source file... " + s.inputName);
+  consoleAndReport(run, " Created file.. " + s.outputName);
+  reportLine(run, "");
+
+  showCentre(run);
+  Bytes head = readInput(run, 0, kMinimumInputLength);
+  run.runningOutputSize = WordAt(head, kFileSizeOffset);
+  for (int k = 1; k <= kClassCount; ++k) {
+    run.classTable[k].sectionOffset = WordAt(head, SectionOffsetField(k));
+  }
+  int32_t total = 0;
+  for (int k = 1; k <= kClassCount; ++k) {
+    indexClass(run, k);
+    total += run.classTable[k].objectCount;
+  }
+  listTotals(run, total);
+  run.headerBytes = readInput(run, 0, static_cast<size_t>(run.classTable[1].sectionOffset));
+  if (s.reportOnly) endRun(run);
 }
 
 }  // namespace kav

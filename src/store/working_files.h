@@ -2,6 +2,8 @@
 #ifndef KAV_STORE_WORKING_FILES_H_
 #define KAV_STORE_WORKING_FILES_H_
 
+#include <string_view>
+
 namespace kav {
 
 struct RunState;
@@ -11,6 +13,10 @@ struct RunState;
 // opens and indexes the input file and writes the listing. Ends the run on
 // a fatal condition, and after the listing in a report-only run.
 void openWorkingFiles(RunState& run);
+
+// True when the output name names no file: it is empty or ends in "\" or
+// "/" (a directory alone). Such a run has no output file.
+bool outputNameIsEmpty(std::string_view name);
 
 }  // namespace kav
 

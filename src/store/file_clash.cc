@@ -1,0 +1,85 @@
+#include "store/file_clash.h"
+
+#include "common/file_io.h"
+
+#include "store/run_state.h"
+
+namespace kav {
+namespace {
+
+// The name of the file in `role`, or nullopt when the run has none.
+std::optional<std::string> nameOf(const RunState& run, FileRole role, std::string_view inputName) {
+  switch (role) {
+    case FileRole::kInput:
+      return std::string(inputName);
+    case FileRole::kInstructions:
+      return run.settings.instructionFileName;
+    case FileRole::kMacro:
+      if (!run.settings.macroActive) return std::nullopt;
+      return run.files.macroSource.name();
+    case FileRole::kReport:
+      return run.settings.reportFileName;
+    case FileRole::kTemporary:
+      if (run.files.temporaryName.empty()) return std::nullopt;
+      return run.files.temporaryName;
+    case FileRole::kOutput:
+      return run.settings.outputName;
+  }
+  return std::nullopt;
+}
+
+bool isReadFile(FileRole role) {
+  return role == FileRole::kInput || role == FileRole::kInstructions || role == FileRole::kMacro;
+}
+
+const char* subjectWord(FileRole role) {
+  switch (role) {
+    case FileRole::kReport:
+      return "Report";
+    case FileRole::kTemporary:
+      return "Temporary";
+    default:
+      return "Output";
+  }
+}
+
+const char* otherWords(FileRole role) {
+  switch (role) {
+    case FileRole::kInput:
+      return "input";
+    case FileRole::kInstructions:
+      return "DAT file";
+    case FileRole::kMacro:
+      return "MACro file";
+    case FileRole::kReport:
+      return "report file";
+    case FileRole::kTemporary:
+      return "temporary file";
+    case FileRole::kOutput:
+      return "output file";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
+                                  std::string_view inputName,
+                                  std::initializer_list<FileRole> others) {
+  for (FileRole role : others) {
+    std::optional<std::string> name = nameOf(run, role, inputName);
+    if (!name || name->empty()) continue;
+    if (isReadFile(role)) {
+      if (std::optional<std::string> found = FindExistingFile(*name)) name = *found;
+    }
+    if (SameFile(subject, *name)) return role;
+  }
+  return std::nullopt;
+}
+
+std::string clashMessage(FileRole subject, FileRole other) {
+  return std::string(subjectWord(subject)) + " file cannot be the same as " + otherWords(other) +
+         ", please correct.";
+}
+
+}  // namespace kav
