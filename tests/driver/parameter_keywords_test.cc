@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "objects/encoders.h"
+
+#include "driver/instruction_branches.h"
+
+#include "testing/test_run.h"
+
+namespace kav {
+namespace {
+
+using Branch = void (*)(RunState&);
+
+// Runs one instruction branch with `values` as the items that follow it.
+void Apply(testing::TestRun& t, Branch branch, std::initializer_list<std::string> values) {
+  t.Feed(testing::DatLines(values));
+  branch(t.run());
+}
+
+Bytes Code(std::initializer_list<int> bytes) {
+  Bytes out;
+  for (int b : bytes) out.push_back(static_cast<char>(b));
+  return out;
+}
+
+struct HeadingCase {
+  const char* fsNorth;  // "" = no "fsnorth" first
+  const char* value;
+  int16_t expected;
+};
+
+TEST(HeadingTest, TenthsCountFromNorthAndNegativeValuesTurnRound) {
+  const HeadingCase cases[] = {
+      {"", "90", 900},   {"", "-90", 2700},    {"", "-45", 2250}, {"", "0", 0},
+      {"", "0.25", 2},  // 2.5 tenths: halves go to the even neighbour
+      {"", "0.75", 8},   {"", "359.8", 3598},  {"", "720", 0},    {"10", "90", 800},
+      {"10", "5", 3550}, {"-10", "-90", 2800}, {"", "1e9", 367},  // saturates at 32767 tenths
+                                                                  // before the sum
+  };
+  for (const HeadingCase& c : cases) {
+    SCOPED_TRACE(std::string(c.fsNorth) + " / " + c.value);
+    testing::TestRun t;
+    if (*c.fsNorth != '\0') Apply(t, fsnorthInstruction, {c.fsNorth});
+    Apply(t, headingInstruction, {c.value});
+    EXPECT_EQ(t.run().params.heading, c.expected);
+    EXPECT_EQ(t.run().params.headingCode, encodeAngle(c.expected));
+  }
+}
+
+struct FsNorthCase {
+  const char* value;
+  int16_t expected;
+};
+
+TEST(FsNorthTest, SinglePrecisionTenthsKeepTheSignOfTheValue) {
+  const FsNorthCase cases[] = {
+      {"10", 100},
+      {"-10", -100},
+      {"360.5", 5},
+      {"-360.5", -5},
+      {"0.25", 2},
+      // 1000000.04 is 1000000.0625 in single precision: 10000001 tenths, not 10000000.
+      {"1000000.04", 2801},
+  };
+  for (const FsNorthCase& c : cases) {
+    testing::TestRun t;
+    Apply(t, fsnorthInstruction, {c.value});
+    EXPECT_EQ(t.run().settings.fsNorth, c.expected) << c.value;
+  }
+}
+
+TEST(PitchAndBankTest, WrapIntoAFullCircle) {
+  testing::TestRun t;
+  Apply(t, pitchInstruction, {"-10"});
+  EXPECT_EQ(t.run().params.pitchCode, encodeAngle(3500));
+  Apply(t, bankInstruction, {"370"});
+  EXPECT_EQ(t.run().params.bankCode, encodeAngle(100));
+  Apply(t, bankInstruction, {"-400"});  // (-4000 + 3600) MOD 3600 stays negative
+  EXPECT_EQ(t.run().params.bankCode, encodeAngle(3200));
+}
+
+TEST(PositionTest, NorthEastAndRelativeKeepTheirCodes) {
+  testing::TestRun t;
+  InstructionParams& p = t.run().params;
+  Apply(t, eastInstruction, {"100"});
+  Apply(t, northInstruction, {"100"});
+  EXPECT_EQ(p.eastCode, encodeCoordinate(100));
+  // Pi is 3.14 in single precision, so a bearing of 90 degrees is not quite east.
+  Apply(t, relativeInstruction, {"90", "10"});
+  EXPECT_NEAR(p.positionEast, 109.99999, 1e-5);
+  EXPECT_NEAR(p.positionNorth, 100.00796, 1e-5);
+  EXPECT_EQ(p.eastCode, encodeCoordinate(p.positionEast));
+  EXPECT_EQ(p.northCode, encodeCoordinate(p.positionNorth));
+
+  // fsNorth turns the bearing: 100 degrees with fsNorth 10 is nearly east too.
+  Apply(t, fsnorthInstruction, {"10"});
+  Apply(t, eastInstruction, {"0"});
+  Apply(t, northInstruction, {"0"});
+  Apply(t, relativeInstruction, {"100", "2"});
+  EXPECT_NEAR(p.positionEast, 2.0, 1e-5);
+  EXPECT_NEAR(p.positionNorth, 0.0, 2e-3);
+}
+
+TEST(PositionTest, CenterBeforeTheFilesOpenEmptiesTheCodes) {
+  testing::TestRun t;
+  Apply(t, northInstruction, {"5"});
+  Apply(t, centerInstruction, {});
+  EXPECT_TRUE(t.run().params.northCode.empty());
+  EXPECT_TRUE(t.run().params.eastCode.empty());
+  EXPECT_EQ(t.run().params.positionNorth, 0);
+
+  t.run().centreNorth = 20000;
+  t.run().centreNorthCode = encodeCoordinate(20000);
+  resetInstructionParams(t.run());
+  EXPECT_EQ(t.run().params.positionNorth, 20000);
+  EXPECT_EQ(t.run().params.northCode, encodeCoordinate(20000));
+}
+
+struct RangeCase {
+  const char* units;  // "" = none given
+  const char* range;
+  int16_t expected;
+};
+
+TEST(RangeTest, ScaledByTheUnitsFactorAndSaturated) {
+  const RangeCase cases[] = {
+      {"NM", "2", 14},        {"xyz", "2", 2},          {"", "2", 2},   {" mt ", "640", 2},
+      {"mt", "384", 2},       {"ft", "840", 1},         {"ml", "1", 6}, {"fs", "7", 7},
+      {"nm", "32767", 32767}, {"nm", "-32768", -32768}, {"", "2.5", 2}, {"", "abc", 0},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.units) + " / " + c.range);
+    testing::TestRun t;
+    if (*c.units != '\0') Apply(t, unitsInstruction, {c.units});
+    Apply(t, sizeInstruction, {c.range});
+    EXPECT_EQ(t.run().params.rangeValue, c.expected);
+  }
+}
+
+TEST(CodesTest, AltitudeAndOffsetsAreValueCodes) {
+  testing::TestRun t;
+  InstructionParams& p = t.run().params;
+  Apply(t, altInstruction, {"325"});
+  EXPECT_EQ(p.altitudeCode, Code({0, 100, 0, 0}));
+  Apply(t, altInstruction, {"-3.25"});
+  EXPECT_EQ(p.altitudeCode, Code({0, 0xFF, 0xFF, 0}));
+  Apply(t, zInstruction, {"100"});
+  EXPECT_EQ(p.zCode, Code({103, 0}));
+  Apply(t, zInstruction, {"50"});  // 51.65 rounds up
+  EXPECT_EQ(p.zCode, Code({52, 0}));
+  Apply(t, xInstruction, {"-1"});
+  EXPECT_EQ(p.xCode, Code({0xFF, 0xFF}));
+  Apply(t, yInstruction, {"40000"});
+  EXPECT_EQ(p.yCode, Code({0xFF, 0x7F}));
+}
+
+TEST(IntegerParametersTest, RoundHalfToEvenAndSaturate) {
+  testing::TestRun t;
+  RunState& run = t.run();
+  Apply(t, filesizeInstruction, {"70000.5"});
+  EXPECT_EQ(run.settings.filesizeLimit, 70000);
+  Apply(t, filesizeInstruction, {"1e10"});
+  EXPECT_EQ(run.settings.filesizeLimit, INT32_MAX);
+  Apply(t, filesizeInstruction, {"1e999"});
+  EXPECT_EQ(run.settings.filesizeLimit, 0);
+  Apply(t, scaleInstruction, {"3.5"});
+  EXPECT_EQ(run.params.scale, 4);
+  Apply(t, dotsInstruction, {"-99999"});
+  EXPECT_EQ(run.params.dots, -32768);
+  Apply(t, lightcolorInstruction, {"&HC"});
+  EXPECT_EQ(run.params.lightColour, 12);
+  Apply(t, rwyneInstruction, {"1"});
+  Apply(t, rwyseInstruction, {"2"});
+  Apply(t, rwynwInstruction, {"3"});
+  Apply(t, rwyswInstruction, {"4"});
+  EXPECT_EQ(run.params.runwayNE * 1000 + run.params.runwaySE * 100 + run.params.runwayNW * 10 +
+                run.params.runwaySW,
+            1234);
+  Apply(t, typeInstruction, {"9"});
+  EXPECT_EQ(run.params.objectClass, 9);
+  EXPECT_TRUE(run.params.classGiven);
+}
+
+TEST(FlagsTest, KeywordsWithoutValuesReadNothing) {
+  testing::TestRun t;
+  RunState& run = t.run();
+  t.Feed(testing::DatLines({"next"}));
+  for (Branch b : {diagnoseInstruction, delpromptInstruction, dayoffInstruction, daylineInstruction,
+                   lightsInstruction, allInstruction}) {
+    b(run);
+  }
+  x16Instruction(run);
+  EXPECT_EQ(run.params.magnifyStep, 2);
+  x4Instruction(run);
+  EXPECT_EQ(run.params.magnifyStep, 1);
+  EXPECT_TRUE(run.settings.diagnose && run.settings.deletePrompt && run.params.dayOff &&
+              run.params.dayLine && run.params.lights);
+  EXPECT_EQ(run.params.selectMode, "all");
+  EXPECT_EQ(readInstructionItem(run), "next");
+}
+
+struct FindCase {
+  std::vector<std::string> values;
+  const char* mode;
+  int16_t objectClass;
+  int16_t objectNumber;
+  const char* nextItem;  // the item left after the instruction
+};
+
+TEST(SelectionTest, FindReadsAsManyNumbersAsItsWordTakes) {
+  const FindCase cases[] = {
+      {{"ALL", "4"}, "all", 8, 0, "4"},
+      {{"color", "4", "x"}, "color", 8, 4, "x"},
+      {{" Exact ", "2", "7", "x"}, "exact", 2, 7, "x"},
+      {{"height", "120.5", "x"}, "height", 8, 120, "x"},
+      {{"none", "3", "x"}, "none", 8, 3, "x"},
+  };
+  for (const FindCase& c : cases) {
+    SCOPED_TRACE(c.values[0]);
+    testing::TestRun t;
+    std::string text;
+    for (const std::string& v : c.values) text += v + "\r\n";
+    t.Feed(text);
+    findInstruction(t.run());
+    EXPECT_EQ(t.run().params.selectMode, c.mode);
+    EXPECT_EQ(t.run().params.objectClass, c.objectClass);
+    EXPECT_EQ(t.run().params.objectNumber, c.objectNumber);
+    EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
+  }
+}
+
+TEST(SelectionTest, NumberAndExactSetTheirModes) {
+  testing::TestRun t;
+  InstructionParams& p = t.run().params;
+  Apply(t, numberInstruction, {"5"});
+  EXPECT_EQ(p.selectMode, "number");
+  EXPECT_EQ(p.objectNumber, 5);
+  Apply(t, exactInstruction, {"3", "4"});
+  EXPECT_EQ(p.selectMode, "exact");
+  EXPECT_EQ(p.objectClass, 3);
+  EXPECT_EQ(p.objectNumber, 4);
+}
+
+TEST(ColourTest, ColorSetsAllThreeAndMapChangesOneRow) {
+  testing::TestRun t;
+  RunState& run = t.run();
+  Apply(t, colorInstruction, {"1", "2", "3"});
+  EXPECT_EQ(run.params.dayColour * 100 + run.params.duskColour * 10 + run.params.nightColour, 123);
+  EXPECT_TRUE(run.params.colourGiven);
+  Apply(t, mapInstruction, {"15", "7", "300"});
+  EXPECT_EQ(run.params.dayColour, 15);
+  EXPECT_EQ(run.colourTable[15].duskColour, 7);
+  EXPECT_EQ(run.colourTable[15].nightColour, 300);
+  Apply(t, filterInstruction, {"4"});
+  EXPECT_TRUE(run.colourTable[4].colourFilter);
+  EXPECT_EQ(t.ConsoleText(), "");
+}
+
+TEST(ColourTest, IndexOutsideTheTableChangesNothing) {
+  testing::TestRun t;
+  RunState& run = t.run();
+  std::array<ColourEntry, kColourCount> before = run.colourTable;
+  Apply(t, mapInstruction, {"16", "1", "1"});
+  Apply(t, filterInstruction, {"-1"});
+  EXPECT_EQ(t.ConsoleText(),
+            "Error: value over 15 or under 0 [ 16 ]\n"
+            "Error: value over 15 or under 0 [-1 ]\n");
+  // Once the report is open the line goes there instead.
+  t.OpenReport();
+  Apply(t, mapInstruction, {"-3", "1", "1"});
+  EXPECT_EQ(t.ReportText(), "Error: value over 15 or under 0 [-3 ]\n");
+  EXPECT_EQ(run.params.dayColour, 0);
+  for (int i = 0; i < kColourCount; ++i) {
+    EXPECT_EQ(run.colourTable[i].duskColour, before[i].duskColour);
+    EXPECT_EQ(run.colourTable[i].nightColour, before[i].nightColour);
+    EXPECT_EQ(run.colourTable[i].colourFilter, before[i].colourFilter);
+  }
+}
+
+struct CustomCase {
+  const char* index;
+  float expected;  // in customValue[index], when the index is 1-20
+  const char* nextItem;
+};
+
+TEST(CustomTest, ByteCodesAreCappedAndOtherIndexesReadNoValue) {
+  const CustomCase cases[] = {
+      {"3", 255.0f, "x"}, {"15", 300.0f, "x"}, {"0", 0, "300"},
+      {"21", 0, "300"},   {"10", 255.0f, "x"}, {"-1", 0, "300"},
+  };
+  for (const CustomCase& c : cases) {
+    SCOPED_TRACE(c.index);
+    testing::TestRun t;
+    Apply(t, customInstruction, {c.index, "300", "x"});
+    int i = std::atoi(c.index);
+    if (i >= 1 && i <= 20) {
+      EXPECT_EQ(t.run().params.customValue[i], c.expected);
+    }
+    EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
+  }
+  testing::TestRun t;
+  Apply(t, customInstruction, {"4", "-7.1"});
+  EXPECT_EQ(t.run().params.customValue[4], -7.1f);  // below 0 stays, in single precision
+  EXPECT_EQ(t.run().params.customValue[5], 0.5f);
+}
+
+struct TextCase {
+  Branch branch;
+  const char* value;
+  const char* expected;
+};
+
+TEST(TextTest, MessagesFrequencyAndIdent) {
+  const TextCase cases[] = {
+      {freqInstruction, "122", "122.0000"},
+      {freqInstruction, "9", "900"},
+      {freqInstruction, "122.8", "122.800"},
+      {freqInstruction, "122.85", "122.8500"},
+      {freqInstruction, "\" 122 \"", "122.0000"},
+      {freqInstruction, "", "00"},
+      {msg1Instruction, "", " "},
+      {msg2Instruction, "Tower", "Tower"},
+      {msg3Instruction, "\" a, b \"", " a, b "},
+      {idInstruction, "", " "},
+      {idInstruction, "KAV", "KAV"},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    testing::TestRun t;
+    Apply(t, c.branch, {c.value});
+    InstructionParams& p = t.run().params;
+    const std::string& stored = c.branch == freqInstruction   ? p.frequencyText
+                                : c.branch == idInstruction   ? p.identText
+                                : c.branch == msg1Instruction ? p.messageText[1]
+                                : c.branch == msg2Instruction ? p.messageText[2]
+                                                              : p.messageText[3];
+    EXPECT_EQ(stored, c.expected);
+  }
+}
+
+TEST(ResetTest, DefaultsComeBackAndKeptParametersStay) {
+  testing::TestRun t;
+  RunState& run = t.run();
+  InstructionParams& p = run.params;
+  Apply(t, numberInstruction, {"7"});
+  Apply(t, unitsInstruction, {"nm"});
+  Apply(t, sizeInstruction, {"2"});
+  Apply(t, headingInstruction, {"90"});
+  Apply(t, eastInstruction, {"123"});
+  Apply(t, colorInstruction, {"1", "2", "3"});
+  Apply(t, idInstruction, {"ID"});
+  Apply(t, msg1Instruction, {"M"});
+  Apply(t, customInstruction, {"2", "9"});
+  Apply(t, daylineInstruction, {});
+  Apply(t, x4Instruction, {});
+  resetInstructionParams(run);
+  EXPECT_EQ(p.selectMode, "none");
+  EXPECT_EQ(p.objectNumber, 7);
+  EXPECT_EQ(p.unitsFactor, 1.0f);
+  EXPECT_EQ(p.rangeValue, -1);
+  EXPECT_EQ(p.heading, 0);
+  EXPECT_EQ(p.headingCode, Code({0, 0}));
+  EXPECT_EQ(p.positionEast, 123);
+  EXPECT_EQ(p.eastCode, encodeCoordinate(123));
+  EXPECT_EQ(p.dayColour, 1);
+  EXPECT_EQ(p.identText, "ID");
+  EXPECT_EQ(p.messageText[1], "");
+  EXPECT_EQ(p.customValue[2], 0.5f);
+  EXPECT_TRUE(p.dayLine);
+  EXPECT_EQ(p.magnifyStep, 1);
+  EXPECT_EQ(p.objectClass, 8);
+}
+
+}  // namespace
+}  // namespace kav
