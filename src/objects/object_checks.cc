@@ -9,13 +9,6 @@
 #include "store/scenery_format.h"
 
 namespace kav {
-namespace {
-
-// A tagged record holds the whole tag command; a shorter one that happens to
-// carry the first three bytes at the tag offset is not tagged.
-constexpr size_t kTaggedMinimumLength = kTagOffset + 3;
-
-}  // namespace
 
 bool checkObjectElement(RunState& run, int32_t k, int32_t i) {
   if (k < 1 || k > kClassCount) {
@@ -40,8 +33,8 @@ bool checkObjectClass(RunState& run, int32_t k) {
 }
 
 bool checkElementUnaltered(RunState& run, int32_t k, int32_t i) {
-  Bytes bytes = readObjectBytes(run, k, i);
-  if (bytes.size() < kTaggedMinimumLength || !HasTagCommand(bytes)) return false;
+  // The tag bytes themselves are not compared: any tag marks an altered object.
+  if (!HasTagCommand(readObjectBytes(run, k, i))) return false;
   consoleAndReport(run, "  Instruction skipped (altered element)");
   return true;
 }

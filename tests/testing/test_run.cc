@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "store/replacement_store.h"
+
 namespace kav::testing {
 
 TestRun::TestRun() : out_(std::tmpfile()), in_(std::tmpfile()) {
@@ -22,6 +24,17 @@ TestRun::~TestRun() {
 void TestRun::OpenReport() {
   run_.settings.reportFileName = "t.RPT";
   ASSERT_TRUE(run_.files.report.Create(dir_.path() + "/t.RPT"));
+}
+
+int TestRun::AddObject(int k, const std::string& bytes) {
+  if (!run_.files.temporary.IsOpen()) {
+    run_.files.temporaryName = dir_.path() + "/kav.xxx";
+    EXPECT_TRUE(run_.files.temporary.Create(run_.files.temporaryName));
+  }
+  run_.objectTable[k].emplace_back();
+  int i = ++run_.classTable[k].objectCount;
+  storeReplacement(run_, k, i, bytes);
+  return i;
 }
 
 void TestRun::Feed(const std::string& text) {

@@ -22,6 +22,9 @@ class TestRun {
   RunState& run() { return run_; }
   // Creates the report file, as the working files would.
   void OpenReport();
+  // Appends an object to class k, its bytes held as a replacement record as
+  // for an object added during a run; returns its object number.
+  int AddObject(int k, const std::string& bytes);
   // The main instruction source becomes `text` (items as in a file).
   void Feed(const std::string& text);
   // Everything written so far.
