@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/file_instructions.h"
+
+#include "testing/kav_runner.h"
+#include "testing/scenery_builder.h"
+
+namespace kav {
+namespace {
+
+using testing::DatLines;
+using testing::Record;
+using testing::RunKav;
+using testing::SceneryBuilder;
+
+std::string Area() {
+  return SceneryBuilder().Centre(16384, 16384).Add(Record(2, 40).Position(1000, 2000)).Build();
+}
+
+// The report from the first echo on: the run's first action is "report", so
+// nothing of the instructions stands before it.
+std::string ReportTail(const testing::KavRun& run) {
+  const std::string& report = run.File("job.RPT");
+  size_t at = report.find(" Ref:");
+  return at == std::string::npos ? "" : report.substr(at);
+}
+
+TEST(DirectoryNamesTest, TrailingSeparatorAndDefaultExtension) {
+  EXPECT_EQ(ensureTrailingBackslash("c:\\out"), "c:\\out\\");
+  EXPECT_EQ(ensureTrailingBackslash("c:\\out\\"), "c:\\out\\");
+  EXPECT_EQ(ensureTrailingBackslash("scen/"), "scen/");
+  EXPECT_EQ(ensureTrailingBackslash(""), "\\");
+  EXPECT_EQ(withDefaultExtension("area", ".sc1"), "area.sc1");
+  EXPECT_EQ(withDefaultExtension("area.old", ".sc1"), "area.old");
+  EXPECT_EQ(withDefaultExtension("tower.dat", ".mac"), "tower.dat");
+  EXPECT_EQ(withDefaultExtension("..\\tower", ".mac"), "..\\tower");  // any "." counts
+}
+
+TEST(MacroTest, HeadingsCountFromTheCallAndThePositionComesBack) {
+  testing::KavRun run = RunKav(
+      {{"area.sc1", Area()},
+       {"job.DAT", DatLines({"input", "area", "diagnose", "report", "east", "100", "north", "100",
+                             "heading", "90", "macro", "tower", "heading", "45", "end"})},
+       // Inside: "heading 0" is the heading of the call; a bearing of 0
+       // degrees points along it, i.e. east.
+       {"tower.mac", DatLines({"heading", "0", "relative", "0", "1", "report", "end"})}},
+      "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_NE(run.stdoutText.find("  Attempting to open tower (MACro file)\n"), std::string::npos);
+  EXPECT_EQ(ReportTail(run),
+            // The reset after "report" fills the empty position from the centre.
+            " Ref: 2       Instruction: REPORT\n"
+            " E:16384.0000  N:16384.0000  H:  0\n"
+            " Ref: 3       Instruction: EAST\n"
+            " E:  100.0000  N:16384.0000  H:  0\n"
+            " Ref: 4       Instruction: NORTH\n"
+            " E:  100.0000  N:  100.0000  H:  0\n"
+            " Ref: 5       Instruction: HEADING\n"
+            " E:  100.0000  N:  100.0000  H:900\n"
+            " Ref: 6       Instruction: MACRO\n"
+            " E:  100.0000  N:  100.0000  H:900\n"
+            " Ref: 7       Instruction: HEADING\n"
+            " E:  100.0000  N:  100.0000  H:900\n"
+            " Ref: 8       Instruction: RELATIVE\n"
+            " E:  101.0000  N:  100.0008  H:900\n"
+            // Inside the macro file the reset takes the heading back to the base.
+            " Ref: 9       Instruction: REPORT\n"
+            " E:  101.0000  N:  100.0008  H:900\n"
+            " Ref: 10      Instruction: END\n"
+            " E:  100.0000  N:  100.0000  H:  0\n"
+            " Ref: 11      Instruction: HEADING\n"
+            " E:  100.0000  N:  100.0000  H:450\n"
+            " Ref: 12      Instruction: END\n"
+            " E:  100.0000  N:  100.0000  H:450\n");
+}
+
+TEST(MacroTest, BaseHeadingIncludesFsNorth) {
+  // With fsnorth 10 "heading 100" is 900 tenths; the base is 1000, the
+  // heading before the correction, and "heading 10" inside gives 1000 again.
+  testing::KavRun run =
+      RunKav({{"area.sc1", Area()},
+              {"job.DAT", DatLines({"input", "area", "diagnose", "report", "fsnorth", "10",
+                                    "heading", "100", "dir", ""})},
+              {"dir.mac", DatLines({"heading", "10", ""})}},
+             "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_NE(run.stdoutText.find("  Attempting to open dir (MACro file)\n"), std::string::npos);
+  EXPECT_EQ(ReportTail(run),
+            " Ref: 2       Instruction: REPORT\n"
+            " E:16384.0000  N:16384.0000  H:  0\n"
+            " Ref: 3       Instruction: FSNORTH\n"
+            " E:16384.0000  N:16384.0000  H:  0\n"
+            " Ref: 4       Instruction: HEADING\n"
+            " E:16384.0000  N:16384.0000  H:900\n"
+            " Ref: 5       Instruction: DIR\n"
+            " E:16384.0000  N:16384.0000  H:900\n"
+            " Ref: 6       Instruction: HEADING\n"
+            " E:16384.0000  N:16384.0000  H:%1000\n"
+            " Ref: 7       Instruction: END\n"
+            " E:16384.0000  N:16384.0000  H:  0\n"
+            " Ref: 8       Instruction: END\n"
+            " E:16384.0000  N:16384.0000  H:  0\n");
+}
+
+TEST(MacroTest, InstructionsAMacroIgnores) {
+  testing::KavRun run = RunKav(
+      {{"area.sc1", Area()},
+       {"job.DAT", DatLines({"input", "area", "outdir", "o", "report", "macro", "m.dat", "end"})},
+       {"o/.keep", ""},
+       // A nested call drops its name; "output", "input" and "save" do
+       // nothing; "outdir" is set already, so its value is an item of its own.
+       {"m.dat", DatLines({"macro", "other", "output", "x", "input", "y", "save", "outdir",
+                           "elsewhere", "end", "never read"})}},
+      "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.stdoutText.find("other (MACro file)"), std::string::npos);
+  EXPECT_EQ(ReportTail(run),
+            " Ref: 2       Instruction: REPORT\n"
+            " Ref: 3       Instruction: MACRO\n"
+            " Ref: 4       Instruction: MACRO\n"
+            " Ref: 5       Instruction: OUTPUT\n"
+            " Ref: 6       Instruction: INPUT\n"
+            " Ref: 7       Instruction: SAVE\n"
+            " Ref: 8       Instruction: OUTDIR\n"
+            " Ref: 9       Comment: elsewhere\n"
+            " Ref: 10      Instruction: END\n"
+            " Ref: 11      Instruction: END\n");
+  EXPECT_FALSE(run.Has("o/x.sc1"));
+  EXPECT_FALSE(run.Has("x.sc1"));
+}
+
+TEST(MacroTest, MainFileEndingWithTheCallRunsTheMacroThenEnds) {
+  testing::KavRun run = RunKav({{"area.sc1", Area()},
+                                {"job.DAT", DatLines({"input", "area", "report", "macro"}) + "m"},
+                                {"m.mac", DatLines({"all", "end"})}},
+                               "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(ReportTail(run),
+            " Ref: 1       Instruction: REPORT\n"
+            " Ref: 2       Instruction: MACRO\n"
+            " Ref: 3       Instruction: ALL\n"
+            " Ref: 4       Instruction: END\n"
+            " Ref: 5       Instruction: END\n");
+}
+
+TEST(MacroTest, MissingMacroFileEndsTheRun) {
+  testing::KavRun run = RunKav({{"job.DAT", DatLines({"macro", "tower", "end"})}}, "job");
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_NE(run.stdoutText.find("  Attempting to open tower (MACro file)\n"), std::string::npos);
+  EXPECT_NE(run.stderrText.find("tower.mac"), std::string::npos);
+  EXPECT_FALSE(run.Has("job.RPT"));
+}
+
+TEST(MacroTest, MacroFoundIgnoringCase) {
+  testing::KavRun run = RunKav({{"area.sc1", Area()},
+                                {"job.DAT", DatLines({"input", "area", "macro", "tower", "end"})},
+                                {"TOWER.MAC", DatLines({"report", "end"})}},
+                               "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_NE(ReportTail(run).find("Instruction: REPORT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kav
