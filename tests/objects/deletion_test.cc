@@ -1,0 +1,104 @@
+// "delete" end to end: the marking line before the echo, the object missing
+// from the saved file, and the question the save asks after "delprompt".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/kav_runner.h"
+#include "testing/scenery_builder.h"
+
+namespace kav {
+namespace {
+
+using testing::DatLines;
+using testing::Record;
+using testing::RunKav;
+using testing::SceneryBuilder;
+
+Record Building(int n) { return Record(9, 40 + n).Position(1000 * n, 2000 * n); }
+
+std::string Buildings(std::initializer_list<int> numbers) {
+  SceneryBuilder builder;
+  builder.Centre(16384, 16384).Add(Record(2, 30).Colour(3));
+  for (int n : numbers) builder.Add(Building(n));
+  return builder.Build();
+}
+
+// The report from the first marking line on.
+std::string Echoes(const testing::KavRun& run) {
+  const std::string& report = run.File("job.RPT");
+  size_t at = report.find("  Marking");
+  return at == std::string::npos ? report : report.substr(at);
+}
+
+TEST(DeletionTest, SecondDeletionIsSkippedAndTheSaveLeavesTheObjectOut) {
+  testing::KavRun run = RunKav({{"area.sc1", Buildings({1, 2, 3})},
+                                {"job.DAT", DatLines({"input", "area", "output", "out", "delete",
+                                                      "9, 2", "del, 9, 2", "save", "end"})}},
+                               "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  const std::string expected =
+      "  Marking object  9  element  2  for deletion\n"
+      " Ref: 2       Instruction: DELETE\n"
+      "  Instruction skipped (deleted element)\n"
+      " Ref: 3       Instruction: DEL\n";
+  EXPECT_EQ(Echoes(run).substr(0, expected.size()), expected);
+  EXPECT_NE(run.stdoutText.find(expected), std::string::npos);
+  EXPECT_EQ(run.File("out.sc1"), Buildings({1, 3}));
+}
+
+TEST(DeletionTest, ExactAddressingReadsNoNumbers) {
+  testing::KavRun run =
+      RunKav({{"area.sc1", Buildings({1, 2})},
+              {"job.DAT", DatLines({"input", "area", "output", "out", "exact", "9", "1", "delete",
+                                    "find", "exact", "2", "1", "del", "save", "end"})}},
+             "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_NE(run.stdoutText.find("  Marking object  9  element  1  for deletion\n"
+                                " Ref: 3       Instruction: DELETE\n"),
+            std::string::npos);
+  EXPECT_NE(run.stdoutText.find("  Marking object  2  element  1  for deletion\n"
+                                " Ref: 5       Instruction: DEL\n"),
+            std::string::npos);
+  EXPECT_EQ(run.File("out.sc1"), SceneryBuilder().Centre(16384, 16384).Add(Building(2)).Build());
+}
+
+struct PromptCase {
+  const char* answer;
+  bool saved;
+};
+
+TEST(DeletionTest, DelpromptAsksAtSaveEvenWhenTheObjectIsMissing) {
+  const PromptCase cases[] = {{"y\n", true}, {"n\n", false}, {"", false}};
+  for (const PromptCase& c : cases) {
+    SCOPED_TRACE(c.answer);
+    testing::KavRun run =
+        RunKav({{"area.sc1", Buildings({1})},
+                {"job.DAT", DatLines({"input", "area", "output", "out", "delprompt", "delete", "9",
+                                      "999", "save", "end"})}},
+               "job", c.answer);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(run.stdoutText.find("  Instruction skipped (no such element)\n"
+                                  " Ref: 3       Instruction: DELETE\n"),
+              std::string::npos);
+    EXPECT_NE(run.stdoutText.find(" You are about to delete some elements. Proceed? (Y/N)"),
+              std::string::npos);
+    EXPECT_EQ(run.Has("out.sc1"), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(run.File("out.sc1"), Buildings({1}));
+    }
+  }
+}
+
+TEST(DeletionTest, WithoutDelpromptTheSaveDoesNotAsk) {
+  testing::KavRun run =
+      RunKav({{"area.sc1", Buildings({1})},
+              {"job.DAT",
+               DatLines({"input", "area", "output", "out", "delete", "9", "1", "save", "end"})}},
+             "job");
+  EXPECT_EQ(run.stdoutText.find("Proceed?"), std::string::npos);
+  EXPECT_EQ(run.File("out.sc1"), Buildings({}));
+}
+
+}  // namespace
+}  // namespace kav
