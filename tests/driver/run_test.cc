@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "testing/kav_runner.h"
+#include "testing/scenery_builder.h"
 
 namespace kav {
 namespace {
@@ -62,12 +63,7 @@ TEST(DeriveFileNamesTest, NamesFromTheFirstWord) {
 }
 
 // The smallest accepted input: a 41-byte header and nine empty sections.
-std::string MinimalScenery() {
-  std::string s(41, '\0');
-  s[0] = 50;
-  for (int k = 1; k <= 9; ++k) s[6 + 2 * k] = static_cast<char>(40 + k);
-  return s + std::string(9, 'y');
-}
+std::string MinimalScenery() { return testing::SceneryBuilder().HeaderLength(41).Build(); }
 
 // The echo lines of a report, in order.
 std::vector<std::string> EchoLines(const std::string& report) {
@@ -156,7 +152,8 @@ TEST(RunEndToEndTest, MissingInstructionFileIsAnEnvironmentError) {
 }
 
 TEST(RunEndToEndTest, InstructionFileFoundIgnoringCase) {
-  KavRun run = RunKav({{"area.sc1", MinimalScenery()}, {"JOB.dat", "report\r\n\r\n"}}, "Job");
+  KavRun run = RunKav(
+      {{"area.sc1", MinimalScenery()}, {"JOB.dat", "input,area.sc1\r\nreport\r\n\r\n"}}, "Job");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_TRUE(run.Has("job.RPT"));
 }
