@@ -38,6 +38,19 @@ TEST(DirectoryNamesTest, TrailingSeparatorAndDefaultExtension) {
   EXPECT_EQ(withDefaultExtension("..\\tower", ".mac"), "..\\tower");  // any "." counts
 }
 
+TEST(FileInstructionsTest, DirectoriesPrefixTheNamesWhenTheFilesOpen) {
+  testing::KavRun run =
+      RunKav({{"in/area.old", Area()},
+              {"out/.keep", ""},
+              {"job.DAT", DatLines({"indir", "in", "outdir", "out/", "input", "area.old", "output",
+                                    "res", "save", "end"})}},
+             "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_NE(run.stdoutText.find(" Source file... in\\area.old\n"), std::string::npos);
+  EXPECT_EQ(run.File("out/res.sc1"), Area());
+  EXPECT_FALSE(run.Has("out/kav.xxx"));
+}
+
 TEST(MacroTest, HeadingsCountFromTheCallAndThePositionComesBack) {
   testing::KavRun run = RunKav(
       {{"area.sc1", Area()},
