@@ -1,6 +1,7 @@
 #include "testing/kav_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,11 @@ KavRun RunKav(const std::map<std::string, std::string>& files, const std::string
               const std::string& stdinText) {
   TempDir dir;
   for (const auto& [name, bytes] : files) dir.Write(name, bytes);
+  return RunKavIn(dir, args, stdinText, /*collectFiles=*/true);
+}
+
+KavRun RunKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
+                bool collectFiles) {
   dir.Write(".stdin", stdinText);
   std::vector<std::string> words;
   std::istringstream split(args);
@@ -81,11 +87,14 @@ KavRun RunKav(const std::map<std::string, std::string>& files, const std::string
   }
   KavRun run;
   int status = 0;
-  waitpid(pid, &status, 0);
+  struct rusage usage {};
+  wait4(pid, &status, 0, &usage);
+  run.maxResidentKb = usage.ru_maxrss;
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   fs::path root(dir.path());
   run.stdoutText = ReadAll(root / ".stdout");
   run.stderrText = ReadAll(root / ".stderr");
+  if (!collectFiles) return run;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     std::string rel = fs::relative(entry.path(), root).string();

@@ -12,6 +12,7 @@ struct KavRun {
   std::string stdoutText;
   std::string stderrText;
   int exitStatus = -1;
+  long maxResidentKb = 0;  // peak resident memory of the kav process
   // Every regular file in the directory after the run, by relative path
   // ("sub/x.sc1"), with its bytes.
   std::map<std::string, std::string> files;
@@ -40,6 +41,13 @@ class TempDir {
 // new temporary directory holding `files`, with `stdinText` as its input.
 KavRun RunKav(const std::map<std::string, std::string>& files, const std::string& args,
               const std::string& stdinText = "");
+
+// Runs kav in `dir` as it is. Without collectFiles, `files` stays empty and
+// the test process reads nothing back (for runs on large files). The peak
+// memory of the run includes that of the test process when it forks, so keep
+// large inputs on disk, not in memory.
+KavRun RunKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
+                bool collectFiles);
 
 // Instruction-file text from lines: each line gets CR LF.
 std::string DatLines(std::initializer_list<std::string> lines);
