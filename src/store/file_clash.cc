@@ -1,5 +1,7 @@
 #include "store/file_clash.h"
 
+#include <filesystem>
+
 #include "common/file_io.h"
 
 #include "store/run_state.h"
@@ -75,6 +77,12 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
     if (SameFile(subject, *name)) return role;
   }
   return std::nullopt;
+}
+
+bool isSpecialFile(std::string_view name) {
+  std::error_code ec;
+  std::filesystem::file_status status = std::filesystem::status(OsPath(name), ec);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 std::string clashMessage(FileRole subject, FileRole other) {

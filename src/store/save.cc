@@ -100,6 +100,10 @@ void saveOutputFile(RunState& run) {
   }
   const std::string& name = run.settings.outputName;
   run.console.Line("  Attempting to open " + name + " (output file)");
+  // A partly written output is deleted, which a device must never be.
+  if (isSpecialFile(name)) {
+    FailEnvironment("cannot create " + name + " (output file): not a regular file");
+  }
   if (!run.files.output.Create(OsPath(name))) {
     FailEnvironment("cannot create " + name + " (output file): " + SystemError());
   }

@@ -63,6 +63,10 @@ void openTemporaryFile(RunState& run) {
   attemptingToOpen(run, name, "temporary file");
   refuseClash(run, FileRole::kTemporary, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport});
+  // The normal end deletes it.
+  if (isSpecialFile(name)) {
+    FailEnvironment("cannot open " + name + " (temporary file): not a regular file");
+  }
   if (!run.files.temporary.OpenReadWrite(OsPath(name))) {
     FailEnvironment("cannot open " + name + " (temporary file): " + SystemError());
   }
@@ -73,6 +77,9 @@ void openTemporaryFile(RunState& run) {
 void clearOutputFile(RunState& run) {
   const std::string& name = run.settings.outputName;
   attemptingToOpen(run, name, "output file");
+  if (isSpecialFile(name)) {
+    FailEnvironment("cannot create " + name + " (output file): not a regular file");
+  }
   BinaryFile output;
   if (!output.Create(OsPath(name))) {
     FailEnvironment("cannot create " + name + " (output file): " + SystemError());

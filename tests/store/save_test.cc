@@ -1,0 +1,212 @@
+#include "store/save.h"
+
+#include <gtest/gtest.h>
+
+#include "store/replacement_store.h"
+#include "store/run_state.h"
+
+#include "sample_scenery.h"
+#include "testing/kav_runner.h"
+#include "testing/opened_run.h"
+#include "testing/scenery_builder.h"
+
+namespace kav {
+namespace {
+
+using testing::DatLines;
+using testing::KavRun;
+using testing::OpenedRun;
+using testing::Record;
+using testing::RunKav;
+using testing::SampleScenery;
+using testing::SceneryBuilder;
+
+KavRun SaveRun(const std::string& input, std::initializer_list<std::string> lines,
+               std::map<std::string, std::string> more = {}) {
+  more["area.sc1"] = input;
+  more["job.DAT"] = DatLines(lines);
+  return RunKav(more, "job");
+}
+
+TEST(SaveTest, UnchangedInputIsWrittenByteForByte) {
+  const std::string input = SampleScenery().Build();
+  KavRun run = SaveRun(input, {"input", "area", "output", "out", "report", "save", "end"});
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.File("out.sc1"), input);
+  EXPECT_NE(run.stdoutText.find(" Ref: 2       Instruction: REPORT\n"
+                                "  Attempting to open out.sc1 (output file)\n"
+                                "\n"
+                                " out.sc1:  515 bytes\n"
+                                " Ref: 3       Instruction: SAVE\n"),
+            std::string::npos);
+  EXPECT_NE(run.File("job.RPT").find("\n\n out.sc1:  515 bytes\n Ref: 3"), std::string::npos);
+}
+
+TEST(SaveTest, SizeWordIsCorrectedAndGapsAreLeftOut) {
+  const std::string contiguous = SampleScenery().Build();
+  const std::string input = SampleScenery()
+                                .GapAfter(2, "gap")
+                                .GapAfter(4, std::string(7, '>'))
+                                .GapAfter(9, "trailing bytes")
+                                .ClaimedSize(3)
+                                .Build();
+  KavRun run = SaveRun(input, {"input", "area", "output", "out", "report", "save", "end"});
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.File("out.sc1"), contiguous);
+}
+
+TEST(SaveTest, DiagnoseWritesTheSectionLines) {
+  KavRun run = SaveRun(SampleScenery().Build(),
+                       {"input", "area", "output", "out", "diagnose", "report", "save", "end"});
+  const std::string expected =
+      " 1            28            8B\n"
+      " 2            8B            AA\n"
+      " 3            AA            C7\n"
+      " 4            C7            C8\n"
+      " 5            C8            E3\n"
+      " 6            E3            120\n"
+      " 7            120           15B\n"
+      " 8            15B           1C8\n"
+      " 9            1C8           203\n"
+      "\n"
+      " out.sc1:  515 bytes\n";
+  EXPECT_NE(run.File("job.RPT").find(expected), std::string::npos) << run.File("job.RPT");
+  EXPECT_EQ(run.stdoutText.find(" 1            28"), std::string::npos);
+}
+
+TEST(SaveTest, LaterSaveRecreatesTheFileItNames) {
+  const std::string input = SampleScenery().Build();
+  KavRun run = SaveRun(input,
+                       {"input", "area", "output", "out", "report", "save", "save", "output",
+                        "second", "save", "end"},
+                       {{"second.sc1", std::string(2000, 'Q')}});
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.File("out.sc1"), input);
+  EXPECT_EQ(run.File("second.sc1"), input);
+  EXPECT_NE(run.stdoutText.find(" second.sc1:  515 bytes\n"), std::string::npos);
+}
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> lines;  // instructions after "report"
+  std::string message;             // console and report
+  bool bell;
+};
+
+TEST(SaveTest, RefusalsWriteNothingAndTheRunGoesOn) {
+  const RefusalCase cases[] = {
+      {"no output name", {}, " SAVE aborted, no output file name", false},
+      {"output named as the input",
+       {"output", "area"},
+       "Output file cannot be the same as input, please correct.",
+       true},
+      {"output named as the instructions",
+       {"output", "job.DAT"},
+       "Output file cannot be the same as DAT file, please correct.",
+       true},
+      {"output named as the report",
+       {"output", "job.RPT"},
+       "Output file cannot be the same as report file, please correct.",
+       true},
+      {"output named as the temporary file",
+       {"output", "kav.xxx"},
+       "Output file cannot be the same as temporary file, please correct.",
+       true},
+  };
+  const std::string input = SampleScenery().Build();
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = {"input", "area", "delprompt", "report"};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    lines.insert(lines.end(), {"save", "end"});
+    std::string dat;
+    for (const std::string& l : lines) dat += l + "\r\n";
+    KavRun run = RunKav({{"area.sc1", input}, {"job.DAT", dat}}, "job");
+    EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+    EXPECT_NE(run.stdoutText.find((c.bell ? "\a" : "") + c.message + "\n Ref:"), std::string::npos)
+        << run.stdoutText;
+    EXPECT_NE(run.File("job.RPT").find("\n" + c.message + "\n Ref:"), std::string::npos);
+    EXPECT_EQ(run.stdoutText.find("(output file)\n\n"), std::string::npos);
+    EXPECT_EQ(run.File("area.sc1"), input);
+    EXPECT_EQ(run.File("job.DAT"), dat);
+    EXPECT_FALSE(run.Has("kav.xxx"));
+  }
+}
+
+TEST(SaveTest, OutputOverTheFormatsLimitIsRefused) {
+  SceneryBuilder builder;
+  for (int i = 0; i < 3; ++i) builder.Add(Record(9, 30000));
+  KavRun run =
+      SaveRun(builder.Build(), {"input", "area", "output", "out", "report", "save", "end"});
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_NE(run.stdoutText.find(" SAVE aborted, output too large: 90043 bytes\n"),
+            std::string::npos);
+  EXPECT_FALSE(run.Has("out.sc1"));
+}
+
+TEST(SaveTest, SizeLimitSavesAndEndsTheRun) {
+  const SceneryBuilder sample = SampleScenery();
+  // 515 bytes against a limit of 500: the item after the one that opened the
+  // files saves and ends the run.
+  KavRun run = SaveRun(sample.Build(), {"input", "area", "output", "out", "filesize", "500",
+                                        "report", "report", "poly"});
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_NE(run.stdoutText.find("Instruction: REPORT\n"
+                                "*** Exceeding filesize limit, instruction skipped ***\n"
+                                "  Attempting to open out.sc1 (output file)\n"),
+            std::string::npos)
+      << run.stdoutText;
+  EXPECT_TRUE(run.stdoutText.ends_with(" out.sc1:  515 bytes\n\n KAV ver 03 [E]\n"));
+  EXPECT_EQ(run.File("out.sc1"), sample.Build());
+
+  // A deletion brings the size under the limit; a lower limit ends the run.
+  run = SaveRun(sample.Build(), {"input", "area", "output", "out", "filesize", "460", "delete",
+                                 "9, 1", "report", "filesize", "100", "report", "report"});
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  std::string report = run.File("job.RPT");
+  EXPECT_NE(report.find(" Instruction: FILESIZE\n"
+                        "*** Exceeding filesize limit, instruction skipped ***\n"),
+            std::string::npos);
+  EXPECT_EQ(report.find("*** Exceeding"), report.rfind("*** Exceeding"));
+  const std::string expected = sample.Build().substr(0, sample.RecordOffset(9, 1)) + "y";
+  EXPECT_EQ(run.File("out.sc1").substr(2), expected.substr(2));
+  EXPECT_EQ(testing::WordOf(run.File("out.sc1"), 0), 457);
+}
+
+TEST(SaveTest, DeletionQuestionComesAfterTheRefusals) {
+  struct Case {
+    const char* answers;
+    bool saved;
+  };
+  for (const Case& c : {Case{"n\n", false}, Case{" Y \n", true}, Case{"", false}}) {
+    SCOPED_TRACE(c.answers);
+    OpenedRun opened(SampleScenery().Build(), c.answers);
+    opened.Open();
+    RunState& run = opened.run();
+    storeReplacement(run, 9, 1, "");
+    run.pendingDeletionConfirm = true;
+    const size_t consoleBefore = opened.ConsoleText().size();
+    saveOutputFile(run);
+    std::string console = opened.ConsoleText().substr(consoleBefore);
+    EXPECT_TRUE(console.starts_with("\a\n  You are about to delete some elements. Proceed? (Y/N)"))
+        << console;
+    EXPECT_EQ(opened.Exists("out.sc1"), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(testing::WordOf(opened.FileText("out.sc1"), 0), 457);
+      EXPECT_TRUE(run.pendingDeletionConfirm);
+    } else {
+      EXPECT_TRUE(console.ends_with("\n SAVE aborted by user\n"));
+      EXPECT_TRUE(opened.ReportText().ends_with("\n SAVE aborted by user\n"));
+    }
+  }
+  // No question when the save is refused anyway.
+  OpenedRun opened(SampleScenery().Build(), "y\n");
+  opened.run().settings.outputName = "";
+  opened.Open();
+  opened.run().pendingDeletionConfirm = true;
+  saveOutputFile(opened.run());
+  EXPECT_EQ(opened.ConsoleText().find("Proceed?"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kav
