@@ -22,23 +22,21 @@ constexpr char kDeletionQuestion[] = " You are about to delete some elements.";
 
 using SectionOffsets = std::array<int32_t, 11>;
 
-// Where each section of the output will start, and (entry 10) the output's
-// length, from the lengths of the current records alone.
-SectionOffsets plannedSectionOffsets(const RunState& run) {
-  SectionOffsets offsets{};
-  offsets[1] = static_cast<int32_t>(run.headerBytes.size());
+// The output's length from the lengths of the current records alone. In 64
+// bits: sections of a hostile input may overlap, so the sum of its records
+// is not bounded by its length.
+int64_t plannedOutputLength(const RunState& run) {
+  int64_t length = static_cast<int64_t>(run.headerBytes.size());
   for (int k = 1; k <= kClassCount; ++k) {
-    offsets[k + 1] = offsets[k] + 1;
-    for (int i = 1; i <= run.classTable[k].objectCount; ++i) {
-      offsets[k + 1] += objectLength(run, k, i);
-    }
+    length += 1;
+    for (int i = 1; i <= run.classTable[k].objectCount; ++i) length += objectLength(run, k, i);
   }
-  return offsets;
+  return length;
 }
 
 // The refusals that leave the run going with nothing written; true when the
 // save may go on.
-bool outputAcceptable(RunState& run, int32_t total) {
+bool outputAcceptable(RunState& run, int64_t total) {
   const std::string& name = run.settings.outputName;
   if (outputNameIsEmpty(name)) {
     consoleAndReport(run, " SAVE aborted, no output file name");
@@ -91,8 +89,7 @@ void reportSectionLine(RunState& run, int k) {
 }  // namespace
 
 void saveOutputFile(RunState& run) {
-  const SectionOffsets planned = plannedSectionOffsets(run);
-  if (!outputAcceptable(run, planned[10])) return;
+  if (!outputAcceptable(run, plannedOutputLength(run))) return;
   if (run.pendingDeletionConfirm && !confirmProceed(run.console, kDeletionQuestion)) {
     reportLine(run, " SAVE aborted by user");
     run.console.Line(" SAVE aborted by user");
