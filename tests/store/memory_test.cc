@@ -45,6 +45,9 @@ KavRun DeleteHalfAndSave(int count, int length) {
 }
 
 TEST(MemoryTest, PeakMemoryDoesNotGrowWithObjectSize) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' own memory use hides the measurement";
+#endif
   constexpr int kCount = 2000;
   KavRun small = DeleteHalfAndSave(kCount, 40);
   KavRun large = DeleteHalfAndSave(kCount, 30000);  // a 60 MB input

@@ -5,18 +5,18 @@
 #include "store/run_state.h"
 
 #include "sample_scenery.h"
-#include "testing/opened_run.h"
 #include "testing/scenery_builder.h"
+#include "testing/test_run.h"
 
 namespace kav {
 namespace {
 
-using testing::OpenedRun;
 using testing::Record;
 using testing::SampleScenery;
+using testing::TestRun;
 
 TEST(ReplacementStoreTest, RecordsFollowEachOtherWithOneUnwrittenByte) {
-  OpenedRun opened(SampleScenery().Build());
+  TestRun opened(SampleScenery().Build());
   // An earlier temporary file keeps the bytes that are never written.
   {
     std::FILE* f = std::fopen((opened.dir() + "/kav.xxx").c_str(), "wb");
@@ -45,7 +45,7 @@ TEST(ReplacementStoreTest, RecordsFollowEachOtherWithOneUnwrittenByte) {
 TEST(ReplacementStoreTest, LatestRecordWinsAndDeletedObjectsReadEmpty) {
   const testing::SceneryBuilder sample = SampleScenery();
   const std::string file = sample.Build();
-  OpenedRun opened(file);
+  TestRun opened(file);
   opened.Open();
   RunState& run = opened.run();
   EXPECT_EQ(readObjectBytes(run, 8, 2), file.substr(sample.RecordOffset(8, 2), 58));
@@ -71,7 +71,7 @@ TEST(ChargeOutputSizeTest, LimitIsInclusiveAndTheSumStays) {
       {10, true, 60000}, {1, false, 60001},  {0, false, 60001},
       {-1, true, 60000}, {11, false, 60011}, {-20, true, 59991},
   };
-  OpenedRun opened(SampleScenery().ClaimedSize(59990).Build());
+  TestRun opened(SampleScenery().ClaimedSize(59990).Build());
   opened.Open();
   RunState& run = opened.run();
   EXPECT_EQ(run.runningOutputSize, 59990);
@@ -92,7 +92,7 @@ TEST(ChargeOutputSizeTest, LimitIsInclusiveAndTheSumStays) {
 }
 
 TEST(ChargeOutputSizeTest, SizeSaturatesInsteadOfWrapping) {
-  OpenedRun opened(SampleScenery().Build());
+  TestRun opened(SampleScenery().Build());
   opened.Open();
   RunState& run = opened.run();
   run.settings.filesizeLimit = INT32_MAX;

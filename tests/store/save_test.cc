@@ -7,19 +7,19 @@
 
 #include "sample_scenery.h"
 #include "testing/kav_runner.h"
-#include "testing/opened_run.h"
 #include "testing/scenery_builder.h"
+#include "testing/test_run.h"
 
 namespace kav {
 namespace {
 
 using testing::DatLines;
 using testing::KavRun;
-using testing::OpenedRun;
 using testing::Record;
 using testing::RunKav;
 using testing::SampleScenery;
 using testing::SceneryBuilder;
+using testing::TestRun;
 
 KavRun SaveRun(const std::string& input, std::initializer_list<std::string> lines,
                std::map<std::string, std::string> more = {}) {
@@ -180,7 +180,7 @@ TEST(SaveTest, DeletionQuestionComesAfterTheRefusals) {
   };
   for (const Case& c : {Case{"n\n", false}, Case{" Y \n", true}, Case{"", false}}) {
     SCOPED_TRACE(c.answers);
-    OpenedRun opened(SampleScenery().Build(), c.answers);
+    TestRun opened(SampleScenery().Build(), c.answers);
     opened.Open();
     RunState& run = opened.run();
     storeReplacement(run, 9, 1, "");
@@ -200,7 +200,7 @@ TEST(SaveTest, DeletionQuestionComesAfterTheRefusals) {
     }
   }
   // No question when the save is refused anyway.
-  OpenedRun opened(SampleScenery().Build(), "y\n");
+  TestRun opened(SampleScenery().Build(), "y\n");
   opened.run().settings.outputName = "";
   opened.Open();
   opened.run().pendingDeletionConfirm = true;

@@ -6,7 +6,7 @@
 
 #include "store/run_state.h"
 
-#include "testing/opened_run.h"
+#include "testing/test_run.h"
 
 namespace kav {
 namespace {
@@ -96,7 +96,7 @@ TEST(ReplaceCode37Test, StepsOverKnownCommandsAndTagsColourCommands) {
       {"two-byte colour command hides a code", "\x12\x25\x92\x01" + kTail,
        "\x12\x25\x92\x01" + kTail},
   };
-  testing::OpenedRun opened("");
+  testing::TestRun opened("");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(replaceCode37Commands(opened.run(), c.body), c.expected);
@@ -108,7 +108,7 @@ TEST(ReplaceCode37Test, UnknownCodeEndsTheRun) {
   // The skip command itself is not in the table.
   for (const std::string& body :
        {std::string("\x0B\x05\x00SK", 5) + kTail, "\x29\x29\x29\x01" + kTail}) {
-    testing::OpenedRun opened("");
+    testing::TestRun opened("");
     try {
       replaceCode37Commands(opened.run(), body);
       ADD_FAILURE() << "the run went on";

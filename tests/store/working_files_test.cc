@@ -9,8 +9,8 @@
 
 #include "sample_scenery.h"
 #include "testing/kav_runner.h"
-#include "testing/opened_run.h"
 #include "testing/scenery_builder.h"
+#include "testing/test_run.h"
 
 namespace kav {
 namespace {
@@ -374,7 +374,7 @@ TEST(WorkingFilesTest, FilesItCreatesAreNoFilesItReads) {
   };
   for (const ClashCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::OpenedRun opened(SampleScenery().Build());
+    testing::TestRun opened(SampleScenery().Build());
     const std::string kept = c.kept.empty() ? "" : opened.FileText(c.kept);
     c.arrange(opened.run(), opened.dir());
     try {

@@ -2,33 +2,46 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "store/replacement_store.h"
+#include "store/working_files.h"
 
 namespace kav::testing {
 
-TestRun::TestRun() : out_(std::tmpfile()), in_(std::tmpfile()) {
+TestRun::TestRun(const std::string& scenery, const std::string& answers)
+    : out_(std::tmpfile()), in_(std::tmpfile()) {
+  std::fwrite(answers.data(), 1, answers.size(), in_);
+  std::rewind(in_);
   run_.console = Console(out_, in_);
   initRunTables(run_);
+  dir_.Write("in.sc1", scenery);
+  dir_.Write("job.DAT", "end\r\n");
+  RunSettings& s = run_.settings;
+  s.instructionFileName = dir() + "/job.DAT";
+  s.reportFileName = dir() + "/job.RPT";
+  s.inDir = dir() + "/";
+  s.outDir = dir() + "/";
+  s.inputName = "in.sc1";
+  s.outputName = "out.sc1";
   resetInstructionParams(run_);
 }
 
 TestRun::~TestRun() {
-  run_.files.report.Close();
+  closeAllFiles(run_);
   std::fclose(out_);
   std::fclose(in_);
 }
 
-void TestRun::OpenReport() {
-  run_.settings.reportFileName = "t.RPT";
-  ASSERT_TRUE(run_.files.report.Create(dir_.path() + "/t.RPT"));
-}
+void TestRun::Open() { openWorkingFiles(run_); }
+
+void TestRun::OpenReport() { ASSERT_TRUE(run_.files.report.Create(run_.settings.reportFileName)); }
 
 int TestRun::AddObject(int k, const std::string& bytes) {
   if (!run_.files.temporary.IsOpen()) {
-    run_.files.temporaryName = dir_.path() + "/kav.xxx";
+    run_.files.temporaryName = dir() + "/kav.xxx";
     EXPECT_TRUE(run_.files.temporary.Create(run_.files.temporaryName));
   }
   run_.objectTable[k].emplace_back();
@@ -38,7 +51,7 @@ int TestRun::AddObject(int k, const std::string& bytes) {
 }
 
 void TestRun::Feed(const std::string& text) {
-  run_.files.mainSource = InstructionSource("t.DAT", text);
+  run_.files.mainSource = InstructionSource("job.DAT", text);
 }
 
 std::string TestRun::ConsoleText() {
@@ -46,16 +59,24 @@ std::string TestRun::ConsoleText() {
   std::string text;
   std::rewind(out_);
   for (int c; (c = std::fgetc(out_)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fseek(out_, 0, SEEK_END);  // a read must not be followed by a write without it
   return text;
 }
 
 std::string TestRun::ReportText() {
-  if (!run_.files.report.IsOpen()) return "";
-  run_.files.report.Flush();
-  std::ifstream in(dir_.path() + "/t.RPT", std::ios::binary);
+  if (run_.files.report.IsOpen()) run_.files.report.Flush();
+  return FileText("job.RPT");
+}
+
+std::string TestRun::FileText(const std::string& name) const {
+  std::ifstream in(dir() + "/" + name, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+bool TestRun::Exists(const std::string& name) const {
+  return std::filesystem::exists(dir() + "/" + name);
 }
 
 }  // namespace kav::testing

@@ -1,5 +1,6 @@
-// A RunState for unit tests: the console goes to a buffer, the report file
-// to a temporary directory, and instruction items come from a given text.
+// A RunState for unit tests, in a fresh temporary directory: the console goes
+// to a buffer, keyboard answers and instruction items come from given texts,
+// and the working files can be opened on a given scenery file.
 #ifndef KAV_TESTS_TESTING_TEST_RUN_H_
 #define KAV_TESTS_TESTING_TEST_RUN_H_
 
@@ -14,22 +15,34 @@ namespace kav::testing {
 
 class TestRun {
  public:
-  TestRun();
+  // Writes `scenery` as DIR/in.sc1 and an instruction file DIR/job.DAT, and
+  // names the report DIR/job.RPT and the output DIR/out.sc1. `answers` is
+  // what the keyboard will type.
+  explicit TestRun(const std::string& scenery = "", const std::string& answers = "");
   ~TestRun();
   TestRun(const TestRun&) = delete;
   TestRun& operator=(const TestRun&) = delete;
 
   RunState& run() { return run_; }
-  // Creates the report file, as the working files would.
+  const std::string& dir() const { return dir_.path(); }
+
+  // openWorkingFiles; a fatal end propagates as RunEnded.
+  void Open();
+  // Creates only the report file, for code that writes report lines.
   void OpenReport();
   // Appends an object to class k, its bytes held as a replacement record as
   // for an object added during a run; returns its object number.
   int AddObject(int k, const std::string& bytes);
   // The main instruction source becomes `text` (items as in a file).
   void Feed(const std::string& text);
-  // Everything written so far.
+
+  // Everything written to the console so far.
   std::string ConsoleText();
+  // The report as written so far.
   std::string ReportText();
+  // A file of the directory ("out.sc1"), or "" when it is missing.
+  std::string FileText(const std::string& name) const;
+  bool Exists(const std::string& name) const;
 
  private:
   TempDir dir_;
