@@ -1,41 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "common/run_end.h"
-
 #include "store/run_state.h"
-
 #include "objects/object_checks.h"
+#include "testing/test_run.h"
 
 namespace kav {
 namespace {
 
 // Runs reportInvalidOption with `answer` typed; returns the console text.
 std::string AskInvalid(const std::string& answer, bool& aborted) {
-  std::FILE* in = tmpfile();
-  std::FILE* out = tmpfile();
-  std::fwrite(answer.data(), 1, answer.size(), in);
-  std::rewind(in);
-  RunState run;
-  run.console = Console(out, in);
-  run.params.selectMode = "none";
-  run.work.instructionText = "Poly";
+  testing::TestRun t("", answer);
+  t.run().params.selectMode = "none";
+  t.run().work.instructionText = "Poly";
   aborted = false;
   try {
-    reportInvalidOption(run);
+    reportInvalidOption(t.run());
   } catch (const RunEnded& ended) {
     EXPECT_EQ(ended.exitCode, kExitAborted);
     aborted = true;
   }
-  run.console.Flush();
-  std::string text;
-  std::rewind(out);
-  for (int c; (c = std::fgetc(out)) != EOF;) text.push_back(static_cast<char>(c));
-  std::fclose(in);
-  std::fclose(out);
-  return text;
+  return t.ConsoleText();
 }
 
 TEST(ReportInvalidOptionTest, AsksAndAbortsUnlessYes) {
