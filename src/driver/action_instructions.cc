@@ -33,9 +33,11 @@ void readAddress(RunState& run, int16_t& k, int16_t& i) {
 
 }  // namespace
 
+// Inside a macro file "save" is ignored entirely: a macro file describes a
+// piece of scenery, the main file decides when to write.
 void saveInstruction(RunState& run) {
-  openWorkingFiles(run);
   if (run.settings.macroActive) return;
+  openWorkingFiles(run);
   saveOutputFile(run);
 }
 
