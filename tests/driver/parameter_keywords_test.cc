@@ -37,11 +37,22 @@ struct HeadingCase {
 
 TEST(HeadingTest, TenthsCountFromNorthAndNegativeValuesTurnRound) {
   const HeadingCase cases[] = {
-      {"", "90", 900},   {"", "-90", 2700},    {"", "-45", 2250}, {"", "0", 0},
+      {"", "90", 900},
+      {"", "-90", 2700},
+      {"", "-45", 2250},
+      {"", "0", 0},
       {"", "0.25", 2},  // 2.5 tenths: halves go to the even neighbour
-      {"", "0.75", 8},   {"", "359.8", 3598},  {"", "720", 0},    {"10", "90", 800},
-      {"10", "5", 3550}, {"-10", "-90", 2800}, {"", "1e9", 367},  // saturates at 32767 tenths
-                                                                  // before the sum
+      {"", "0.75", 8},
+      {"", "359.8", 3598},
+      {"", "720", 0},
+      {"10", "90", 800},
+      {"10", "5", 3550},
+      {"-10", "-90", 2800},
+      {"", "1e9", 367},  // saturates at 32767 tenths
+                         // before the sum
+      // Ten times the value passes the largest double: it still saturates.
+      {"", "1e308", 367},
+      {"", "-1e308", 2168},
   };
   for (const HeadingCase& c : cases) {
     SCOPED_TRACE(std::string(c.fsNorth) + " / " + c.value);
@@ -67,6 +78,9 @@ TEST(FsNorthTest, SinglePrecisionTenthsKeepTheSignOfTheValue) {
       {"0.25", 2},
       // 1000000.04 is 1000000.0625 in single precision: 10000001 tenths, not 10000000.
       {"1000000.04", 2801},
+      // Beyond the single-precision range: saturated at the 32-bit limits.
+      {"1e39", 847},
+      {"-1e39", -848},
   };
   for (const FsNorthCase& c : cases) {
     testing::TestRun t;
@@ -83,6 +97,8 @@ TEST(PitchAndBankTest, WrapIntoAFullCircle) {
   EXPECT_EQ(t.run().params.bankCode, encodeAngle(100));
   Apply(t, bankInstruction, {"-400"});  // (-4000 + 3600) MOD 3600 stays negative
   EXPECT_EQ(t.run().params.bankCode, encodeAngle(3200));
+  Apply(t, pitchInstruction, {"-1e308"});  // -32768 tenths
+  EXPECT_EQ(t.run().params.pitchCode, encodeAngle(-29168 % 3600));
 }
 
 TEST(PositionTest, NorthEastAndRelativeKeepTheirCodes) {
@@ -154,6 +170,8 @@ TEST(CodesTest, AltitudeAndOffsetsAreValueCodes) {
   EXPECT_EQ(p.zCode, Code({103, 0}));
   Apply(t, zInstruction, {"50"});  // 51.65 rounds up
   EXPECT_EQ(p.zCode, Code({52, 0}));
+  Apply(t, zInstruction, {"1.75e308"});  // the product passes the largest double
+  EXPECT_EQ(p.zCode, Code({0xFF, 0x7F}));
   Apply(t, xInstruction, {"-1"});
   EXPECT_EQ(p.xCode, Code({0xFF, 0xFF}));
   Apply(t, yInstruction, {"40000"});
@@ -450,6 +468,115 @@ TEST(CenterTest, OnceTheFilesAreOpenItIsTheInputCentre) {
             " E:16384.0000  N:16384.0000  H:  0\n"
             " Ref: 6       Instruction: END\n"
             " E:16384.0000  N:16384.0000  H:  0\n");
+}
+
+// The actions that take an address read their values before the working
+// files open; the others open them first. A value missing at the end of the
+// file shows which came first: the report exists only when the files opened.
+struct ValueOrderCase {
+  const char* instruction;  // the action with all but its last value
+  bool reportCreated;
+};
+
+TEST(ActionValuesTest, AddressesAreReadBeforeTheFilesOpen) {
+  const ValueOrderCase cases[] = {
+      {"delete, 9", false},     {"del, 9", false},           {"setrange, 9, 1", false},
+      {"import, f.sc1", false}, {"export, f.sc1, 9", false}, {"locate, 2", true},
+      {"patch, 3", true},
+  };
+  for (const ValueOrderCase& c : cases) {
+    SCOPED_TRACE(c.instruction);
+    testing::KavRun run = testing::RunKav(
+        {{"area.sc1", testing::SceneryBuilder().Add(testing::Record(2, 40)).Build()},
+         {"job.DAT", testing::DatLines({"input", "area", c.instruction})}},
+        "job");
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(run.Has("job.RPT"), c.reportCreated);
+  }
+}
+
+struct ActionAddressCase {
+  const char* setup;  // "exact" (2 1), "class" (5) or "" before the action
+  Branch branch;
+  std::vector<std::string> values;
+  int16_t objectClass, objectNumber;  // the address the action takes
+  const char* nextItem;
+};
+
+TEST(ActionValuesTest, ExactAndClassGivenTakeTheAddressFromTheParameters) {
+  const ActionAddressCase cases[] = {
+      {"", deleteInstruction, {"9", "1", "x"}, 9, 1, "x"},
+      {"exact", deleteInstruction, {"x"}, 2, 1, "x"},
+      {"", setrangeInstruction, {"3", "1", "7", "x"}, 3, 1, "x"},
+      {"exact", setrangeInstruction, {"7", "x"}, 2, 1, "x"},
+      {"", exportInstruction, {"f", "3", "4", "x"}, 3, 4, "x"},
+      {"exact", exportInstruction, {"f", "x"}, 2, 1, "x"},
+      {"", importInstruction, {"f", "4", "x"}, 4, 0, "x"},
+      {"exact", importInstruction, {"f", "x"}, 2, 0, "x"},
+      {"class", importInstruction, {"f", "x"}, 5, 0, "x"},
+  };
+  for (const ActionAddressCase& c : cases) {
+    SCOPED_TRACE(std::string(c.setup) + " / " + c.values[0]);
+    testing::TestRun t(testing::SceneryBuilder().Add(testing::Record(2, 40)).Build());
+    if (std::string(c.setup) == "exact") Apply(t, exactInstruction, {"2", "1"});
+    if (std::string(c.setup) == "class") Apply(t, typeInstruction, {"5"});
+    std::string text;
+    for (const std::string& v : c.values) text += v + "\r\n";
+    t.Feed(text);
+    c.branch(t.run());
+    const WorkingValues& w = t.run().work;
+    bool isDelete = c.branch == deleteInstruction;
+    EXPECT_EQ(isDelete ? w.currentClass : w.transferClass, c.objectClass);
+    EXPECT_EQ(isDelete ? w.currentObject : w.transferObject, c.objectNumber);
+    if (c.branch == setrangeInstruction) {
+      EXPECT_EQ(w.rangeSetting, 7);
+    }
+    if (c.branch == importInstruction || c.branch == exportInstruction) {
+      EXPECT_EQ(w.transferFileName, "f");
+    }
+    // "import" uses up a given class.
+    EXPECT_FALSE(t.run().params.classGiven);
+    EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
+  }
+}
+
+TEST(ActionValuesTest, SetrangeScalesItsRangeInThirtyTwoBits) {
+  testing::TestRun t(testing::SceneryBuilder().Add(testing::Record(2, 40)).Build());
+  Apply(t, unitsInstruction, {"nm"});
+  Apply(t, setrangeInstruction, {"2", "1", "32767"});
+  EXPECT_EQ(t.run().work.rangeSetting, 237049);
+}
+
+struct PatchCase {
+  const char* mode;  // selectMode before "patch"
+  const char* selectMode;
+  int16_t objectNumber, colour;
+  const char* nextItem;
+};
+
+TEST(PatchTest, ReadsItsTwoValuesOnlyWithoutASelection) {
+  const PatchCase cases[] = {
+      {"none", "color", 3, 7, "x"},
+      {"all", "all", 0, 0, "3"},
+  };
+  for (const PatchCase& c : cases) {
+    SCOPED_TRACE(c.mode);
+    testing::TestRun t(testing::SceneryBuilder().Add(testing::Record(2, 40)).Build());
+    InstructionParams& p = t.run().params;
+    p.selectMode = c.mode;
+    Apply(t, patchInstruction, {"3", "7", "x"});
+    EXPECT_EQ(t.run().work.currentClass, 2);
+    EXPECT_EQ(p.selectMode, c.selectMode);
+    EXPECT_EQ(p.objectNumber, c.objectNumber);
+    EXPECT_EQ(p.dayColour, c.colour);
+    EXPECT_EQ(p.duskColour, c.colour);
+    EXPECT_EQ(p.nightColour, c.colour);
+    EXPECT_FALSE(p.patchMode);
+    // The second value gives the colours as "color" would; like any colour
+    // selection the instruction leaves colourGiven clear.
+    EXPECT_FALSE(p.colourGiven);
+    EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
+  }
 }
 
 }  // namespace
