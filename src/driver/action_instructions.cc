@@ -110,13 +110,19 @@ void patchInstruction(RunState& run) {
   openWorkingFiles(run);
   run.work.currentClass = 2;
   InstructionParams& p = run.params;
-  if (p.selectMode == "none") {
+  // Without a selection, "patch" takes a colour number and the one colour
+  // its polygons get: the handler runs as after "color", so the given colour
+  // is used rather than the ColourTable, and colourGiven is clear afterwards.
+  bool colourValues = p.selectMode == "none";
+  if (colourValues) {
     p.selectMode = "color";
     p.objectNumber = readInteger(run);
     p.dayColour = p.duskColour = p.nightColour = readInteger(run);
+    p.colourGiven = true;
   }
   p.patchMode = true;
   p.patchMode = false;
+  if (colourValues) p.colourGiven = false;
 }
 
 void lineInstruction(RunState& run) {
