@@ -117,6 +117,29 @@ TEST(MacroTest, BaseHeadingIncludesFsNorth) {
             " E:16384.0000  N:16384.0000  H:  0\n");
 }
 
+TEST(MacroTest, BaseHeadingKeepsTheSignOfANegativeFsNorth) {
+  // fsnorth -10 and heading 355 give 50 tenths; the base is -100 + 50 = -50,
+  // which a reset inside the macro file makes the heading.
+  testing::KavRun run =
+      RunKav({{"area.sc1", Area()},
+              {"job.DAT", DatLines({"input", "area", "diagnose", "report", "fsnorth", "-10",
+                                    "heading", "355", "macro", "m"})},
+              {"m.mac", DatLines({"report", "heading", "0", "end"})}},
+             "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  const std::string tail = ReportTail(run);
+  EXPECT_NE(tail.find(" Ref: 4       Instruction: HEADING\n"
+                      " E:16384.0000  N:16384.0000  H: 50\n"
+                      " Ref: 5       Instruction: MACRO\n"
+                      " E:16384.0000  N:16384.0000  H: 50\n"
+                      " Ref: 6       Instruction: REPORT\n"
+                      " E:16384.0000  N:16384.0000  H:-50\n"
+                      " Ref: 7       Instruction: HEADING\n"
+                      " E:16384.0000  N:16384.0000  H: 50\n"),
+            std::string::npos)
+      << tail;
+}
+
 TEST(MacroTest, InstructionsAMacroIgnores) {
   testing::KavRun run = RunKav(
       {{"area.sc1", Area()},
@@ -142,6 +165,24 @@ TEST(MacroTest, InstructionsAMacroIgnores) {
             " Ref: 11      Instruction: END\n");
   EXPECT_FALSE(run.Has("o/x.sc1"));
   EXPECT_FALSE(run.Has("x.sc1"));
+}
+
+TEST(MacroTest, DirectoryStillEmptyIsSetInsideTheMacro) {
+  // The library directory is empty at the call, so the macro sets it and its
+  // value is no item of its own; a second "libdir" then leaves it alone.
+  testing::KavRun run = RunKav({{"area.sc1", Area()},
+                                {"job.DAT", DatLines({"input", "area", "report", "macro", "m"})},
+                                {"m.mac", DatLines({"libdir", "lib", "libdir", "other", "end"})}},
+                               "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(ReportTail(run),
+            " Ref: 1       Instruction: REPORT\n"
+            " Ref: 2       Instruction: MACRO\n"
+            " Ref: 3       Instruction: LIBDIR\n"
+            " Ref: 4       Instruction: LIBDIR\n"
+            " Ref: 5       Comment: other\n"
+            " Ref: 6       Instruction: END\n"
+            " Ref: 7       Instruction: END\n");
 }
 
 TEST(MacroTest, MainFileEndingWithTheCallRunsTheMacroThenEnds) {
