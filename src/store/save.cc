@@ -57,14 +57,29 @@ bool outputAcceptable(RunState& run, int64_t total) {
   return true;
 }
 
-// Writes at `offset` of the output; a failure removes the partly written
-// file and ends the run.
+// Removes the output file when the run ends while it is being written (a
+// write, a read of an object or a report line failing), so that no partly
+// written output is left behind.
+class PartialOutputRemover {
+ public:
+  explicit PartialOutputRemover(RunState& run) : run_(run) {}
+  PartialOutputRemover(const PartialOutputRemover&) = delete;
+  PartialOutputRemover& operator=(const PartialOutputRemover&) = delete;
+  ~PartialOutputRemover() {
+    if (complete_) return;
+    run_.files.output.Close();
+    RemoveFile(run_.settings.outputName);
+  }
+  void Complete() { complete_ = true; }
+
+ private:
+  RunState& run_;
+  bool complete_ = false;
+};
+
 void writeOutput(RunState& run, int64_t offset, std::string_view bytes) {
   if (run.files.output.WriteAt(offset, bytes)) return;
-  const std::string cause = SystemError();
-  run.files.output.Close();
-  RemoveFile(run.settings.outputName);
-  FailEnvironment("cannot write " + run.settings.outputName + " (output file): " + cause);
+  FailEnvironment("cannot write " + run.settings.outputName + " (output file): " + SystemError());
 }
 
 void storeSectionOffsets(Bytes& header, const SectionOffsets& offsets) {
@@ -104,6 +119,7 @@ void saveOutputFile(RunState& run) {
   if (!run.files.output.Create(OsPath(name))) {
     FailEnvironment("cannot create " + name + " (output file): " + SystemError());
   }
+  PartialOutputRemover remover(run);
   writeOutput(run, 0, run.headerBytes);
   run.sectionOffsets[1] = static_cast<int32_t>(run.headerBytes.size());
   for (int k = 1; k <= kClassCount; ++k) {
@@ -121,6 +137,7 @@ void saveOutputFile(RunState& run) {
   }
   storeSectionOffsets(run.headerBytes, run.sectionOffsets);
   writeOutput(run, 0, run.headerBytes);
+  remover.Complete();
   consoleAndReport(run, "");
   consoleAndReport(run, " " + name + ": " + PrintedNumber(run.sectionOffsets[10]) + "bytes");
 }

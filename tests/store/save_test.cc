@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/run_end.h"
+
 #include "store/replacement_store.h"
 #include "store/run_state.h"
 
@@ -206,6 +208,34 @@ TEST(SaveTest, DeletionQuestionComesAfterTheRefusals) {
   opened.run().pendingDeletionConfirm = true;
   saveOutputFile(opened.run());
   EXPECT_EQ(opened.ConsoleText().find("Proceed?"), std::string::npos);
+}
+
+TEST(SaveTest, FailureWhileWritingLeavesNoPartOfTheOutput) {
+  // The last building can no longer be read when the save reaches it, after
+  // eight sections have been written.
+  struct Case {
+    const char* name;
+    bool replaced;  // read from the temporary file, else from the input
+  };
+  for (const Case& c : {Case{"temporary file", true}, Case{"input file", false}}) {
+    SCOPED_TRACE(c.name);
+    TestRun opened(SampleScenery().Build());
+    opened.Open();
+    RunState& run = opened.run();
+    if (c.replaced) {
+      storeReplacement(run, 9, 1, Record(9, 30).bytes());
+      run.files.temporary.Close();
+    } else {
+      run.files.input.Close();
+    }
+    try {
+      saveOutputFile(run);
+      ADD_FAILURE() << "the save went on";
+    } catch (const RunEnded& ended) {
+      EXPECT_EQ(ended.exitCode, kExitEnvironment);
+    }
+    EXPECT_FALSE(opened.Exists("out.sc1"));
+  }
 }
 
 }  // namespace
