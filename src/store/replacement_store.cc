@@ -12,6 +12,18 @@ namespace kav {
 namespace {
 
 constexpr char kOverLimit[] = "*** Exceeding filesize limit, instruction skipped ***";
+constexpr char kTooLong[] = "  Instruction skipped (element too long)";
+constexpr char kTooMany[] = "  Instruction skipped (too many elements)";
+// A record's length word is signed, and object numbers are 16-bit.
+constexpr size_t kMaximumRecordLength = 32767;
+constexpr int16_t kMaximumObjectsPerClass = 32767;
+
+// False, after its line, when the record's length does not fit its word.
+bool recordLengthFits(RunState& run, std::string_view bytes) {
+  if (bytes.size() <= kMaximumRecordLength) return true;
+  consoleAndReport(run, kTooLong);
+  return false;
+}
 
 [[noreturn]] void failTemporary(RunState& run, const char* verb, const std::string& cause) {
   FailEnvironment(std::string(verb) + " " + run.files.temporaryName +
@@ -71,6 +83,30 @@ bool chargeOutputSize(RunState& run, int32_t delta) {
     consoleAndReport(run, kOverLimit);
     return false;
   }
+  return true;
+}
+
+int16_t addObject(RunState& run, int k, std::string_view bytes) {
+  if (!recordLengthFits(run, bytes)) return 0;
+  ClassEntry& entry = run.classTable[k];
+  if (entry.objectCount >= kMaximumObjectsPerClass) {
+    consoleAndReport(run, kTooMany);
+    return 0;
+  }
+  if (!chargeOutputSize(run, static_cast<int32_t>(bytes.size()))) return 0;
+  entry.objectCount = static_cast<int16_t>(entry.objectCount + 1);
+  // Added objects have no input bytes: start = end = 0.
+  run.objectTable[k].resize(static_cast<size_t>(entry.objectCount) + 1);
+  storeReplacement(run, k, entry.objectCount, bytes);
+  return entry.objectCount;
+}
+
+bool replaceObject(RunState& run, int k, int i, std::string_view bytes) {
+  if (!recordLengthFits(run, bytes)) return false;
+  if (!chargeOutputSize(run, static_cast<int32_t>(bytes.size()) - objectLength(run, k, i))) {
+    return false;
+  }
+  storeReplacement(run, k, i, bytes);
   return true;
 }
 

@@ -29,6 +29,19 @@ int32_t objectLength(const RunState& run, int k, int i);
 // the limit.
 [[nodiscard]] bool chargeOutputSize(RunState& run, int32_t delta);
 
+// Adds `bytes` as a new object of class k, numbered after its last object,
+// with the checks of every addition, in this order: a record longer than its
+// length word can say, and a class that already holds 32767 objects, are
+// refused with their line and nothing charged; then chargeOutputSize with the
+// whole length. Returns the new object number, or 0 when refused.
+[[nodiscard]] int16_t addObject(RunState& run, int k, std::string_view bytes);
+
+// Replaces object (k, i) by `bytes`: a record longer than its length word can
+// say is refused as by addObject, then the change in length is charged.
+// False, with nothing stored, when refused. REQUIRES: a valid class and
+// object number.
+[[nodiscard]] bool replaceObject(RunState& run, int k, int i, std::string_view bytes);
+
 }  // namespace kav
 
 #endif  // KAV_STORE_REPLACEMENT_STORE_H_

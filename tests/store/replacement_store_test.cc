@@ -101,5 +101,93 @@ TEST(ChargeOutputSizeTest, SizeSaturatesInsteadOfWrapping) {
   EXPECT_EQ(run.runningOutputSize, INT32_MAX);
 }
 
+// The lines a refused addition or replacement writes, on the console and
+// in the report alike.
+const char kTooLong[] = "  Instruction skipped (element too long)\n";
+const char kTooMany[] = "  Instruction skipped (too many elements)\n";
+const char kOverLimit[] = "*** Exceeding filesize limit, instruction skipped ***\n";
+
+TEST(AddObjectTest, ChecksChargeAndNumbering) {
+  struct Case {
+    const char* name;
+    int k;
+    size_t length;
+    int16_t objectsBefore;  // -1 = as in the sample
+    int32_t limit;
+    int16_t number;  // 0 = refused
+    int32_t charged;
+    const char* lines;
+  };
+  // The sample holds 515 bytes, one river and no road.
+  const Case cases[] = {
+      {"after the input objects", 3, 40, -1, 60000, 2, 40, ""},
+      {"first of an empty class", 4, 28, -1, 60000, 1, 28, ""},
+      {"longest record", 9, 32767, -1, 60000, 2, 32767, ""},
+      {"record too long for its length word", 9, 32768, -1, 2000000, 0, 0, kTooLong},
+      {"class full", 4, 28, 32767, 60000, 0, 0, kTooMany},
+      {"up to the limit", 4, 85, -1, 600, 1, 85, ""},
+      {"over the limit, charged all the same", 4, 86, -1, 600, 0, 86, kOverLimit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRun opened(SampleScenery().Build());
+    opened.Open();
+    RunState& run = opened.run();
+    run.settings.filesizeLimit = c.limit;
+    if (c.objectsBefore >= 0) {
+      run.classTable[c.k].objectCount = c.objectsBefore;
+      run.objectTable[c.k].resize(static_cast<size_t>(c.objectsBefore) + 1);
+    }
+    const int16_t before = run.classTable[c.k].objectCount;
+    const size_t consoleBefore = opened.ConsoleText().size();
+    const size_t reportBefore = opened.ReportText().size();
+    const std::string bytes = Record(c.k, static_cast<int>(c.length)).bytes();
+    EXPECT_EQ(addObject(run, c.k, bytes), c.number);
+    EXPECT_EQ(run.runningOutputSize, 515 + c.charged);
+    EXPECT_EQ(opened.ConsoleText().substr(consoleBefore), c.lines);
+    EXPECT_EQ(opened.ReportText().substr(reportBefore), c.lines);
+    if (c.number == 0) {
+      EXPECT_EQ(run.classTable[c.k].objectCount, before);
+      EXPECT_EQ(run.store.replacementCount(), 0);
+    } else {
+      EXPECT_EQ(run.classTable[c.k].objectCount, c.number);
+      EXPECT_EQ(readObjectBytes(run, c.k, c.number), bytes);
+      EXPECT_EQ(run.objectTable[c.k][c.number].start, 0);
+      EXPECT_EQ(run.objectTable[c.k][c.number].end, 0);
+    }
+  }
+}
+
+TEST(ReplaceObjectTest, ChargesTheChangeInLength) {
+  struct Case {
+    const char* name;
+    size_t length;  // of the new river, which was 28 bytes
+    int32_t limit;
+    bool stored;
+    int32_t size;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"longer, up to the limit", 38, 525, true, 525, ""},
+      {"longer, over the limit", 39, 525, false, 526, kOverLimit},
+      {"shorter, back under the limit from above it", 20, 510, true, 507, ""},
+      {"too long for its length word", 32768, 2000000, false, 515, kTooLong},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRun opened(SampleScenery().Build());
+    opened.Open();
+    RunState& run = opened.run();
+    run.settings.filesizeLimit = c.limit;
+    const std::string before = readObjectBytes(run, 3, 1);
+    const size_t consoleBefore = opened.ConsoleText().size();
+    const std::string bytes = Record(3, static_cast<int>(c.length)).bytes();
+    EXPECT_EQ(replaceObject(run, 3, 1, bytes), c.stored);
+    EXPECT_EQ(run.runningOutputSize, c.size);
+    EXPECT_EQ(opened.ConsoleText().substr(consoleBefore), c.lines);
+    EXPECT_EQ(readObjectBytes(run, 3, 1), c.stored ? bytes : before);
+  }
+}
+
 }  // namespace
 }  // namespace kav
