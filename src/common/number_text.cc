@@ -71,7 +71,7 @@ double ParseNumber(std::string_view text) {
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
 int16_t ToInteger16(double v) {
-  if (!std::isfinite(v)) return 0;
+  if (std::isnan(v)) return 0;
   double r = RoundHalfEven(v);
   if (r < -32768) return -32768;
   if (r > 32767) return 32767;
@@ -79,7 +79,7 @@ int16_t ToInteger16(double v) {
 }
 
 int32_t ToInteger32(double v) {
-  if (!std::isfinite(v)) return 0;
+  if (std::isnan(v)) return 0;
   double r = RoundHalfEven(v);
   if (r < -2147483648.0) return INT32_MIN;
   if (r > 2147483647.0) return INT32_MAX;

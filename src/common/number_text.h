@@ -17,7 +17,8 @@ double ParseNumber(std::string_view text);
 // Nearest integer, halves to the even neighbour (2.5 -> 2, -2.5 -> -2).
 double RoundHalfEven(double v);
 
-// Rounded half to even, then saturated to the signed range; not finite -> 0.
+// Rounded half to even, then saturated to the signed range (an overflowing
+// product such as 1e308 x 10 saturates too); NaN -> 0.
 int16_t ToInteger16(double v);
 int32_t ToInteger32(double v);
 int16_t SaturateTo16(int64_t v);

@@ -35,21 +35,8 @@ constexpr UnitRow kUnits[] = {
     {"fs", 1.0f}, {"nm", 7.234375f}, {"ft", 0.0011904762f}, {"mt", 0.00390625f}, {"ml", 6.2907610f},
 };
 
-// The integer of a value times a factor. A product too large for a double
-// (or, in single precision, for a float) still saturates: only a value that
-// is itself not finite counts as 0, and those were read as 0 already.
-int16_t integerOfProduct(double product) {
-  if (std::isinf(product)) return product > 0 ? INT16_MAX : INT16_MIN;
-  return ToInteger16(product);
-}
-
-int32_t integer32OfProduct(double product) {
-  if (std::isinf(product)) return product > 0 ? INT32_MAX : INT32_MIN;
-  return ToInteger32(product);
-}
-
 // The integer of a value in degrees, in tenths.
-int32_t readTenths(RunState& run) { return integerOfProduct(readNumber(run) * 10.0); }
+int32_t readTenths(RunState& run) { return ToInteger16(readNumber(run) * 10.0); }
 
 // (tenths + 3600) MOD 3600, the sum in 32 bits, the remainder with the sign
 // of the dividend.
@@ -142,7 +129,7 @@ void bankInstruction(RunState& run) {
 
 void fsnorthInstruction(RunState& run) {
   float s = ToSingle(static_cast<double>(ToSingle(readNumber(run))) * 10.0);
-  run.settings.fsNorth = static_cast<int16_t>(integer32OfProduct(s) % 3600);
+  run.settings.fsNorth = static_cast<int16_t>(ToInteger32(s) % 3600);
 }
 
 void xInstruction(RunState& run) { run.params.xCode = ValueCode(readInteger(run)); }
@@ -150,7 +137,7 @@ void xInstruction(RunState& run) { run.params.xCode = ValueCode(readInteger(run)
 void yInstruction(RunState& run) { run.params.yCode = ValueCode(readInteger(run)); }
 
 void zInstruction(RunState& run) {
-  run.params.zCode = ValueCode(integerOfProduct(readNumber(run) * kZFactor));
+  run.params.zCode = ValueCode(ToInteger16(readNumber(run) * kZFactor));
 }
 
 void scaleInstruction(RunState& run) { run.params.scale = readInteger(run); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace kav {
@@ -43,6 +44,9 @@ TEST(ToIntegerTest, RoundsHalfToEvenAndSaturates) {
       {-40000, -32768, -40000},
       {1e12, 32767, 2147483647},
       {-1e12, -32768, -2147483647 - 1},
+      {HUGE_VAL, 32767, 2147483647},
+      {-HUGE_VAL, -32768, -2147483647 - 1},
+      {NAN, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v);
