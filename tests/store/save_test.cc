@@ -57,6 +57,35 @@ TEST(SaveTest, SizeWordIsCorrectedAndGapsAreLeftOut) {
   EXPECT_EQ(run.File("out.sc1"), contiguous);
 }
 
+TEST(SaveTest, DeletedAndAddedObjectsMoveTheLaterSections) {
+  // The first polygon goes, a river and a road are added: every section from
+  // the polygons on starts elsewhere, and the additions follow the input
+  // objects of their class.
+  const Record river = Record(3, 33).Range(7).Position(50, 60);
+  const Record road = Record(4, 29).Colour(4);
+  TestRun opened(SampleScenery().Build());
+  opened.Open();
+  RunState& run = opened.run();
+  storeReplacement(run, 2, 1, "");
+  ASSERT_EQ(addObject(run, 3, river.bytes()), 2);
+  ASSERT_EQ(addObject(run, 4, road.bytes()), 1);
+  saveOutputFile(run);
+
+  SceneryBuilder expected = SampleScenery();
+  expected.Add(river).Add(road);
+  std::string file = expected.Build();
+  const int polygon = expected.RecordOffset(2, 1);
+  file.erase(static_cast<size_t>(polygon), 30);
+  file = testing::WithWord(file, 0, static_cast<uint16_t>(file.size()));
+  for (int k = 3; k <= 9; ++k) {
+    file =
+        testing::WithSectionOffset(file, k, static_cast<uint16_t>(expected.SectionOffset(k) - 30));
+  }
+  EXPECT_EQ(opened.FileText("out.sc1"), file);
+  EXPECT_TRUE(opened.ReportText().ends_with(" " + run.settings.outputName + ":  " +
+                                            std::to_string(file.size()) + " bytes\n"));
+}
+
 TEST(SaveTest, DiagnoseWritesTheSectionLines) {
   KavRun run = SaveRun(SampleScenery().Build(),
                        {"input", "area", "output", "out", "diagnose", "report", "save", "end"});
@@ -173,6 +202,27 @@ TEST(SaveTest, SizeLimitSavesAndEndsTheRun) {
   const std::string expected = sample.Build().substr(0, sample.RecordOffset(9, 1)) + "y";
   EXPECT_EQ(run.File("out.sc1").substr(2), expected.substr(2));
   EXPECT_EQ(testing::WordOf(run.File("out.sc1"), 0), 457);
+}
+
+TEST(SaveTest, SizeLimitSaveRefusedByTheUserEndsWithoutOutput) {
+  // The deletion leaves 457 bytes against a limit of 100: the next item asks,
+  // is refused and the run ends normally with nothing written.
+  KavRun run =
+      RunKav({{"area.sc1", SampleScenery().Build()},
+              {"job.DAT", DatLines({"input", "area", "output", "out", "delprompt", "filesize",
+                                    "100", "delete", "9, 1", "report", "end"})}},
+             "job", "n\n");
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_TRUE(
+      run.stdoutText.ends_with("*** Exceeding filesize limit, instruction skipped ***\n"
+                               "\a\n  You are about to delete some elements. Proceed? (Y/N)n\n"
+                               " SAVE aborted by user\n"
+                               "\n KAV ver 03 [E]\n"))
+      << run.stdoutText;
+  EXPECT_TRUE(run.File("job.RPT").ends_with(
+      "*** Exceeding filesize limit, instruction skipped ***\n SAVE aborted by user\n"));
+  EXPECT_FALSE(run.Has("out.sc1"));
+  EXPECT_FALSE(run.Has("kav.xxx"));
 }
 
 TEST(SaveTest, DeletionQuestionComesAfterTheRefusals) {

@@ -93,6 +93,8 @@ TEST(ReplaceCode37Test, StepsOverKnownCommandsAndTagsColourCommands) {
        "\x29\xAF" + std::string("\x0B\x05\x00SK", 5) + kTail},
       {"point commands hide a colour code", "\x40\x25\x25\x25\x25\xC1\x25\x25\x25\x25" + kTail,
        "\x40\x25\x25\x25\x25\xC1\x25\x25\x25\x25" + kTail},
+      {"point commands, the other two codes", "\xC0\x25\x25\x25\x25\x41\x25\x25\x25\x25" + kTail,
+       "\xC0\x25\x25\x25\x25\x41\x25\x25\x25\x25" + kTail},
       {"two-byte colour command hides a code", "\x12\x25\x92\x01" + kTail,
        "\x12\x25\x92\x01" + kTail},
   };
