@@ -36,6 +36,8 @@ void openMacroFile(RunState& run, const std::string& name) {
   frame.macroBaseHeadingCode = encodeAngle(frame.macroBaseHeading);
   frame.macroSavedEast = run.params.positionEast;
   frame.macroSavedNorth = run.params.positionNorth;
+  frame.macroEastWasEmpty = run.params.eastCode.empty();
+  frame.macroNorthWasEmpty = run.params.northCode.empty();
   run.files.macroSource = InstructionSource(fileName, std::move(*text));
   run.settings.macroActive = true;
 }
@@ -54,9 +56,9 @@ void closeMacroFile(RunState& run) {
   frame.macroBaseHeadingCode = Bytes(2, '\0');
   InstructionParams& p = run.params;
   p.positionNorth = frame.macroSavedNorth;
-  p.northCode = encodeCoordinate(frame.macroSavedNorth);
+  p.northCode = frame.macroNorthWasEmpty ? Bytes() : encodeCoordinate(frame.macroSavedNorth);
   p.positionEast = frame.macroSavedEast;
-  p.eastCode = encodeCoordinate(frame.macroSavedEast);
+  p.eastCode = frame.macroEastWasEmpty ? Bytes() : encodeCoordinate(frame.macroSavedEast);
   resetInstructionParams(run);
 }
 

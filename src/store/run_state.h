@@ -42,6 +42,10 @@ struct MacroFrame {
   Bytes macroBaseHeadingCode = Bytes(2, '\0');
   double macroSavedNorth = 0;
   double macroSavedEast = 0;
+  // A position that was not set at the call (empty code) comes back unset,
+  // so that the next reset takes the input's centre again.
+  bool macroNorthWasEmpty = false;
+  bool macroEastWasEmpty = false;
 };
 
 // The parameters of the next action. Codes are byte strings; an empty

@@ -216,5 +216,29 @@ TEST(MacroTest, MacroFoundIgnoringCase) {
   EXPECT_NE(ReportTail(run).find("Instruction: REPORT"), std::string::npos);
 }
 
+TEST(MacroTest, PositionNotSetAtTheCallStaysTheCentreDefault) {
+  // Called before any position is set, the macro file leaves the position
+  // unset: the next reset takes the input's centre again, not 0,0.
+  SceneryBuilder centred;
+  centred.Centre(20000, 30000).Add(Record(2, 40));
+  testing::KavRun run = RunKav(
+      {{"area.sc1", centred.Build()},
+       {"job.DAT", DatLines({"input", "area", "diagnose", "macro", "tower", "report", "end"})},
+       {"tower.mac", DatLines({"report", "north", "5", "end"})}},
+      "job");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(ReportTail(run),
+            " Ref: 3       Instruction: REPORT\n"
+            " E:20000.0000  N:30000.0000  H:  0\n"
+            " Ref: 4       Instruction: NORTH\n"
+            " E:20000.0000  N:    5.0000  H:  0\n"
+            " Ref: 5       Instruction: END\n"
+            " E:20000.0000  N:30000.0000  H:  0\n"
+            " Ref: 6       Instruction: REPORT\n"
+            " E:20000.0000  N:30000.0000  H:  0\n"
+            " Ref: 7       Instruction: END\n"
+            " E:20000.0000  N:30000.0000  H:  0\n");
+}
+
 }  // namespace
 }  // namespace kav
