@@ -42,6 +42,10 @@ std::string Console::ReadLine() {
   return answer;
 }
 
+void announceOpening(Console& console, std::string_view name, std::string_view role) {
+  console.Line("  Attempting to open " + std::string(name) + " (" + std::string(role) + ")");
+}
+
 bool confirmProceed(Console& console, std::string_view question) {
   console.Bell();
   console.Line("");

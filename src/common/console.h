@@ -35,6 +35,10 @@ class Console {
   bool in_is_terminal_;
 };
 
+// The line that names a file just before it is opened:
+// "  Attempting to open " + name + " (" + role + ")".
+void announceOpening(Console& console, std::string_view name, std::string_view role);
+
 // The Y/N dialogue: bell, an empty line, " " + question + " Proceed? (Y/N)",
 // then the answer; true only for "y" after trimming blanks, in any case.
 bool confirmProceed(Console& console, std::string_view question);

@@ -1,6 +1,11 @@
 #include "common/instruction_source.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
+
+#include "common/file_io.h"
+#include "common/run_end.h"
 
 namespace kav {
 namespace {
@@ -80,6 +85,16 @@ std::string InstructionSource::ReadItem() {
   size_t last = item.find_last_not_of(' ');
   item.erase(last + 1);
   return item;
+}
+
+InstructionSource openInstructionFile(const std::string& name, std::string_view role) {
+  std::optional<std::string> path = FindExistingFile(name);
+  std::optional<std::string> text;
+  if (path) text = ReadSmallFile(*path, SIZE_MAX);
+  if (!text) {
+    FailEnvironment("cannot open " + name + " (" + std::string(role) + "): " + SystemError());
+  }
+  return InstructionSource(name, std::move(*text));
 }
 
 }  // namespace kav

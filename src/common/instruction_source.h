@@ -43,6 +43,11 @@ class InstructionSource {
   bool lone_lf_reported_ = false;
 };
 
+// Reads the instruction or macro file `name`, found ignoring case when the
+// exact name is missing. A file that cannot be read is an environment error
+// naming it and its `role` ("DAT file", "MACro file").
+InstructionSource openInstructionFile(const std::string& name, std::string_view role);
+
 }  // namespace kav
 
 #endif  // KAV_COMMON_INSTRUCTION_SOURCE_H_

@@ -2,11 +2,10 @@
 // file, whose headings and bearings count from the heading at the call; at
 // its end the position of the call comes back.
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "common/file_io.h"
-#include "common/run_end.h"
+#include "common/console.h"
+#include "common/instruction_source.h"
 
 #include "store/run_state.h"
 
@@ -22,12 +21,8 @@ namespace {
 void openMacroFile(RunState& run, const std::string& name) {
   // Macro files do not nest; the name is dropped.
   if (run.settings.macroActive) return;
-  run.console.Line("  Attempting to open " + name + " (MACro file)");
-  std::string fileName = withDefaultExtension(name, ".mac");
-  std::optional<std::string> path = FindExistingFile(fileName);
-  std::optional<Bytes> text;
-  if (path) text = ReadSmallFile(*path, SIZE_MAX);
-  if (!text) FailEnvironment("cannot open " + fileName + " (MACro file): " + SystemError());
+  announceOpening(run.console, name, "MACro file");
+  InstructionSource source = openInstructionFile(withDefaultExtension(name, ".mac"), "MACro file");
 
   MacroFrame& frame = run.macro;
   // Between -3599 and 3599: the heading in force at the call, before the
@@ -38,7 +33,7 @@ void openMacroFile(RunState& run, const std::string& name) {
   frame.macroSavedNorth = run.params.positionNorth;
   frame.macroEastWasEmpty = run.params.eastCode.empty();
   frame.macroNorthWasEmpty = run.params.northCode.empty();
-  run.files.macroSource = InstructionSource(fileName, std::move(*text));
+  run.files.macroSource = std::move(source);
   run.settings.macroActive = true;
 }
 

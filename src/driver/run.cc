@@ -1,6 +1,7 @@
 #include "driver/run.h"
 
-#include "common/file_io.h"
+#include "common/console.h"
+#include "common/instruction_source.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
 
@@ -70,19 +71,15 @@ void runInstructionLoop(RunState& run) {
 namespace {
 
 // Start-up steps after the command line has named the job.
-void openInstructionFile(RunState& run) {
+void openMainFile(RunState& run) {
   const std::string& name = run.settings.instructionFileName;
   run.console.ClearScreen();
   run.console.Line("");
   run.console.Line(kBanner);
   run.console.Line("");
   run.console.Line("");
-  run.console.Line("  Attempting to open " + name + " (DAT file)");
-  std::optional<std::string> path = FindExistingFile(name);
-  std::optional<Bytes> text;
-  if (path) text = ReadSmallFile(*path, SIZE_MAX);
-  if (!text) FailEnvironment("cannot open " + name + " (DAT file): " + SystemError());
-  run.files.mainSource = InstructionSource(name, std::move(*text));
+  announceOpening(run.console, name, "DAT file");
+  run.files.mainSource = openInstructionFile(name, "DAT file");
   run.settings.macroActive = false;
 }
 
@@ -108,7 +105,7 @@ int startRun(std::string_view commandTail) {
     s.inputName = names.inputName;
     s.outputName = names.outputName;
     s.reportOnly = names.reportOnly;
-    openInstructionFile(run);
+    openMainFile(run);
     resetInstructionParams(run);
     run.settings.endOfRun = false;
     runInstructionLoop(run);

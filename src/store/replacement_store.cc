@@ -7,6 +7,7 @@
 #include "common/run_end.h"
 
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 
 namespace kav {
 namespace {
@@ -14,9 +15,8 @@ namespace {
 constexpr char kOverLimit[] = "*** Exceeding filesize limit, instruction skipped ***";
 constexpr char kTooLong[] = "  Instruction skipped (element too long)";
 constexpr char kTooMany[] = "  Instruction skipped (too many elements)";
-// A record's length word is signed, and object numbers are 16-bit.
+// A record's length word is signed.
 constexpr size_t kMaximumRecordLength = 32767;
-constexpr int16_t kMaximumObjectsPerClass = 32767;
 
 // False, after its line, when the record's length does not fit its word.
 bool recordLengthFits(RunState& run, std::string_view bytes) {

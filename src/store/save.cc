@@ -111,7 +111,7 @@ void saveOutputFile(RunState& run) {
     return;
   }
   const std::string& name = run.settings.outputName;
-  run.console.Line("  Attempting to open " + name + " (output file)");
+  announceOpening(run.console, name, "output file");
   // A partly written output is deleted, which a device must never be.
   if (isSpecialFile(name)) {
     FailEnvironment("cannot create " + name + " (output file): not a regular file");

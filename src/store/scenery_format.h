@@ -30,6 +30,8 @@ constexpr int kTagOffset = 23;   // 0x0B 0x05 0x00 t1 t2 in tagged records
 constexpr int kMinimumHeaderLength = 26;
 // No file offset of a scenery file reaches this: size and offsets are words.
 constexpr int32_t kMaximumFileSize = 65535;
+// The most objects a class can hold: object numbers are 16-bit.
+constexpr int16_t kMaximumObjectsPerClass = 32767;
 
 // File offset of the section-offset word of class k (1-9): 6 + 2k.
 constexpr int SectionOffsetField(int k) { return 6 + 2 * k; }

@@ -18,14 +18,8 @@ namespace {
 
 constexpr char kTemporaryBaseName[] = "kav.xxx";
 constexpr char kBadSource[] = " Bad source file request...";
-// The most objects a class can hold: object numbers are 16-bit.
-constexpr int kMaximumObjectsPerClass = 32767;
 // Record offsets are 32-bit; a larger input could not be indexed.
 constexpr int64_t kMaximumInputLength = std::numeric_limits<int32_t>::max() - 65536;
-
-void attemptingToOpen(RunState& run, const std::string& name, const char* what) {
-  run.console.Line("  Attempting to open " + name + " (" + what + ")");
-}
 
 [[noreturn]] void failFatally(RunState& run, std::string_view message) {
   run.console.Bell();
@@ -49,7 +43,7 @@ std::string prefixedInputName(const RunState& run) {
 
 void openReportFile(RunState& run) {
   const std::string& name = run.settings.reportFileName;
-  attemptingToOpen(run, name, "report file");
+  announceOpening(run.console, name, "report file");
   refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
   if (!run.files.report.Create(OsPath(name))) {
@@ -60,7 +54,7 @@ void openReportFile(RunState& run) {
 void openTemporaryFile(RunState& run) {
   run.files.temporaryName = run.settings.outDir + kTemporaryBaseName;
   const std::string& name = run.files.temporaryName;
-  attemptingToOpen(run, name, "temporary file");
+  announceOpening(run.console, name, "temporary file");
   refuseClash(run, FileRole::kTemporary, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport});
   // The normal end deletes it.
@@ -76,7 +70,7 @@ void openTemporaryFile(RunState& run) {
 // leaves no output file.
 void clearOutputFile(RunState& run) {
   const std::string& name = run.settings.outputName;
-  attemptingToOpen(run, name, "output file");
+  announceOpening(run.console, name, "output file");
   if (isSpecialFile(name)) {
     FailEnvironment("cannot create " + name + " (output file): not a regular file");
   }
@@ -103,7 +97,7 @@ Bytes readInput(RunState& run, int64_t offset, size_t count) {
 // leaves no room for the nine section offsets.
 void openInputFile(RunState& run) {
   const std::string& name = run.settings.inputName;
-  attemptingToOpen(run, name, "input file");
+  announceOpening(run.console, name, "input file");
   std::optional<std::string> path = FindExistingFile(name);
   int64_t length = 0;
   if (path && run.files.input.OpenRead(*path)) length = run.files.input.Size();
