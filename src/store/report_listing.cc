@@ -56,7 +56,8 @@ std::string TaggedLine(int k, int i, std::string_view window) {
 }  // namespace
 
 float pageByteNotation(int32_t offset) {
-  return static_cast<float>(offset / 256 + (offset % 256) / 1000.0);
+  const int32_t page = offset / 256;  // the whole part
+  return static_cast<float>(page + (offset % 256) / 1000.0);
 }
 
 std::vector<std::string> objectListingLines(int k, int i, std::string_view window, int16_t colour,
