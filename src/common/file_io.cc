@@ -45,6 +45,44 @@ std::optional<std::string> MatchIgnoringCase(const std::string& dir, const std::
   return found;
 }
 
+std::string Slashes(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c == '\\') c = '/';
+  }
+  return out;
+}
+
+// `prefix` (empty, or ending in "/") with every directory that does not exist
+// as written replaced by the unique entry matching it ignoring case;
+// std::nullopt when a directory has no such entry.
+std::optional<std::string> ResolveDirectories(const std::string& prefix) {
+  if (prefix.empty() || IsDirectory(prefix)) return prefix;
+  std::string built = prefix[0] == '/' ? "/" : "";
+  size_t pos = built.size();
+  while (pos < prefix.size()) {
+    size_t slash = prefix.find('/', pos);
+    std::string component = prefix.substr(pos, slash - pos);
+    pos = slash + 1;
+    if (component.empty()) continue;
+    std::string exact = built + component;
+    if (component == "." || component == ".." || IsDirectory(exact)) {
+      built = exact + "/";
+      continue;
+    }
+    std::optional<std::string> match = MatchIgnoringCase(built, component);
+    if (!match || !IsDirectory(built + *match)) return std::nullopt;
+    built += *match + "/";
+  }
+  return built;
+}
+
+// Splits a "/" path after its last "/": the directories and the name.
+std::pair<std::string, std::string> SplitLast(const std::string& path) {
+  size_t cut = path.rfind('/') + 1;  // 0 when there is none
+  return {path.substr(0, cut), path.substr(cut)};
+}
+
 std::string Normalised(std::string_view name) {
   std::error_code ec;
   std::filesystem::path p = std::filesystem::absolute(OsPath(name), ec);
@@ -54,42 +92,31 @@ std::string Normalised(std::string_view name) {
 }  // namespace
 
 std::string OsPath(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) {
-    if (c == '\\') c = '/';
-  }
-  return out;
+  std::string path = Slashes(name);
+  auto [prefix, last] = SplitLast(path);
+  std::optional<std::string> dir = ResolveDirectories(prefix);
+  return dir ? *dir + last : path;
 }
 
 std::optional<std::string> FindExistingFile(std::string_view name) {
-  std::string path = OsPath(name);
-  if (path.empty()) return std::nullopt;
+  std::string path = Slashes(name);
   if (IsRegular(path)) return path;
-  // Walk the components, taking each one as written when it exists and the
-  // unique case-insensitive match otherwise.
-  std::string built = path[0] == '/' ? "/" : "";
-  size_t pos = built.size();
-  while (pos <= path.size()) {
-    size_t slash = path.find('/', pos);
-    if (slash == std::string::npos) slash = path.size();
-    std::string component = path.substr(pos, slash - pos);
-    pos = slash + 1;
-    if (component.empty() || component == "." || component == "..") {
-      if (!component.empty()) built += component + "/";
-      if (slash == path.size()) break;
-      continue;
+  // The directories as found, then the name as written or the unique
+  // case-insensitive match. errno tells why nothing was found.
+  auto [prefix, last] = SplitLast(path);
+  std::optional<std::string> dir = ResolveDirectories(prefix);
+  std::string candidate = dir ? *dir + last : path;
+  if (dir && !last.empty() && last != "." && last != ".." && !IsRegular(candidate)) {
+    if (std::optional<std::string> match = MatchIgnoringCase(*dir, last)) {
+      candidate = *dir + *match;
     }
-    std::string exact = built + component;
-    bool last = slash == path.size();
-    if (last ? IsRegular(exact) : IsDirectory(exact)) {
-      built = exact;
-    } else {
-      std::optional<std::string> match = MatchIgnoringCase(built, component);
-      if (!match) return std::nullopt;
-      built += *match;
-    }
-    if (last) return IsRegular(built) ? std::optional<std::string>(built) : std::nullopt;
-    built += "/";
+  }
+  if (dir && IsRegular(candidate)) return candidate;
+  struct stat st;
+  if (!dir || path.empty() || stat(candidate.c_str(), &st) != 0) {
+    errno = ENOENT;
+  } else {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
   }
   return std::nullopt;
 }

@@ -14,12 +14,15 @@
 
 namespace kav {
 
-// The name with every "\" turned into "/", for the operating system.
+// The name for the operating system: every "\" turned into "/", and a
+// directory on the way that exists only in another letter case taken as
+// found (the last component stays as written).
 std::string OsPath(std::string_view name);
 
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.
-// Anything that is not a regular file counts as missing.
+// Anything that is not a regular file counts as missing. On failure errno is
+// ENOENT (nothing, or several matches), EISDIR or EINVAL (not a regular file).
 std::optional<std::string> FindExistingFile(std::string_view name);
 
 // True when both names denote one file: the same device and inode when both

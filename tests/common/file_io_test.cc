@@ -1,7 +1,10 @@
 #include "common/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "testing/kav_runner.h"
 
@@ -28,6 +31,50 @@ TEST(FindExistingFileTest, ExactNameFirstThenUniqueCaseInsensitiveMatch) {
   EXPECT_EQ(FindExistingFile(d + "/Scen"), std::nullopt);        // a directory
   EXPECT_EQ(FindExistingFile(d + "/missing.sc1"), std::nullopt);
   EXPECT_EQ(FindExistingFile(""), std::nullopt);
+}
+
+// A failed lookup leaves errno naming the cause, for the message that
+// reports it.
+TEST(FindExistingFileTest, FailureLeavesTheCauseInErrno) {
+  TempDir dir;
+  const std::string& d = dir.path();
+  dir.Write("job.DAT/inner", "x");
+  dir.Write("twin/a.txt", "1");
+  dir.Write("twin/A.TXT", "2");
+  ASSERT_EQ(mkfifo((d + "/pipe.DAT").c_str(), 0600), 0);
+  struct Case {
+    std::string name;
+    int cause;
+  };
+  const Case cases[] = {
+      {d + "/missing.DAT", ENOENT}, {d + "/nodir/x.DAT", ENOENT},
+      {d + "/twin/a.Txt", ENOENT},  // several matches
+      {d + "/job.DAT", EISDIR},     {d + "/JOB.dat", EISDIR},
+      {d + "/pipe.DAT", EINVAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errno = ENOTTY;  // whatever an earlier call left behind
+    EXPECT_EQ(FindExistingFile(c.name), std::nullopt);
+    EXPECT_EQ(errno, c.cause);
+  }
+}
+
+// Names kav creates keep their last component as derived, but a directory on
+// the way that exists only in another letter case is taken as found.
+TEST(OsPathTest, TurnsBackslashesAndFindsDirectoriesIgnoringCase) {
+  TempDir dir;
+  const std::string& d = dir.path();
+  dir.Write("Scen/Sub/AREA.SC1", "a");
+  dir.Write("twin/x", "");
+  dir.Write("Twin/x", "");
+  EXPECT_EQ(OsPath("a\\b\\c.sc1"), "a/b/c.sc1");
+  EXPECT_EQ(OsPath("EZC.sc1"), "EZC.sc1");
+  EXPECT_EQ(OsPath(d + "\\scen\\sub\\EZC.sc1"), d + "/Scen/Sub/EZC.sc1");
+  EXPECT_EQ(OsPath(d + "/Scen/kav.xxx"), d + "/Scen/kav.xxx");
+  EXPECT_EQ(OsPath(d + "/scen/../scen/x"), d + "/Scen/../Scen/x");
+  EXPECT_EQ(OsPath(d + "/TWIN/x"), d + "/TWIN/x");  // two matches: as written
+  EXPECT_EQ(OsPath(d + "/none/x"), d + "/none/x");
 }
 
 TEST(SameFileTest, ComparesIdentityThenNormalisedPaths) {
