@@ -72,7 +72,7 @@ std::string readInstructionItem(RunState& run) {
     FailEnvironment(source.name() + " ends inside the values of an instruction");
   }
   std::string item = source.ReadItem();
-  if (source.TakeLoneLfWarning()) {
+  if (source.TakeLoneLfWarning() && run.files.loneLfWarned.insert(source.name()).second) {
     run.console.Flush();
     std::string warning = "kav: warning: " + source.name() +
                           " has line ends without CR; such lines are read as one item\n";

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,9 @@ struct RunFiles {
   BinaryFile output;
   std::string temporaryName;  // outDir + "kav.xxx"
   bool filesOpen = false;
+  // Instruction and macro files already warned about lone LFs: a macro file
+  // read again is not warned about again.
+  std::set<std::string> loneLfWarned;
 };
 
 struct RunState {

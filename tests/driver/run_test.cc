@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "store/run_state.h"
+
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
 
@@ -169,6 +171,78 @@ TEST(RunEndToEndTest, LoneLineFeedsWarnOnceAndJoinLines) {
   EXPECT_EQ(run.stderrText,
             "kav: warning: EZC.DAT has line ends without CR; such lines are read as one item\n");
   EXPECT_EQ(EchoLines(run.File("EZC.RPT"))[1], " Ref: 1       Comment: abcdef");
+}
+
+TEST(RunTablesTest, BuiltInColoursAndClassNames) {
+  struct Colour {
+    const char* name;
+    int16_t dusk, night;
+  };
+  const Colour colours[kColourCount] = {
+      {"Black", 13, 0},  {"Dark Green", 8, 10}, {"Dark blue", 2, 10}, {"Light blue", 6, 2},
+      {"Orange", 12, 8}, {"Light Grey", 10, 0}, {"Royal blue", 2, 2}, {"Sky blue", 6, 2},
+      {"Khaki", 10, 0},  {"Yellow", 13, 8},     {"Dark Grey", 10, 0}, {"Light Green", 1, 8},
+      {"Red", 4, 5},     {"Gold", 5, 10},       {"White*", 14, 10},   {"White", 14, 5},
+  };
+  const char* classes[kClassCount + 1] = {
+      "",
+      "navaid   [1]",
+      "polygon  [2]",
+      "river    [3]",
+      "road     [4]",
+      "line     [5]",
+      "runway   [6]",
+      "mountain [7]",
+      "gate     [8]",
+      "building [9]",
+  };
+  RunState run;
+  initRunTables(run);
+  for (int i = 0; i < kColourCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(run.colourTable[i].name, colours[i].name);
+    EXPECT_EQ(run.colourTable[i].duskColour, colours[i].dusk);
+    EXPECT_EQ(run.colourTable[i].nightColour, colours[i].night);
+    EXPECT_EQ(run.colourTable[i].colourFilter, i == 0);
+  }
+  for (int k = 1; k <= kClassCount; ++k) EXPECT_EQ(run.classTable[k].name, classes[k]);
+  EXPECT_EQ(run.settings.filesizeLimit, 60000);
+  EXPECT_FALSE(run.settings.deletePrompt);
+}
+
+// The argument is lower-cased, but the folder on disk keeps its own case: the
+// input is found in it and the files kav creates go into it.
+TEST(RunEndToEndTest, SceneryArgumentInAMixedCaseFolder) {
+  KavRun run =
+      RunKav({{"Scen/AREA.SC1", MinimalScenery()}, {"EZC.DAT", "save\r\n\r\n"}}, "Scen\\AREA.SC1");
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_TRUE(run.Has("Scen/EZC.sc1"));
+  EXPECT_FALSE(run.Has("Scen/kav.xxx"));
+  EXPECT_NE(run.stdoutText.find("  Attempting to open scen\\kav.xxx (temporary file)\n"),
+            std::string::npos);
+}
+
+TEST(RunEndToEndTest, InstructionFileThatIsAFolderNamesTheCause) {
+  KavRun run = RunKav({{"job.DAT/x", ""}}, "job");
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.stderrText, "kav: cannot open job.DAT (DAT file): Is a directory\n");
+}
+
+// One warning per file, however often a macro file is read again.
+TEST(RunEndToEndTest, LoneLineFeedWarningOncePerMacroFile) {
+  KavRun run = RunKav({{"area.sc1", MinimalScenery()},
+                       {"EZC.DAT", "report\r\nmacro,m\r\nmacro,m\r\n\r\n"},
+                       {"m.mac", "a\nb\r\n\r\n"}},
+                      "area.sc1");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.stderrText,
+            "kav: warning: m.mac has line ends without CR; such lines are read as one item\n");
+  EXPECT_EQ(EchoLines(run.File("EZC.RPT")),
+            (std::vector<std::string>{
+                " Ref: 0       Instruction: REPORT", " Ref: 1       Instruction: MACRO",
+                " Ref: 2       Comment: ab", " Ref: 3       Instruction: END",
+                " Ref: 4       Instruction: MACRO", " Ref: 5       Comment: ab",
+                " Ref: 6       Instruction: END", " Ref: 7       Instruction: END"}));
 }
 
 }  // namespace
