@@ -92,7 +92,7 @@ InstructionSource openInstructionFile(const std::string& name, std::string_view 
   std::optional<std::string> text;
   if (path) text = ReadSmallFile(*path, SIZE_MAX);
   if (!text) {
-    FailEnvironment("cannot open " + name + " (" + std::string(role) + "): " + SystemError());
+    FailFileAccess("open", name, role);
   }
   return InstructionSource(name, std::move(*text));
 }

@@ -27,6 +27,14 @@ struct RunEnded {  // deliberately not a std::exception
 // stderr and ends the run with kExitEnvironment.
 [[noreturn]] void FailEnvironment(std::string_view message);
 
+// A file that cannot be opened, created, read, written or deleted:
+// "cannot <verb> <name> (<role>): <cause>", cause defaulting to the text of
+// errno as it stands on entry.
+[[noreturn]] void FailFileAccess(std::string_view verb, std::string_view name,
+                                 std::string_view role);
+[[noreturn]] void FailFileAccess(std::string_view verb, std::string_view name,
+                                 std::string_view role, std::string_view cause);
+
 }  // namespace kav
 
 #endif  // KAV_COMMON_RUN_END_H_

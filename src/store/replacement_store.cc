@@ -25,11 +25,6 @@ bool recordLengthFits(RunState& run, std::string_view bytes) {
   return false;
 }
 
-[[noreturn]] void failTemporary(RunState& run, const char* verb, const std::string& cause) {
-  FailEnvironment(std::string(verb) + " " + run.files.temporaryName +
-                  " (temporary file): " + cause);
-}
-
 }  // namespace
 
 int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes) {
@@ -37,10 +32,10 @@ int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes) {
   if (store.replacementCount() == 0) store.nextFreeOffset = 0;
   const int64_t next = int64_t{store.nextFreeOffset} + static_cast<int64_t>(bytes.size()) + 1;
   if (next > std::numeric_limits<int32_t>::max())
-    failTemporary(run, "cannot write", "file too large");
+    FailFileAccess("write", run.files.temporaryName, "temporary file", "file too large");
   ReplacementEntry entry{store.nextFreeOffset, static_cast<int32_t>(bytes.size())};
   if (!run.files.temporary.WriteAt(entry.offset, bytes)) {
-    failTemporary(run, "cannot write", SystemError());
+    FailFileAccess("write", run.files.temporaryName, "temporary file");
   }
   store.entries.push_back(entry);
   store.nextFreeOffset = static_cast<int32_t>(next);
@@ -56,13 +51,13 @@ Bytes readObjectBytes(RunState& run, int k, int i) {
     const ReplacementEntry& entry = run.store.entries[object.replacementIndex];
     if (entry.length == 0) return Bytes();
     bytes = run.files.temporary.ReadAt(entry.offset, static_cast<size_t>(entry.length));
-    if (!bytes) failTemporary(run, "cannot read", SystemError());
+    if (!bytes) FailFileAccess("read", run.files.temporaryName, "temporary file");
   } else {
     if (object.end < object.start) return Bytes();
     bytes =
         run.files.input.ReadAt(object.start, static_cast<size_t>(object.end - object.start) + 1);
     if (!bytes) {
-      FailEnvironment("cannot read " + run.settings.inputName + " (input file): " + SystemError());
+      FailFileAccess("read", run.settings.inputName, "input file");
     }
   }
   return *bytes;

@@ -52,8 +52,7 @@ void initRunTables(RunState& run) {
 void reportLine(RunState& run, std::string_view text) {
   if (!run.files.report.IsOpen()) return;
   if (!run.files.report.Write(text) || !run.files.report.Write("\n")) {
-    FailEnvironment("cannot write " + run.settings.reportFileName +
-                    " (report file): " + SystemError());
+    FailFileAccess("write", run.settings.reportFileName, "report file");
   }
 }
 
@@ -131,11 +130,10 @@ void endRun(RunState& run) {
   run.console.Line(kBanner);
   run.console.Flush();
   if (!run.files.report.Close()) {
-    FailEnvironment("cannot write " + run.settings.reportFileName +
-                    " (report file): " + SystemError());
+    FailFileAccess("write", run.settings.reportFileName, "report file");
   }
   if (!run.files.output.Close()) {
-    FailEnvironment("cannot write " + run.settings.outputName + " (output file): " + SystemError());
+    FailFileAccess("write", run.settings.outputName, "output file");
   }
   closeAllFiles(run);
   if (!run.files.temporaryName.empty()) RemoveFile(run.files.temporaryName);

@@ -79,7 +79,7 @@ class PartialOutputRemover {
 
 void writeOutput(RunState& run, int64_t offset, std::string_view bytes) {
   if (run.files.output.WriteAt(offset, bytes)) return;
-  FailEnvironment("cannot write " + run.settings.outputName + " (output file): " + SystemError());
+  FailFileAccess("write", run.settings.outputName, "output file");
 }
 
 void storeSectionOffsets(Bytes& header, const SectionOffsets& offsets) {
@@ -111,14 +111,7 @@ void saveOutputFile(RunState& run) {
     return;
   }
   const std::string& name = run.settings.outputName;
-  announceOpening(run.console, name, "output file");
-  // A partly written output is deleted, which a device must never be.
-  if (isSpecialFile(name)) {
-    FailEnvironment("cannot create " + name + " (output file): not a regular file");
-  }
-  if (!run.files.output.Create(OsPath(name))) {
-    FailEnvironment("cannot create " + name + " (output file): " + SystemError());
-  }
+  createOutputFile(run, run.files.output);
   PartialOutputRemover remover(run);
   writeOutput(run, 0, run.headerBytes);
   run.sectionOffsets[1] = static_cast<int32_t>(run.headerBytes.size());

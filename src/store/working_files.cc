@@ -46,9 +46,7 @@ void openReportFile(RunState& run) {
   announceOpening(run.console, name, "report file");
   refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
-  if (!run.files.report.Create(OsPath(name))) {
-    FailEnvironment("cannot create " + name + " (report file): " + SystemError());
-  }
+  if (!run.files.report.Create(OsPath(name))) FailFileAccess("create", name, "report file");
 }
 
 void openTemporaryFile(RunState& run) {
@@ -58,37 +56,26 @@ void openTemporaryFile(RunState& run) {
   refuseClash(run, FileRole::kTemporary, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport});
   // The normal end deletes it.
-  if (isSpecialFile(name)) {
-    FailEnvironment("cannot open " + name + " (temporary file): not a regular file");
-  }
+  if (isSpecialFile(name)) FailFileAccess("open", name, "temporary file", "not a regular file");
   if (!run.files.temporary.OpenReadWrite(OsPath(name))) {
-    FailEnvironment("cannot open " + name + " (temporary file): " + SystemError());
+    FailFileAccess("open", name, "temporary file");
   }
 }
 
 // Any earlier output of that name is removed: a run that ends without a save
 // leaves no output file.
 void clearOutputFile(RunState& run) {
-  const std::string& name = run.settings.outputName;
-  announceOpening(run.console, name, "output file");
-  if (isSpecialFile(name)) {
-    FailEnvironment("cannot create " + name + " (output file): not a regular file");
-  }
   BinaryFile output;
-  if (!output.Create(OsPath(name))) {
-    FailEnvironment("cannot create " + name + " (output file): " + SystemError());
-  }
+  createOutputFile(run, output);
   output.Close();
-  if (!RemoveFile(name)) {
-    FailEnvironment("cannot delete " + name + " (output file): " + SystemError());
+  if (!RemoveFile(run.settings.outputName)) {
+    FailFileAccess("delete", run.settings.outputName, "output file");
   }
 }
 
 Bytes readInput(RunState& run, int64_t offset, size_t count) {
   std::optional<Bytes> bytes = run.files.input.ReadAt(offset, count);
-  if (!bytes) {
-    FailEnvironment("cannot read " + run.settings.inputName + " (input file): " + SystemError());
-  }
+  if (!bytes) FailFileAccess("read", run.settings.inputName, "input file");
   return *bytes;
 }
 
@@ -168,6 +155,14 @@ void showCentre(RunState& run) {
 }
 
 }  // namespace
+
+void createOutputFile(RunState& run, BinaryFile& output) {
+  const std::string& name = run.settings.outputName;
+  announceOpening(run.console, name, "output file");
+  // The output may be deleted again, which a device must never be.
+  if (isSpecialFile(name)) FailFileAccess("create", name, "output file", "not a regular file");
+  if (!output.Create(OsPath(name))) FailFileAccess("create", name, "output file");
+}
 
 bool outputNameIsEmpty(std::string_view name) {
   return name.empty() || name.back() == '\\' || name.back() == '/';

@@ -6,6 +6,7 @@
 
 namespace kav {
 
+class BinaryFile;
 struct RunState;
 
 // Does its work once per run, at the first action instruction, "report" or
@@ -17,6 +18,11 @@ void openWorkingFiles(RunState& run);
 // True when the output name names no file: it is empty or ends in "\" or
 // "/" (a directory alone). Such a run has no output file.
 bool outputNameIsEmpty(std::string_view name);
+
+// Announces the output file, refuses a name that exists but is no regular
+// file (it may be deleted again, which a device must never be), and creates
+// or empties `output` under run.settings.outputName.
+void createOutputFile(RunState& run, BinaryFile& output);
 
 }  // namespace kav
 
