@@ -19,18 +19,6 @@ namespace {
 
 bool exactMode(const RunState& run) { return run.params.selectMode == "exact"; }
 
-// A class and an object number: read from the next two items, or under
-// "exact" taken from objectClass and objectNumber.
-void readAddress(RunState& run, int16_t& k, int16_t& i) {
-  if (exactMode(run)) {
-    k = run.params.objectClass;
-    i = run.params.objectNumber;
-  } else {
-    k = readInteger(run);
-    i = readInteger(run);
-  }
-}
-
 }  // namespace
 
 // Inside a macro file "save" is ignored entirely: a macro file describes a

@@ -15,4 +15,14 @@ std::string readWord(RunState& run) { return LowerAscii(TrimBlanks(readInstructi
 
 std::string readText(RunState& run) { return readInstructionItem(run); }
 
+void readAddress(RunState& run, int16_t& k, int16_t& i) {
+  if (run.params.selectMode == "exact") {
+    k = run.params.objectClass;
+    i = run.params.objectNumber;
+  } else {
+    k = readInteger(run);
+    i = readInteger(run);
+  }
+}
+
 }  // namespace kav

@@ -19,6 +19,10 @@ std::string readWord(RunState& run);
 // The next item as the reader gives it.
 std::string readText(RunState& run);
 
+// A class and an object number: read from the next two items, or under
+// "exact" taken from objectClass and objectNumber without reading.
+void readAddress(RunState& run, int16_t& k, int16_t& i);
+
 }  // namespace kav
 
 #endif  // KAV_DRIVER_INSTRUCTION_VALUES_H_

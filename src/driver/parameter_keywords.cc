@@ -257,13 +257,7 @@ void freqInstruction(RunState& run) {
 void locateInstruction(RunState& run) {
   openWorkingFiles(run);
   WorkingValues& w = run.work;
-  if (run.params.selectMode == "exact") {
-    w.currentClass = run.params.objectClass;
-    w.currentObject = run.params.objectNumber;
-  } else {
-    w.currentClass = readInteger(run);
-    w.currentObject = readInteger(run);
-  }
+  readAddress(run, w.currentClass, w.currentObject);
   if (checkObjectElement(run, w.currentClass, w.currentObject)) return;
   Bytes bytes = readObjectBytes(run, w.currentClass, w.currentObject);
   // Buildings carry 8 more bytes before their reference point.
