@@ -12,20 +12,22 @@ int main(int argc, char** argv) {
   }
   using kav::testing::Record;
   kav::testing::SceneryBuilder area;
-  area.Centre(16384.5, 20000.25);
-  area.Add(Record(1, 58).Range(40).Position(16390, 20010));
+  area.centre(16384.5, 20000.25);
+  area.add(Record(1, 58).range(40).position(16390, 20010));
   const int polygon_colours[] = {4, 7, 12};
   for (int i = 0; i < 3; ++i) {
-    area.Add(Record(2, 40).Range(static_cast<int16_t>(20 + i)).Position(16384 + i, 20000 - i)
-                 .Colour(polygon_colours[i]));
+    area.add(Record(2, 40)
+                 .range(static_cast<int16_t>(20 + i))
+                 .position(16384 + i, 20000 - i)
+                 .colour(polygon_colours[i]));
   }
-  area.Add(Record(5, 36).Range(30).Position(16385.25, 20001.5).Colour(9));
-  area.Add(Record(5, 36).Range(30).Position(16386.75, 20002.5).Colour(15));
-  area.Add(Record(6, 60).Range(80).Position(16384.5, 20003));
-  area.Add(Record(9, 60).Range(16).Position(16383, 19999));
-  area.Add(Record(9, 60).Range(16).Position(16382.5, 19998.5));
+  area.add(Record(5, 36).range(30).position(16385.25, 20001.5).colour(9));
+  area.add(Record(5, 36).range(30).position(16386.75, 20002.5).colour(15));
+  area.add(Record(6, 60).range(80).position(16384.5, 20003));
+  area.add(Record(9, 60).range(16).position(16383, 19999));
+  area.add(Record(9, 60).range(16).position(16382.5, 19998.5));
   std::ofstream out(argv[1], std::ios::binary);
-  std::string bytes = area.Build();
+  std::string bytes = area.build();
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return out ? 0 : 1;
 }

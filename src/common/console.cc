@@ -17,41 +17,41 @@ Console::Console() : Console(stdout, stdin) {
 Console::Console(std::FILE* out, std::FILE* in)
     : out_(out), in_(in), out_is_terminal_(false), in_is_terminal_(false) {}
 
-void Console::Write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
+void Console::write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
 
-void Console::Line(std::string_view text) {
-  Write(text);
-  Write("\n");
+void Console::line(std::string_view text) {
+  write(text);
+  write("\n");
 }
 
-void Console::Bell() { Write("\a"); }
+void Console::bell() { write("\a"); }
 
-void Console::ClearScreen() {
-  if (out_is_terminal_) Write("\x1b[H\x1b[2J");
+void Console::clearScreen() {
+  if (out_is_terminal_) write("\x1b[H\x1b[2J");
 }
 
-void Console::Flush() { std::fflush(out_); }
+void Console::flush() { std::fflush(out_); }
 
-std::string Console::ReadLine() {
-  Flush();
+std::string Console::readLine() {
+  flush();
   std::string answer;
   int c;
   while ((c = std::fgetc(in_)) != EOF && c != '\n') answer.push_back(static_cast<char>(c));
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
-  if (!in_is_terminal_) Line(answer);
+  if (!in_is_terminal_) line(answer);
   return answer;
 }
 
 void announceOpening(Console& console, std::string_view name, std::string_view role) {
-  console.Line("  Attempting to open " + std::string(name) + " (" + std::string(role) + ")");
+  console.line("  Attempting to open " + std::string(name) + " (" + std::string(role) + ")");
 }
 
 bool confirmProceed(Console& console, std::string_view question) {
-  console.Bell();
-  console.Line("");
-  console.Write(" " + std::string(question) + " Proceed? (Y/N)");
-  std::string answer = console.ReadLine();
-  return LowerAscii(TrimBlanks(answer)) == "y";
+  console.bell();
+  console.line("");
+  console.write(" " + std::string(question) + " Proceed? (Y/N)");
+  std::string answer = console.readLine();
+  return lowerAscii(trimBlanks(answer)) == "y";
 }
 
 }  // namespace kav

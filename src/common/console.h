@@ -17,16 +17,16 @@ class Console {
   // For tests: any pair of streams, neither of them a terminal.
   Console(std::FILE* out, std::FILE* in);
 
-  void Write(std::string_view text);  // without ending the line
-  void Line(std::string_view text);   // text, then the line end
-  void Bell();
-  void ClearScreen();  // only when the output is a terminal
-  void Flush();
+  void write(std::string_view text);  // without ending the line
+  void line(std::string_view text);   // text, then the line end
+  void bell();
+  void clearScreen();  // only when the output is a terminal
+  void flush();
 
   // One line from the input, without its line end (LF or CR LF). End of
   // input or a read error gives "". When the input is not a terminal the
   // answer is echoed, so a transcript reads as in a terminal.
-  std::string ReadLine();
+  std::string readLine();
 
  private:
   std::FILE* out_;

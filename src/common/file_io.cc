@@ -17,25 +17,25 @@
 namespace kav {
 namespace {
 
-bool IsRegular(const std::string& path) {
+bool isRegular(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool IsDirectory(const std::string& path) {
+bool isDirectory(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The one entry of `dir` whose name equals `component` ignoring ASCII case.
-std::optional<std::string> MatchIgnoringCase(const std::string& dir, const std::string& component) {
+std::optional<std::string> matchIgnoringCase(const std::string& dir, const std::string& component) {
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());
   if (d == nullptr) return std::nullopt;
   std::optional<std::string> found;
   int matches = 0;
-  std::string wanted = LowerAscii(component);
+  std::string wanted = lowerAscii(component);
   while (dirent* entry = readdir(d)) {
-    if (LowerAscii(entry->d_name) == wanted) {
+    if (lowerAscii(entry->d_name) == wanted) {
       found = entry->d_name;
       ++matches;
     }
@@ -45,7 +45,7 @@ std::optional<std::string> MatchIgnoringCase(const std::string& dir, const std::
   return found;
 }
 
-std::string Slashes(std::string_view name) {
+std::string slashes(std::string_view name) {
   std::string out(name);
   for (char& c : out) {
     if (c == '\\') c = '/';
@@ -56,8 +56,8 @@ std::string Slashes(std::string_view name) {
 // `prefix` (empty, or ending in "/") with every directory that does not exist
 // as written replaced by the unique entry matching it ignoring case;
 // std::nullopt when a directory has no such entry.
-std::optional<std::string> ResolveDirectories(const std::string& prefix) {
-  if (prefix.empty() || IsDirectory(prefix)) return prefix;
+std::optional<std::string> resolveDirectories(const std::string& prefix) {
+  if (prefix.empty() || isDirectory(prefix)) return prefix;
   std::string built = prefix[0] == '/' ? "/" : "";
   size_t pos = built.size();
   while (pos < prefix.size()) {
@@ -66,52 +66,52 @@ std::optional<std::string> ResolveDirectories(const std::string& prefix) {
     pos = slash + 1;
     if (component.empty()) continue;
     std::string exact = built + component;
-    if (component == "." || component == ".." || IsDirectory(exact)) {
+    if (component == "." || component == ".." || isDirectory(exact)) {
       built = exact + "/";
       continue;
     }
-    std::optional<std::string> match = MatchIgnoringCase(built, component);
-    if (!match || !IsDirectory(built + *match)) return std::nullopt;
+    std::optional<std::string> match = matchIgnoringCase(built, component);
+    if (!match || !isDirectory(built + *match)) return std::nullopt;
     built += *match + "/";
   }
   return built;
 }
 
 // Splits a "/" path after its last "/": the directories and the name.
-std::pair<std::string, std::string> SplitLast(const std::string& path) {
+std::pair<std::string, std::string> splitLast(const std::string& path) {
   size_t cut = path.rfind('/') + 1;  // 0 when there is none
   return {path.substr(0, cut), path.substr(cut)};
 }
 
-std::string Normalised(std::string_view name) {
+std::string normalised(std::string_view name) {
   std::error_code ec;
-  std::filesystem::path p = std::filesystem::absolute(OsPath(name), ec);
+  std::filesystem::path p = std::filesystem::absolute(osPath(name), ec);
   return p.lexically_normal().string();
 }
 
 }  // namespace
 
-std::string OsPath(std::string_view name) {
-  std::string path = Slashes(name);
-  auto [prefix, last] = SplitLast(path);
-  std::optional<std::string> dir = ResolveDirectories(prefix);
+std::string osPath(std::string_view name) {
+  std::string path = slashes(name);
+  auto [prefix, last] = splitLast(path);
+  std::optional<std::string> dir = resolveDirectories(prefix);
   return dir ? *dir + last : path;
 }
 
-std::optional<std::string> FindExistingFile(std::string_view name) {
-  std::string path = Slashes(name);
-  if (IsRegular(path)) return path;
+std::optional<std::string> findExistingFile(std::string_view name) {
+  std::string path = slashes(name);
+  if (isRegular(path)) return path;
   // The directories as found, then the name as written or the unique
   // case-insensitive match. errno tells why nothing was found.
-  auto [prefix, last] = SplitLast(path);
-  std::optional<std::string> dir = ResolveDirectories(prefix);
+  auto [prefix, last] = splitLast(path);
+  std::optional<std::string> dir = resolveDirectories(prefix);
   std::string candidate = dir ? *dir + last : path;
-  if (dir && !last.empty() && last != "." && last != ".." && !IsRegular(candidate)) {
-    if (std::optional<std::string> match = MatchIgnoringCase(*dir, last)) {
+  if (dir && !last.empty() && last != "." && last != ".." && !isRegular(candidate)) {
+    if (std::optional<std::string> match = matchIgnoringCase(*dir, last)) {
       candidate = *dir + *match;
     }
   }
-  if (dir && IsRegular(candidate)) return candidate;
+  if (dir && isRegular(candidate)) return candidate;
   struct stat st;
   if (!dir || path.empty() || stat(candidate.c_str(), &st) != 0) {
     errno = ENOENT;
@@ -121,36 +121,36 @@ std::optional<std::string> FindExistingFile(std::string_view name) {
   return std::nullopt;
 }
 
-bool SameFile(std::string_view a, std::string_view b) {
+bool sameFile(std::string_view a, std::string_view b) {
   struct stat sa, sb;
-  if (stat(OsPath(a).c_str(), &sa) == 0 && stat(OsPath(b).c_str(), &sb) == 0) {
+  if (stat(osPath(a).c_str(), &sa) == 0 && stat(osPath(b).c_str(), &sb) == 0) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   }
-  return Normalised(a) == Normalised(b);
+  return normalised(a) == normalised(b);
 }
 
-bool RemoveFile(std::string_view name) {
-  std::string path = OsPath(name);
+bool removeFile(std::string_view name) {
+  std::string path = osPath(name);
   if (unlink(path.c_str()) == 0) return true;
   return errno == ENOENT;
 }
 
-std::string SystemError() { return std::strerror(errno); }
+std::string systemError() { return std::strerror(errno); }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
-    Close();
+    close();
     fd_ = std::exchange(other.fd_, -1);
   }
   return *this;
 }
 
-BinaryFile::~BinaryFile() { Close(); }
+BinaryFile::~BinaryFile() { close(); }
 
-bool BinaryFile::OpenRead(const std::string& path) {
-  Close();
+bool BinaryFile::openRead(const std::string& path) {
+  close();
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return false;
   if (!S_ISREG(st.st_mode)) {
@@ -161,19 +161,19 @@ bool BinaryFile::OpenRead(const std::string& path) {
   return fd_ >= 0;
 }
 
-bool BinaryFile::OpenReadWrite(const std::string& path) {
-  Close();
+bool BinaryFile::openReadWrite(const std::string& path) {
+  close();
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   return fd_ >= 0;
 }
 
-bool BinaryFile::Create(const std::string& path) {
-  Close();
+bool BinaryFile::create(const std::string& path) {
+  close();
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   return fd_ >= 0;
 }
 
-std::optional<Bytes> BinaryFile::ReadAt(int64_t offset, size_t count) const {
+std::optional<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
   Bytes out(count, '\0');
   size_t done = 0;
   if (offset < 0) return Bytes();
@@ -190,7 +190,7 @@ std::optional<Bytes> BinaryFile::ReadAt(int64_t offset, size_t count) const {
   return out;
 }
 
-bool BinaryFile::WriteAt(int64_t offset, std::string_view bytes) {
+bool BinaryFile::writeAt(int64_t offset, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n =
@@ -204,44 +204,44 @@ bool BinaryFile::WriteAt(int64_t offset, std::string_view bytes) {
   return true;
 }
 
-int64_t BinaryFile::Size() const {
+int64_t BinaryFile::size() const {
   struct stat st;
   if (fstat(fd_, &st) != 0) return -1;
   return st.st_size;
 }
 
-bool BinaryFile::Close() {
+bool BinaryFile::close() {
   if (fd_ < 0) return true;
   int fd = std::exchange(fd_, -1);
-  return close(fd) == 0;
+  return ::close(fd) == 0;
 }
 
-TextFile::~TextFile() { Close(); }
+TextFile::~TextFile() { close(); }
 
-bool TextFile::Create(const std::string& path) {
-  Close();
+bool TextFile::create(const std::string& path) {
+  close();
   file_ = std::fopen(path.c_str(), "wb");
   return file_ != nullptr;
 }
 
-bool TextFile::Write(std::string_view text) {
+bool TextFile::write(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), file_) == text.size();
 }
 
-bool TextFile::Flush() { return file_ == nullptr || std::fflush(file_) == 0; }
+bool TextFile::flush() { return file_ == nullptr || std::fflush(file_) == 0; }
 
-bool TextFile::Close() {
+bool TextFile::close() {
   if (file_ == nullptr) return true;
   std::FILE* f = std::exchange(file_, nullptr);
   return std::fclose(f) == 0;
 }
 
-std::optional<Bytes> ReadSmallFile(const std::string& path, size_t maxBytes) {
+std::optional<Bytes> readSmallFile(const std::string& path, size_t maxBytes) {
   BinaryFile file;
-  if (!file.OpenRead(path)) return std::nullopt;
-  int64_t size = file.Size();
+  if (!file.openRead(path)) return std::nullopt;
+  int64_t size = file.size();
   if (size < 0) return std::nullopt;
-  return file.ReadAt(0, std::min(maxBytes, static_cast<size_t>(size)));
+  return file.readAt(0, std::min(maxBytes, static_cast<size_t>(size)));
 }
 
 }  // namespace kav

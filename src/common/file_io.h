@@ -17,23 +17,23 @@ namespace kav {
 // The name for the operating system: every "\" turned into "/", and a
 // directory on the way that exists only in another letter case taken as
 // found (the last component stays as written).
-std::string OsPath(std::string_view name);
+std::string osPath(std::string_view name);
 
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.
 // Anything that is not a regular file counts as missing. On failure errno is
 // ENOENT (nothing, or several matches), EISDIR or EINVAL (not a regular file).
-std::optional<std::string> FindExistingFile(std::string_view name);
+std::optional<std::string> findExistingFile(std::string_view name);
 
 // True when both names denote one file: the same device and inode when both
 // exist, else equal normalised absolute paths.
-bool SameFile(std::string_view a, std::string_view b);
+bool sameFile(std::string_view a, std::string_view b);
 
 // Removes the file; true when it is gone afterwards.
-bool RemoveFile(std::string_view name);
+bool removeFile(std::string_view name);
 
 // The text of the last failed system call (strerror of errno).
-std::string SystemError();
+std::string systemError();
 
 // A binary file read and written at byte offsets. Closed by its destructor;
 // Close() reports whether the close succeeded.
@@ -48,18 +48,18 @@ class BinaryFile {
 
   // Each takes an operating-system path and returns false on failure, with
   // errno set.
-  bool OpenRead(const std::string& path);
-  bool OpenReadWrite(const std::string& path);  // created when missing, kept when present
-  bool Create(const std::string& path);         // created or emptied
+  bool openRead(const std::string& path);
+  bool openReadWrite(const std::string& path);  // created when missing, kept when present
+  bool create(const std::string& path);         // created or emptied
 
-  bool IsOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return fd_ >= 0; }
   // Up to `count` bytes at `offset`; fewer at the end of the file, none past
   // it. A read error gives std::nullopt.
-  std::optional<Bytes> ReadAt(int64_t offset, size_t count) const;
-  bool WriteAt(int64_t offset, std::string_view bytes);
+  std::optional<Bytes> readAt(int64_t offset, size_t count) const;
+  bool writeAt(int64_t offset, std::string_view bytes);
   // The file's length, or -1 on error.
-  int64_t Size() const;
-  bool Close();
+  int64_t size() const;
+  bool close();
 
  private:
   int fd_ = -1;
@@ -74,11 +74,11 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();
 
-  bool Create(const std::string& path);
-  bool IsOpen() const { return file_ != nullptr; }
-  bool Write(std::string_view text);
-  bool Flush();
-  bool Close();
+  bool create(const std::string& path);
+  bool isOpen() const { return file_ != nullptr; }
+  bool write(std::string_view text);
+  bool flush();
+  bool close();
 
  private:
   std::FILE* file_ = nullptr;
@@ -86,7 +86,7 @@ class TextFile {
 
 // The whole of a small file, at most `maxBytes` of it; std::nullopt when it
 // cannot be read.
-std::optional<Bytes> ReadSmallFile(const std::string& path, size_t maxBytes);
+std::optional<Bytes> readSmallFile(const std::string& path, size_t maxBytes);
 
 }  // namespace kav
 

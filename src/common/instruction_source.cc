@@ -23,19 +23,19 @@ InstructionSource::InstructionSource(std::string name, std::string text)
   if (end_ == std::string::npos) end_ = text_.size();
 }
 
-bool InstructionSource::TakeLoneLfWarning() {
+bool InstructionSource::takeLoneLfWarning() {
   if (!lone_lf_seen_ || lone_lf_reported_) return false;
   lone_lf_reported_ = true;
   return true;
 }
 
-void InstructionSource::DropLoneLf() {
+void InstructionSource::dropLoneLf() {
   lone_lf_seen_ = true;
   ++pos_;
   while (pos_ < end_ && (text_[pos_] == kCr || text_[pos_] == kLf)) ++pos_;
 }
 
-std::string InstructionSource::QuotedItem() {
+std::string InstructionSource::quotedItem() {
   size_t close = text_.find('"', pos_);
   if (close == std::string::npos || close > end_) close = end_;
   std::string item = text_.substr(pos_, close - pos_);
@@ -50,11 +50,11 @@ std::string InstructionSource::QuotedItem() {
   return item;
 }
 
-std::string InstructionSource::ReadItem() {
+std::string InstructionSource::readItem() {
   while (pos_ < end_ && text_[pos_] == ' ') ++pos_;
   if (pos_ < end_ && text_[pos_] == '"') {
     ++pos_;
-    return QuotedItem();
+    return quotedItem();
   }
   std::string item;
   while (pos_ < end_) {
@@ -69,7 +69,7 @@ std::string InstructionSource::ReadItem() {
       break;
     }
     if (c == kLf) {
-      DropLoneLf();
+      dropLoneLf();
       continue;
     }
     if (c != '\0') item.push_back(c);
@@ -88,11 +88,11 @@ std::string InstructionSource::ReadItem() {
 }
 
 InstructionSource openInstructionFile(const std::string& name, std::string_view role) {
-  std::optional<std::string> path = FindExistingFile(name);
+  std::optional<std::string> path = findExistingFile(name);
   std::optional<std::string> text;
-  if (path) text = ReadSmallFile(*path, SIZE_MAX);
+  if (path) text = readSmallFile(*path, SIZE_MAX);
   if (!text) {
-    FailFileAccess("open", name, role);
+    failFileAccess("open", name, role);
   }
   return InstructionSource(name, std::move(*text));
 }

@@ -18,21 +18,21 @@ class InstructionSource {
   InstructionSource(std::string name, std::string text);
 
   const std::string& name() const { return name_; }
-  bool IsOpen() const { return open_; }
+  bool isOpen() const { return open_; }
   // True when only the end of the text or a Ctrl-Z remains.
-  bool Exhausted() const { return pos_ >= end_; }
+  bool exhausted() const { return pos_ >= end_; }
 
   // The next item, untrimmed but for the reader's own rules.
   // REQUIRES: !Exhausted().
-  std::string ReadItem();
+  std::string readItem();
 
   // True when a lone LF has been dropped since the last call (each file
   // reports it once).
-  bool TakeLoneLfWarning();
+  bool takeLoneLfWarning();
 
  private:
-  std::string QuotedItem();  // pos_ is just past the opening quote
-  void DropLoneLf();         // pos_ is at an LF that no CR precedes
+  std::string quotedItem();  // pos_ is just past the opening quote
+  void dropLoneLf();         // pos_ is at an LF that no CR precedes
 
   std::string name_;
   std::string text_;

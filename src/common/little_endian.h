@@ -15,33 +15,33 @@ namespace kav {
 using Bytes = std::string;
 
 // Appends 2 or 4 bytes, low byte first.
-void PutU16(Bytes& out, uint16_t v);
-void PutU32(Bytes& out, uint32_t v);
+void putU16(Bytes& out, uint16_t v);
+void putU32(Bytes& out, uint32_t v);
 
 // Overwrites 2 or 4 bytes at `at`. REQUIRES: at + width <= out.size().
-void StoreU16(Bytes& out, size_t at, uint16_t v);
-void StoreU32(Bytes& out, size_t at, uint32_t v);
+void storeU16(Bytes& out, size_t at, uint16_t v);
+void storeU32(Bytes& out, size_t at, uint32_t v);
 
 // Unchecked loads: the caller has checked that the bytes exist.
-inline uint16_t LoadU16(const unsigned char* p) {
+inline uint16_t loadU16(const unsigned char* p) {
   return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
-inline int16_t LoadS16(const unsigned char* p) { return static_cast<int16_t>(LoadU16(p)); }
-inline uint32_t LoadU32(const unsigned char* p) {
+inline int16_t loadS16(const unsigned char* p) { return static_cast<int16_t>(loadU16(p)); }
+inline uint32_t loadU32(const unsigned char* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
-inline int32_t LoadS32(const unsigned char* p) { return static_cast<int32_t>(LoadU32(p)); }
+inline int32_t loadS32(const unsigned char* p) { return static_cast<int32_t>(loadU32(p)); }
 
 // Checked loads from a byte string: bytes at or past the end read as 0, so a
 // short record or window never reads out of bounds.
-uint8_t ByteAt(std::string_view bytes, size_t at);
-uint16_t WordAt(std::string_view bytes, size_t at);
-int16_t SignedWordAt(std::string_view bytes, size_t at);
-int32_t SignedLongAt(std::string_view bytes, size_t at);
+uint8_t byteAt(std::string_view bytes, size_t at);
+uint16_t wordAt(std::string_view bytes, size_t at);
+int16_t signedWordAt(std::string_view bytes, size_t at);
+int32_t signedLongAt(std::string_view bytes, size_t at);
 
 // The 2-byte two's-complement value code of a 16-bit integer.
-Bytes ValueCode(int16_t v);
+Bytes valueCode(int16_t v);
 
 }  // namespace kav
 

@@ -7,9 +7,9 @@
 namespace kav {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-int DigitValue(char c, int base) {
+int digitValue(char c, int base) {
   int d = -1;
   if (c >= '0' && c <= '9') d = c - '0';
   if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
@@ -17,10 +17,10 @@ int DigitValue(char c, int base) {
   return d < base ? d : -1;
 }
 
-double ParseBased(std::string_view s, int base) {
+double parseBased(std::string_view s, int base) {
   double v = 0;
   for (char c : s) {
-    int d = DigitValue(c, base);
+    int d = digitValue(c, base);
     if (d < 0) break;
     v = v * base + d;
   }
@@ -29,16 +29,16 @@ double ParseBased(std::string_view s, int base) {
 
 }  // namespace
 
-double ParseNumber(std::string_view text) {
+double parseNumber(std::string_view text) {
   std::string s;
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
   }
   if (!s.empty() && s[0] == '&') {
     std::string_view rest = std::string_view(s).substr(1);
-    if (!rest.empty() && (rest[0] == 'H' || rest[0] == 'h')) return ParseBased(rest.substr(1), 16);
-    if (!rest.empty() && (rest[0] == 'O' || rest[0] == 'o')) return ParseBased(rest.substr(1), 8);
-    return ParseBased(rest, 8);
+    if (!rest.empty() && (rest[0] == 'H' || rest[0] == 'h')) return parseBased(rest.substr(1), 16);
+    if (!rest.empty() && (rest[0] == 'O' || rest[0] == 'o')) return parseBased(rest.substr(1), 8);
+    return parseBased(rest, 8);
   }
   // Rebuild the leading decimal part in the form from_chars takes: no '+',
   // 'e' for the exponent letter.
@@ -47,10 +47,10 @@ double ParseNumber(std::string_view text) {
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   std::string number;
   size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) number.push_back(s[i++]), ++digits;
+  while (i < s.size() && isDigit(s[i])) number.push_back(s[i++]), ++digits;
   if (i < s.size() && s[i] == '.') {
     number.push_back(s[i++]);
-    while (i < s.size() && IsDigit(s[i])) number.push_back(s[i++]), ++digits;
+    while (i < s.size() && isDigit(s[i])) number.push_back(s[i++]), ++digits;
   }
   if (digits == 0) return 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
@@ -58,7 +58,7 @@ double ParseNumber(std::string_view text) {
     std::string exponent = "e";
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
     size_t exponent_digits = 0;
-    while (j < s.size() && IsDigit(s[j])) exponent.push_back(s[j++]), ++exponent_digits;
+    while (j < s.size() && isDigit(s[j])) exponent.push_back(s[j++]), ++exponent_digits;
     if (exponent_digits > 0) number += exponent;
   }
   if (number[0] == '.') number.insert(number.begin(), '0');
@@ -68,30 +68,30 @@ double ParseNumber(std::string_view text) {
   return negative ? -v : v;
 }
 
-double RoundHalfEven(double v) { return std::nearbyint(v); }
+double roundHalfEven(double v) { return std::nearbyint(v); }
 
-int16_t ToInteger16(double v) {
+int16_t toInteger16(double v) {
   if (std::isnan(v)) return 0;
-  double r = RoundHalfEven(v);
+  double r = roundHalfEven(v);
   if (r < -32768) return -32768;
   if (r > 32767) return 32767;
   return static_cast<int16_t>(r);
 }
 
-int32_t ToInteger32(double v) {
+int32_t toInteger32(double v) {
   if (std::isnan(v)) return 0;
-  double r = RoundHalfEven(v);
+  double r = roundHalfEven(v);
   if (r < -2147483648.0) return INT32_MIN;
   if (r > 2147483647.0) return INT32_MAX;
   return static_cast<int32_t>(r);
 }
 
-int16_t SaturateTo16(int64_t v) {
+int16_t saturateTo16(int64_t v) {
   if (v < -32768) return -32768;
   if (v > 32767) return 32767;
   return static_cast<int16_t>(v);
 }
 
-float ToSingle(double v) { return static_cast<float>(v); }
+float toSingle(double v) { return static_cast<float>(v); }
 
 }  // namespace kav

@@ -12,19 +12,19 @@ namespace kav {
 // "&H" hex, "&O" or "&" octal; otherwise the longest leading decimal part
 // (sign, digits, point, exponent with E or D). No number, or a value that is
 // not finite, gives 0.
-double ParseNumber(std::string_view text);
+double parseNumber(std::string_view text);
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, -2.5 -> -2).
-double RoundHalfEven(double v);
+double roundHalfEven(double v);
 
 // Rounded half to even, then saturated to the signed range (an overflowing
 // product such as 1e308 x 10 saturates too); NaN -> 0.
-int16_t ToInteger16(double v);
-int32_t ToInteger32(double v);
-int16_t SaturateTo16(int64_t v);
+int16_t toInteger16(double v);
+int32_t toInteger32(double v);
+int16_t saturateTo16(int64_t v);
 
 // The value rounded to single precision.
-float ToSingle(double v);
+float toSingle(double v);
 
 }  // namespace kav
 

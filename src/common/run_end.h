@@ -21,18 +21,18 @@ struct RunEnded {  // deliberately not a std::exception
 };
 
 // Ends the run with `exitCode`. The caller has written its messages.
-[[noreturn]] void ThrowRunEnded(int exitCode);
+[[noreturn]] void throwRunEnded(int exitCode);
 
 // An error of the environment: flushes stdout, writes "kav: " + message to
 // stderr and ends the run with kExitEnvironment.
-[[noreturn]] void FailEnvironment(std::string_view message);
+[[noreturn]] void failEnvironment(std::string_view message);
 
 // A file that cannot be opened, created, read, written or deleted:
 // "cannot <verb> <name> (<role>): <cause>", cause defaulting to the text of
 // errno as it stands on entry.
-[[noreturn]] void FailFileAccess(std::string_view verb, std::string_view name,
+[[noreturn]] void failFileAccess(std::string_view verb, std::string_view name,
                                  std::string_view role);
-[[noreturn]] void FailFileAccess(std::string_view verb, std::string_view name,
+[[noreturn]] void failFileAccess(std::string_view verb, std::string_view name,
                                  std::string_view role, std::string_view cause);
 
 }  // namespace kav

@@ -10,18 +10,18 @@ constexpr size_t kZoneWidth = 14;
 
 }  // namespace
 
-std::string PrintedNumber(int64_t n) {
+std::string printedNumber(int64_t n) {
   std::string digits = std::to_string(n < 0 ? -static_cast<uint64_t>(n) : static_cast<uint64_t>(n));
   return (n < 0 ? "-" : " ") + digits + " ";
 }
 
-std::string IntegerField(int64_t v, int width) {
+std::string integerField(int64_t v, int width) {
   std::string s = std::to_string(v);
   if (s.size() > static_cast<size_t>(width)) return "%" + s;
   return std::string(width - s.size(), ' ') + s;
 }
 
-std::string DecimalField(double v) {
+std::string decimalField(double v) {
   char buf[400];
   auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
   std::string s(buf, result.ptr);
@@ -32,7 +32,7 @@ std::string DecimalField(double v) {
   return std::string(kWidth - s.size(), ' ') + s;
 }
 
-std::string PrintedSingle(float v) {
+std::string printedSingle(float v) {
   char buf[64];
   auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
   std::string s(buf, result.ptr);
@@ -50,19 +50,19 @@ std::string PrintedSingle(float v) {
   return (negative ? "-" : " ") + mantissa + exponent + " ";
 }
 
-std::string HexUpper(uint32_t v) {
+std::string hexUpper(uint32_t v) {
   char buf[16];
   auto result = std::to_chars(buf, buf + sizeof buf, v, 16);
   std::string s(buf, result.ptr);
-  return UpperAscii(s);
+  return upperAscii(s);
 }
 
-void PadToZone(std::string& line) {
+void padToZone(std::string& line) {
   size_t target = (line.size() + kZoneWidth - 1) / kZoneWidth * kZoneWidth;
   line.append(target - line.size(), ' ');
 }
 
-std::string LowerAscii(std::string_view s) {
+std::string lowerAscii(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -70,7 +70,7 @@ std::string LowerAscii(std::string_view s) {
   return out;
 }
 
-std::string UpperAscii(std::string_view s) {
+std::string upperAscii(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -78,7 +78,7 @@ std::string UpperAscii(std::string_view s) {
   return out;
 }
 
-std::string TrimBlanks(std::string_view s) {
+std::string trimBlanks(std::string_view s) {
   size_t begin = s.find_first_not_of(' ');
   if (begin == std::string_view::npos) return "";
   size_t end = s.find_last_not_of(' ');

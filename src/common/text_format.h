@@ -10,30 +10,30 @@
 namespace kav {
 
 // A blank (or "-"), the digits, one blank: 12 -> " 12 ", -3 -> "-3 ".
-std::string PrintedNumber(int64_t n);
+std::string printedNumber(int64_t n);
 
 // An integer right-aligned in a field of `width` digit positions ("###",
 // "#####"); "%" and the full number when it does not fit.
-std::string IntegerField(int64_t v, int width);
+std::string integerField(int64_t v, int width);
 
 // "#####.####": five positions, the point, four decimals; "%" and the full
 // number when it does not fit.
-std::string DecimalField(double v);
+std::string decimalField(double v);
 
 // A single-precision value in the printed-number frame, shortest form with at
 // most 7 significant digits, no zero before the point: 0.005 -> " .005 ".
-std::string PrintedSingle(float v);
+std::string printedSingle(float v);
 
 // Upper-case hexadecimal, no leading zeros: 0x1234 -> "1234", 0 -> "0".
-std::string HexUpper(uint32_t v);
+std::string hexUpper(uint32_t v);
 
 // Appends blanks up to the start of the next print zone (14 columns wide).
-void PadToZone(std::string& line);
+void padToZone(std::string& line);
 
-std::string LowerAscii(std::string_view s);
-std::string UpperAscii(std::string_view s);
+std::string lowerAscii(std::string_view s);
+std::string upperAscii(std::string_view s);
 // Removes blanks (character 32 only) at both ends.
-std::string TrimBlanks(std::string_view s);
+std::string trimBlanks(std::string_view s);
 
 }  // namespace kav
 

@@ -13,8 +13,8 @@
 namespace kav {
 
 void dispatchInstruction(RunState& run, std::string_view item) {
-  std::string text = TrimBlanks(item);
-  std::string keyword = LowerAscii(text);
+  std::string text = trimBlanks(item);
+  std::string keyword = lowerAscii(text);
   run.work.instructionText = text;
   // Before the files are open the output size is not known yet.
   if (run.files.filesOpen && !chargeOutputSize(run, 0)) {
@@ -28,14 +28,14 @@ void dispatchInstruction(RunState& run, std::string_view item) {
 
 void echoInstruction(RunState& run, std::string_view text, bool comment) {
   if (!run.files.filesOpen) return;
-  std::string line = " Ref:" + PrintedNumber(run.settings.instructionCount);
-  PadToZone(line);
-  line += comment ? "Comment: " + std::string(text) : "Instruction: " + UpperAscii(text);
+  std::string line = " Ref:" + printedNumber(run.settings.instructionCount);
+  padToZone(line);
+  line += comment ? "Comment: " + std::string(text) : "Instruction: " + upperAscii(text);
   consoleAndReport(run, line);
   if (run.settings.diagnose) {
-    reportLine(run, " E:" + DecimalField(run.params.positionEast) +
-                        "  N:" + DecimalField(run.params.positionNorth) +
-                        "  H:" + IntegerField(run.params.heading, 3));
+    reportLine(run, " E:" + decimalField(run.params.positionEast) +
+                        "  N:" + decimalField(run.params.positionNorth) +
+                        "  H:" + integerField(run.params.heading, 3));
   }
 }
 

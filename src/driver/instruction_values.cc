@@ -7,11 +7,11 @@
 
 namespace kav {
 
-double readNumber(RunState& run) { return ParseNumber(readInstructionItem(run)); }
+double readNumber(RunState& run) { return parseNumber(readInstructionItem(run)); }
 
-int16_t readInteger(RunState& run) { return ToInteger16(readNumber(run)); }
+int16_t readInteger(RunState& run) { return toInteger16(readNumber(run)); }
 
-std::string readWord(RunState& run) { return LowerAscii(TrimBlanks(readInstructionItem(run))); }
+std::string readWord(RunState& run) { return lowerAscii(trimBlanks(readInstructionItem(run))); }
 
 std::string readText(RunState& run) { return readInstructionItem(run); }
 

@@ -36,7 +36,7 @@ constexpr UnitRow kUnits[] = {
 };
 
 // The integer of a value in degrees, in tenths.
-int32_t readTenths(RunState& run) { return ToInteger16(readNumber(run) * 10.0); }
+int32_t readTenths(RunState& run) { return toInteger16(readNumber(run) * 10.0); }
 
 // (tenths + 3600) MOD 3600, the sum in 32 bits, the remainder with the sign
 // of the dividend.
@@ -56,11 +56,11 @@ void setEast(InstructionParams& p, double east) {
 // lies outside 0-15. The line goes to the report once it is open.
 bool colourIndexValid(RunState& run, int16_t index) {
   if (index >= 0 && index < kColourCount) return true;
-  std::string line = "Error: value over 15 or under 0 [" + PrintedNumber(index) + "]";
-  if (run.files.report.IsOpen()) {
+  std::string line = "Error: value over 15 or under 0 [" + printedNumber(index) + "]";
+  if (run.files.report.isOpen()) {
     reportLine(run, line);
   } else {
-    run.console.Line(line);
+    run.console.line(line);
   }
   return false;
 }
@@ -74,7 +74,7 @@ std::string readMessageText(RunState& run) {
 }  // namespace
 
 void filesizeInstruction(RunState& run) {
-  run.settings.filesizeLimit = ToInteger32(readNumber(run));
+  run.settings.filesizeLimit = toInteger32(readNumber(run));
 }
 
 void diagnoseInstruction(RunState& run) { run.settings.diagnose = true; }
@@ -105,7 +105,7 @@ void relativeInstruction(RunState& run) {
 
 void altInstruction(RunState& run) {
   Bytes code(1, '\0');
-  code += ValueCode(ToInteger16(readNumber(run) / kAltitudeDivisor));
+  code += valueCode(toInteger16(readNumber(run) / kAltitudeDivisor));
   code.push_back('\0');
   run.params.altitudeCode = code;
 }
@@ -128,16 +128,16 @@ void bankInstruction(RunState& run) {
 }
 
 void fsnorthInstruction(RunState& run) {
-  float s = ToSingle(static_cast<double>(ToSingle(readNumber(run))) * 10.0);
-  run.settings.fsNorth = static_cast<int16_t>(ToInteger32(s) % 3600);
+  float s = toSingle(static_cast<double>(toSingle(readNumber(run))) * 10.0);
+  run.settings.fsNorth = static_cast<int16_t>(toInteger32(s) % 3600);
 }
 
-void xInstruction(RunState& run) { run.params.xCode = ValueCode(readInteger(run)); }
+void xInstruction(RunState& run) { run.params.xCode = valueCode(readInteger(run)); }
 
-void yInstruction(RunState& run) { run.params.yCode = ValueCode(readInteger(run)); }
+void yInstruction(RunState& run) { run.params.yCode = valueCode(readInteger(run)); }
 
 void zInstruction(RunState& run) {
-  run.params.zCode = ValueCode(ToInteger16(readNumber(run) * kZFactor));
+  run.params.zCode = valueCode(toInteger16(readNumber(run) * kZFactor));
 }
 
 void scaleInstruction(RunState& run) { run.params.scale = readInteger(run); }
@@ -147,7 +147,7 @@ void x4Instruction(RunState& run) { run.params.magnifyStep = 1; }
 void x16Instruction(RunState& run) { run.params.magnifyStep = 2; }
 
 void sizeInstruction(RunState& run) {
-  run.params.rangeValue = SaturateTo16(scaleByUnits(readInteger(run), run.params.unitsFactor));
+  run.params.rangeValue = saturateTo16(scaleByUnits(readInteger(run), run.params.unitsFactor));
 }
 
 void unitsInstruction(RunState& run) {
@@ -225,7 +225,7 @@ void customInstruction(RunState& run) {
   int16_t index = readInteger(run);
   // Any other index reads no value: the next item is an instruction of its own.
   if (index < 1 || index > 20) return;
-  float value = ToSingle(readNumber(run));
+  float value = toSingle(readNumber(run));
   // Codes 1-10 fill byte fields.
   if (index <= 10 && value > 255.0f) value = 255.0f;
   run.params.customValue[index] = value;
@@ -249,7 +249,7 @@ void idInstruction(RunState& run) { run.params.identText = readMessageText(run);
 
 void freqInstruction(RunState& run) {
   // "122" gives "122.0000", "122.8" gives "122.800", "9" gives "900".
-  std::string text = TrimBlanks(readText(run));
+  std::string text = trimBlanks(readText(run));
   if (text.size() == 3) text += ".00";
   run.params.frequencyText = text + "00";
 }
@@ -262,7 +262,7 @@ void locateInstruction(RunState& run) {
   Bytes bytes = readObjectBytes(run, w.currentClass, w.currentObject);
   // Buildings carry 8 more bytes before their reference point.
   size_t k = w.currentClass == 9 ? 8 : 0;
-  if (bytes.size() < k + 23 || ByteAt(bytes, k + 9) != '$') {
+  if (bytes.size() < k + 23 || byteAt(bytes, k + 9) != '$') {
     reportLine(run, " LOCATE could not determine postion");
     return;
   }

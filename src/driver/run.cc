@@ -32,7 +32,7 @@ std::vector<std::string> splitCommandLine(std::string_view tail, size_t maxWords
 
 DerivedNames deriveFileNames(const std::vector<std::string>& words) {
   DerivedNames names;
-  std::string word = LowerAscii(TrimBlanks(words.at(0)));
+  std::string word = lowerAscii(trimBlanks(words.at(0)));
   size_t dot = word.find('.');
   std::string base;
   if (dot != std::string::npos && word.size() >= 3 && word.ends_with("sc1")) {
@@ -41,7 +41,7 @@ DerivedNames deriveFileNames(const std::vector<std::string>& words) {
     names.inputName = word;
     names.outputName = "EZC.sc1";
     base = "EZC";
-    names.reportOnly = words.size() >= 2 && LowerAscii(words[1]) == "/r";
+    names.reportOnly = words.size() >= 2 && lowerAscii(words[1]) == "/r";
   } else {
     base = word.substr(0, dot);
   }
@@ -54,8 +54,8 @@ void runInstructionLoop(RunState& run) {
   for (;;) {
     if (run.settings.endOfRun) endRun(run);
     std::string item;
-    while (item.empty() && !currentSource(run).Exhausted()) item = readInstructionItem(run);
-    if (LowerAscii(TrimBlanks(item)) == "end" || currentSource(run).Exhausted()) {
+    while (item.empty() && !currentSource(run).exhausted()) item = readInstructionItem(run);
+    if (lowerAscii(trimBlanks(item)) == "end" || currentSource(run).exhausted()) {
       item = "END";
       if (run.settings.macroActive) {
         closeMacroFile(run);
@@ -73,11 +73,11 @@ namespace {
 // Start-up steps after the command line has named the job.
 void openMainFile(RunState& run) {
   const std::string& name = run.settings.instructionFileName;
-  run.console.ClearScreen();
-  run.console.Line("");
-  run.console.Line(kBanner);
-  run.console.Line("");
-  run.console.Line("");
+  run.console.clearScreen();
+  run.console.line("");
+  run.console.line(kBanner);
+  run.console.line("");
+  run.console.line("");
   announceOpening(run.console, name, "DAT file");
   run.files.mainSource = openInstructionFile(name, "DAT file");
   run.settings.macroActive = false;
@@ -91,9 +91,9 @@ int startRun(std::string_view commandTail) {
     initRunTables(run);
     std::vector<std::string> words = splitCommandLine(commandTail, 2);
     if (words.empty()) {
-      run.console.Line("         requires a command line argument.");
-      run.console.Line("");
-      run.console.Flush();
+      run.console.line("         requires a command line argument.");
+      run.console.line("");
+      run.console.flush();
       return kExitNoArgument;
     }
     DerivedNames names = deriveFileNames(words);

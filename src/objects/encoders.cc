@@ -16,13 +16,13 @@ constexpr double kTwoTo32 = 4294967296.0;
 
 bool checkByteValue(RunState& run, int32_t value) {
   if (value >= 0 && value <= 255) return true;
-  reportLine(run, "Error: value over 255 or under 0 [" + PrintedNumber(value) + "]");
+  reportLine(run, "Error: value over 255 or under 0 [" + printedNumber(value) + "]");
   return false;
 }
 
 bool checkWordValue(RunState& run, int32_t value) {
   if (value >= -32768 && value <= 32767) return true;
-  reportLine(run, "Error: value over 32767 or under -32768 [" + PrintedNumber(value) + "]");
+  reportLine(run, "Error: value over 32767 or under -32768 [" + printedNumber(value) + "]");
   return false;
 }
 
@@ -32,24 +32,24 @@ Bytes encodeAngle(int32_t tenths) {
   // The added 128 puts the code in the middle of its tenth of a degree; the
   // product never lands on a half, so the rounding is exact.
   double x = (h * 256.0 + 128.0) / 3600.0;
-  auto v = static_cast<uint16_t>(RoundHalfEven(x * 256.0));
+  auto v = static_cast<uint16_t>(roundHalfEven(x * 256.0));
   Bytes code;
-  PutU16(code, v);
+  putU16(code, v);
   return code;
 }
 
 int32_t scaleByUnits(int32_t value, float unitsFactor) {
-  return ToInteger32(static_cast<double>(value) * static_cast<double>(unitsFactor));
+  return toInteger32(static_cast<double>(value) * static_cast<double>(unitsFactor));
 }
 
 Bytes encodeCoordinate(double position) {
   double a = position - 16384.0;
   if (a > 32768.0) a -= 65536.0;
-  double scaled = RoundHalfEven(a * 65536.0);
+  double scaled = roundHalfEven(a * 65536.0);
   double v = std::isfinite(scaled) ? std::fmod(scaled, kTwoTo32) : 0.0;
   if (v < 0) v += kTwoTo32;
   Bytes code;
-  PutU32(code, static_cast<uint32_t>(v));
+  putU32(code, static_cast<uint32_t>(v));
   return code;
 }
 

@@ -34,7 +34,7 @@ bool checkObjectClass(RunState& run, int32_t k) {
 
 bool checkElementUnaltered(RunState& run, int32_t k, int32_t i) {
   // The tag bytes themselves are not compared: any tag marks an altered object.
-  if (!HasTagCommand(readObjectBytes(run, k, i))) return false;
+  if (!hasTagCommand(readObjectBytes(run, k, i))) return false;
   consoleAndReport(run, "  Instruction skipped (altered element)");
   return true;
 }
@@ -44,7 +44,7 @@ void markForDeletion(RunState& run, int32_t k, int32_t i, bool confirmAtSave) {
   // save ask.
   if (confirmAtSave) run.pendingDeletionConfirm = true;
   if (checkObjectElement(run, k, i)) return;
-  consoleAndReport(run, "  Marking object " + PrintedNumber(k) + " element " + PrintedNumber(i) +
+  consoleAndReport(run, "  Marking object " + printedNumber(k) + " element " + printedNumber(i) +
                             " for deletion");
   // The output only shrinks here, so no limit test.
   run.runningOutputSize -= static_cast<int32_t>(readObjectBytes(run, k, i).size());
@@ -52,10 +52,10 @@ void markForDeletion(RunState& run, int32_t k, int32_t i, bool confirmAtSave) {
 }
 
 void reportInvalidOption(RunState& run) {
-  std::string question = " " + UpperAscii(run.params.selectMode) + " is not a valid option (" +
-                         UpperAscii(run.work.instructionText) + ") ";
+  std::string question = " " + upperAscii(run.params.selectMode) + " is not a valid option (" +
+                         upperAscii(run.work.instructionText) + ") ";
   if (confirmProceed(run.console, question)) return;
-  run.console.Line(" KAV aborted by user...");
+  run.console.line(" KAV aborted by user...");
   endRunAbnormally(run, kExitAborted);
 }
 

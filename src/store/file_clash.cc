@@ -72,16 +72,16 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
     std::optional<std::string> name = nameOf(run, role, inputName);
     if (!name || name->empty()) continue;
     if (isReadFile(role)) {
-      if (std::optional<std::string> found = FindExistingFile(*name)) name = *found;
+      if (std::optional<std::string> found = findExistingFile(*name)) name = *found;
     }
-    if (SameFile(subject, *name)) return role;
+    if (sameFile(subject, *name)) return role;
   }
   return std::nullopt;
 }
 
 bool isSpecialFile(std::string_view name) {
   std::error_code ec;
-  std::filesystem::file_status status = std::filesystem::status(OsPath(name), ec);
+  std::filesystem::file_status status = std::filesystem::status(osPath(name), ec);
   return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 

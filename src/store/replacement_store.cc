@@ -32,10 +32,10 @@ int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes) {
   if (store.replacementCount() == 0) store.nextFreeOffset = 0;
   const int64_t next = int64_t{store.nextFreeOffset} + static_cast<int64_t>(bytes.size()) + 1;
   if (next > std::numeric_limits<int32_t>::max())
-    FailFileAccess("write", run.files.temporaryName, "temporary file", "file too large");
+    failFileAccess("write", run.files.temporaryName, "temporary file", "file too large");
   ReplacementEntry entry{store.nextFreeOffset, static_cast<int32_t>(bytes.size())};
-  if (!run.files.temporary.WriteAt(entry.offset, bytes)) {
-    FailFileAccess("write", run.files.temporaryName, "temporary file");
+  if (!run.files.temporary.writeAt(entry.offset, bytes)) {
+    failFileAccess("write", run.files.temporaryName, "temporary file");
   }
   store.entries.push_back(entry);
   store.nextFreeOffset = static_cast<int32_t>(next);
@@ -50,14 +50,14 @@ Bytes readObjectBytes(RunState& run, int k, int i) {
   if (object.replacementIndex > 0) {
     const ReplacementEntry& entry = run.store.entries[object.replacementIndex];
     if (entry.length == 0) return Bytes();
-    bytes = run.files.temporary.ReadAt(entry.offset, static_cast<size_t>(entry.length));
-    if (!bytes) FailFileAccess("read", run.files.temporaryName, "temporary file");
+    bytes = run.files.temporary.readAt(entry.offset, static_cast<size_t>(entry.length));
+    if (!bytes) failFileAccess("read", run.files.temporaryName, "temporary file");
   } else {
     if (object.end < object.start) return Bytes();
     bytes =
-        run.files.input.ReadAt(object.start, static_cast<size_t>(object.end - object.start) + 1);
+        run.files.input.readAt(object.start, static_cast<size_t>(object.end - object.start) + 1);
     if (!bytes) {
-      FailFileAccess("read", run.settings.inputName, "input file");
+      failFileAccess("read", run.settings.inputName, "input file");
     }
   }
   return *bytes;

@@ -17,40 +17,40 @@ constexpr int kTagTextOffset = 26;
 constexpr int kFrequencyWholeOffset = 32;
 constexpr int kFrequencyFractionOffset = 31;
 
-std::string PositionText(double north, double east) {
-  return "  N:" + DecimalField(north) + "  E:" + DecimalField(east);
+std::string positionText(double north, double east) {
+  return "  N:" + decimalField(north) + "  E:" + decimalField(east);
 }
 
-double CoordinateAt(std::string_view window, int at) {
+double coordinateAt(std::string_view window, int at) {
   return decodeCoordinate(window.size() > static_cast<size_t>(at) ? window.substr(at)
                                                                   : std::string_view());
 }
 
 // The upper word of a tagged navaid's coordinate code, back in position
 // units: the 16-bit sum with 16384, taken as signed.
-double NavaidWordPosition(std::string_view window, int at) {
-  return static_cast<int16_t>(static_cast<uint16_t>(WordAt(window, at) + 0x4000));
+double navaidWordPosition(std::string_view window, int at) {
+  return static_cast<int16_t>(static_cast<uint16_t>(wordAt(window, at) + 0x4000));
 }
 
-std::string TagText(std::string_view window) {
-  uint8_t t1 = ByteAt(window, kTagTextOffset);
-  uint8_t t2 = ByteAt(window, kTagTextOffset + 1);
+std::string tagText(std::string_view window) {
+  uint8_t t1 = byteAt(window, kTagTextOffset);
+  uint8_t t2 = byteAt(window, kTagTextOffset + 1);
   if (t1 >= 32) return "(" + std::string{static_cast<char>(t1), static_cast<char>(t2)} + ")";
   return "(" + std::to_string(t1) + "/" + std::to_string(t2) + ")";
 }
 
-std::string TaggedLine(int k, int i, std::string_view window) {
+std::string taggedLine(int k, int i, std::string_view window) {
   std::string line =
-      " " + IntegerField(i, 3) + " (S) R:" + IntegerField(SignedWordAt(window, 7), 5);
+      " " + integerField(i, 3) + " (S) R:" + integerField(signedWordAt(window, 7), 5);
   if (k == kNavaidClass) {
-    line += PositionText(NavaidWordPosition(window, 3), NavaidWordPosition(window, 5));
-    line += "    (1" + HexUpper(ByteAt(window, kFrequencyWholeOffset)) + "." +
-            HexUpper(ByteAt(window, kFrequencyFractionOffset)) + ")";
+    line += positionText(navaidWordPosition(window, 3), navaidWordPosition(window, 5));
+    line += "    (1" + hexUpper(byteAt(window, kFrequencyWholeOffset)) + "." +
+            hexUpper(byteAt(window, kFrequencyFractionOffset)) + ")";
   } else if (k == kGateClass) {
-    line += PositionText(CoordinateAt(window, kTaggedGateFields.north),
-                         CoordinateAt(window, kTaggedGateFields.east));
+    line += positionText(coordinateAt(window, kTaggedGateFields.north),
+                         coordinateAt(window, kTaggedGateFields.east));
   }
-  return line + "  " + TagText(window);
+  return line + "  " + tagText(window);
 }
 
 }  // namespace
@@ -62,19 +62,19 @@ float pageByteNotation(int32_t offset) {
 
 std::vector<std::string> objectListingLines(int k, int i, std::string_view window, int16_t colour,
                                             int32_t start, bool diagnose) {
-  if (HasTagCommand(window)) return {TaggedLine(k, i, window)};
-  PositionFields fields = PositionFieldsOf(k);
+  if (hasTagCommand(window)) return {taggedLine(k, i, window)};
+  PositionFields fields = positionFieldsOf(k);
   std::string line =
-      " " + IntegerField(i, 3) + "     R:" + IntegerField(SignedWordAt(window, 7), 5);
-  line += PositionText(CoordinateAt(window, fields.north), CoordinateAt(window, fields.east));
-  if (colour != -1) line += "  Color:" + PrintedNumber(colour);
+      " " + integerField(i, 3) + "     R:" + integerField(signedWordAt(window, 7), 5);
+  line += positionText(coordinateAt(window, fields.north), coordinateAt(window, fields.east));
+  if (colour != -1) line += "  Color:" + printedNumber(colour);
   std::vector<std::string> lines = {line};
   if (diagnose) {
-    lines.push_back(" Checkout:" + PrintedNumber(ByteAt(window, 0)) + "/" +
-                    PrintedNumber(ByteAt(window, 9)) + "/" +
-                    PrintedNumber(ByteAt(window, kTagOffset)) + "/" + PrintedNumber(0) + "/" +
-                    PrintedSingle(pageByteNotation(start)) + " (" +
-                    HexUpper(static_cast<uint32_t>(start)) + ")");
+    lines.push_back(" Checkout:" + printedNumber(byteAt(window, 0)) + "/" +
+                    printedNumber(byteAt(window, 9)) + "/" +
+                    printedNumber(byteAt(window, kTagOffset)) + "/" + printedNumber(0) + "/" +
+                    printedSingle(pageByteNotation(start)) + " (" +
+                    hexUpper(static_cast<uint32_t>(start)) + ")");
   }
   return lines;
 }
@@ -88,18 +88,18 @@ void listObject(RunState& run, int k, int i, std::string_view window, int32_t st
 
 void listClassSummary(RunState& run, int k) {
   const ClassEntry& entry = run.classTable[k];
-  run.console.Line(" # of " + entry.name + ": " + PrintedNumber(entry.objectCount));
+  run.console.line(" # of " + entry.name + ": " + printedNumber(entry.objectCount));
   reportLine(run, " -----------------");
-  reportLine(run, " Object class: " + entry.name + " total: " + PrintedNumber(entry.objectCount));
+  reportLine(run, " Object class: " + entry.name + " total: " + printedNumber(entry.objectCount));
   reportLine(run, "");
 }
 
 void listTotals(RunState& run, int32_t total) {
   const std::string rule(69, '=');
-  run.console.Line(rule);
+  run.console.line(rule);
   reportLine(run, rule);
-  run.console.Line("             Total:" + PrintedNumber(total));
-  reportLine(run, "                            Total:" + PrintedNumber(total));
+  run.console.line("             Total:" + printedNumber(total));
+  reportLine(run, "                            Total:" + printedNumber(total));
   reportLine(run, "");
 }
 

@@ -50,14 +50,14 @@ void initRunTables(RunState& run) {
 }
 
 void reportLine(RunState& run, std::string_view text) {
-  if (!run.files.report.IsOpen()) return;
-  if (!run.files.report.Write(text) || !run.files.report.Write("\n")) {
-    FailFileAccess("write", run.settings.reportFileName, "report file");
+  if (!run.files.report.isOpen()) return;
+  if (!run.files.report.write(text) || !run.files.report.write("\n")) {
+    failFileAccess("write", run.settings.reportFileName, "report file");
   }
 }
 
 void consoleAndReport(RunState& run, std::string_view text) {
-  run.console.Line(text);
+  run.console.line(text);
   reportLine(run, text);
 }
 
@@ -67,12 +67,12 @@ InstructionSource& currentSource(RunState& run) {
 
 std::string readInstructionItem(RunState& run) {
   InstructionSource& source = currentSource(run);
-  if (source.Exhausted()) {
-    FailEnvironment(source.name() + " ends inside the values of an instruction");
+  if (source.exhausted()) {
+    failEnvironment(source.name() + " ends inside the values of an instruction");
   }
-  std::string item = source.ReadItem();
-  if (source.TakeLoneLfWarning() && run.files.loneLfWarned.insert(source.name()).second) {
-    run.console.Flush();
+  std::string item = source.readItem();
+  if (source.takeLoneLfWarning() && run.files.loneLfWarned.insert(source.name()).second) {
+    run.console.flush();
     std::string warning = "kav: warning: " + source.name() +
                           " has line ends without CR; such lines are read as one item\n";
     std::fwrite(warning.data(), 1, warning.size(), stderr);
@@ -118,31 +118,31 @@ void resetInstructionParams(RunState& run) {
 }
 
 void closeAllFiles(RunState& run) {
-  run.console.Flush();
-  run.files.report.Close();
-  run.files.temporary.Close();
-  run.files.input.Close();
-  run.files.output.Close();
+  run.console.flush();
+  run.files.report.close();
+  run.files.temporary.close();
+  run.files.input.close();
+  run.files.output.close();
 }
 
 void endRun(RunState& run) {
-  run.console.Line("");
-  run.console.Line(kBanner);
-  run.console.Flush();
-  if (!run.files.report.Close()) {
-    FailFileAccess("write", run.settings.reportFileName, "report file");
+  run.console.line("");
+  run.console.line(kBanner);
+  run.console.flush();
+  if (!run.files.report.close()) {
+    failFileAccess("write", run.settings.reportFileName, "report file");
   }
-  if (!run.files.output.Close()) {
-    FailFileAccess("write", run.settings.outputName, "output file");
+  if (!run.files.output.close()) {
+    failFileAccess("write", run.settings.outputName, "output file");
   }
   closeAllFiles(run);
-  if (!run.files.temporaryName.empty()) RemoveFile(run.files.temporaryName);
-  ThrowRunEnded(kExitNormal);
+  if (!run.files.temporaryName.empty()) removeFile(run.files.temporaryName);
+  throwRunEnded(kExitNormal);
 }
 
 void endRunAbnormally(RunState& run, int exitCode) {
   closeAllFiles(run);
-  ThrowRunEnded(exitCode);
+  throwRunEnded(exitCode);
 }
 
 }  // namespace kav

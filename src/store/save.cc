@@ -46,12 +46,12 @@ bool outputAcceptable(RunState& run, int64_t total) {
           findClash(run, name, run.settings.inputName,
                     {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
                      FileRole::kTemporary})) {
-    run.console.Bell();
+    run.console.bell();
     consoleAndReport(run, clashMessage(FileRole::kOutput, *other));
     return false;
   }
   if (total > kMaximumFileSize) {
-    consoleAndReport(run, " SAVE aborted, output too large:" + PrintedNumber(total) + "bytes");
+    consoleAndReport(run, " SAVE aborted, output too large:" + printedNumber(total) + "bytes");
     return false;
   }
   return true;
@@ -67,10 +67,10 @@ class PartialOutputRemover {
   PartialOutputRemover& operator=(const PartialOutputRemover&) = delete;
   ~PartialOutputRemover() {
     if (complete_) return;
-    run_.files.output.Close();
-    RemoveFile(run_.settings.outputName);
+    run_.files.output.close();
+    removeFile(run_.settings.outputName);
   }
-  void Complete() { complete_ = true; }
+  void complete() { complete_ = true; }
 
  private:
   RunState& run_;
@@ -78,26 +78,26 @@ class PartialOutputRemover {
 };
 
 void writeOutput(RunState& run, int64_t offset, std::string_view bytes) {
-  if (run.files.output.WriteAt(offset, bytes)) return;
-  FailFileAccess("write", run.settings.outputName, "output file");
+  if (run.files.output.writeAt(offset, bytes)) return;
+  failFileAccess("write", run.settings.outputName, "output file");
 }
 
 void storeSectionOffsets(Bytes& header, const SectionOffsets& offsets) {
   // The index refuses inputs whose header cannot hold the offsets; this only
   // keeps the stores inside the header whatever the caller did.
   if (header.size() < kMinimumHeaderLength) header.resize(kMinimumHeaderLength, '\0');
-  StoreU16(header, kFileSizeOffset, static_cast<uint16_t>(offsets[10]));
+  storeU16(header, kFileSizeOffset, static_cast<uint16_t>(offsets[10]));
   for (int k = 1; k <= kClassCount; ++k) {
-    StoreU16(header, SectionOffsetField(k), static_cast<uint16_t>(offsets[k]));
+    storeU16(header, sectionOffsetField(k), static_cast<uint16_t>(offsets[k]));
   }
 }
 
 void reportSectionLine(RunState& run, int k) {
-  std::string line = PrintedNumber(k);
-  PadToZone(line);
-  line += HexUpper(static_cast<uint32_t>(run.sectionOffsets[k]));
-  PadToZone(line);
-  line += HexUpper(static_cast<uint32_t>(run.sectionOffsets[k + 1]));
+  std::string line = printedNumber(k);
+  padToZone(line);
+  line += hexUpper(static_cast<uint32_t>(run.sectionOffsets[k]));
+  padToZone(line);
+  line += hexUpper(static_cast<uint32_t>(run.sectionOffsets[k + 1]));
   reportLine(run, line);
 }
 
@@ -107,7 +107,7 @@ void saveOutputFile(RunState& run) {
   if (!outputAcceptable(run, plannedOutputLength(run))) return;
   if (run.pendingDeletionConfirm && !confirmProceed(run.console, kDeletionQuestion)) {
     reportLine(run, " SAVE aborted by user");
-    run.console.Line(" SAVE aborted by user");
+    run.console.line(" SAVE aborted by user");
     return;
   }
   const std::string& name = run.settings.outputName;
@@ -130,9 +130,9 @@ void saveOutputFile(RunState& run) {
   }
   storeSectionOffsets(run.headerBytes, run.sectionOffsets);
   writeOutput(run, 0, run.headerBytes);
-  remover.Complete();
+  remover.complete();
   consoleAndReport(run, "");
-  consoleAndReport(run, " " + name + ": " + PrintedNumber(run.sectionOffsets[10]) + "bytes");
+  consoleAndReport(run, " " + name + ": " + printedNumber(run.sectionOffsets[10]) + "bytes");
 }
 
 }  // namespace kav

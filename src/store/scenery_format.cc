@@ -19,32 +19,32 @@ constexpr unsigned char kSkipSK[5] = {0x0B, 0x05, 0x00, 'S', 'K'};
 
 }  // namespace
 
-PositionFields PositionFieldsOf(int k) {
+PositionFields positionFieldsOf(int k) {
   return k >= 1 && k <= kClassCount ? kPositionFields[k] : PositionFields{0, 0};
 }
 
-int WindowSize(int k) { return k >= 2 && k <= 5 ? 28 : 58; }
+int windowSize(int k) { return k >= 2 && k <= 5 ? 28 : 58; }
 
-int ColourByteOffset(int k) { return k >= 1 && k <= kClassCount ? kColourByte[k] : -1; }
+int colourByteOffset(int k) { return k >= 1 && k <= kClassCount ? kColourByte[k] : -1; }
 
 double decodeCoordinate(std::string_view code) {
-  double value = SignedLongAt(code, 0) / 65536.0 + 16384;
+  double value = signedLongAt(code, 0) / 65536.0 + 16384;
   if (value < 0) value += 65536;
   return value;
 }
 
 int32_t toUnsignedWord(int16_t value) { return value < 0 ? value + 65536 : value; }
 
-bool HasTagCommand(std::string_view record) {
-  return record.size() > kTagOffset + 2 && ByteAt(record, kTagOffset) == 0x0B &&
-         ByteAt(record, kTagOffset + 1) == 0x05 && ByteAt(record, kTagOffset + 2) == 0x00;
+bool hasTagCommand(std::string_view record) {
+  return record.size() > kTagOffset + 2 && byteAt(record, kTagOffset) == 0x0B &&
+         byteAt(record, kTagOffset + 1) == 0x05 && byteAt(record, kTagOffset + 2) == 0x00;
 }
 
 Bytes replaceCode37Commands(RunState& run, Bytes body) {
   const int64_t n = static_cast<int64_t>(body.size());
   int64_t p = 0;
   while (p < n - 6) {
-    switch (ByteAt(body, static_cast<size_t>(p)) % 128) {
+    switch (byteAt(body, static_cast<size_t>(p)) % 128) {
       case 64:
       case 65:
         p += 5;
@@ -61,7 +61,7 @@ Bytes replaceCode37Commands(RunState& run, Bytes body) {
         p += 2;
         break;
       default:
-        run.console.Line("Corrupt file");
+        run.console.line("Corrupt file");
         endRunAbnormally(run, kExitBadScenery);
     }
   }

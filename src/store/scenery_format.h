@@ -34,21 +34,21 @@ constexpr int32_t kMaximumFileSize = 65535;
 constexpr int16_t kMaximumObjectsPerClass = 32767;
 
 // File offset of the section-offset word of class k (1-9): 6 + 2k.
-constexpr int SectionOffsetField(int k) { return 6 + 2 * k; }
+constexpr int sectionOffsetField(int k) { return 6 + 2 * k; }
 
 // Record offsets of the reference point's East and North coordinates.
 struct PositionFields {
   int east;
   int north;
 };
-PositionFields PositionFieldsOf(int k);
+PositionFields positionFieldsOf(int k);
 
 // Bytes the index reads at each record start of class k: 28 for classes
 // 2-5, 58 for the others.
-int WindowSize(int k);
+int windowSize(int k);
 
 // Record offset of the colour byte of class k, or -1 for classes without one.
-int ColourByteOffset(int k);
+int colourByteOffset(int k);
 
 // The position a 4-byte coordinate code stands for, in [0, 65536).
 double decodeCoordinate(std::string_view code);
@@ -57,7 +57,7 @@ double decodeCoordinate(std::string_view code);
 int32_t toUnsignedWord(int16_t value);
 
 // True when bytes 23-25 hold the tag command's first three bytes.
-bool HasTagCommand(std::string_view record);
+bool hasTagCommand(std::string_view record);
 
 // Steps over the body commands of a polygon or river and turns every colour
 // command (code 37) into the skip command tagged "SK". An unknown command

@@ -22,8 +22,8 @@ constexpr char kBadSource[] = " Bad source file request...";
 constexpr int64_t kMaximumInputLength = std::numeric_limits<int32_t>::max() - 65536;
 
 [[noreturn]] void failFatally(RunState& run, std::string_view message) {
-  run.console.Bell();
-  run.console.Line(message);
+  run.console.bell();
+  run.console.line(message);
   endRunAbnormally(run, kExitBadScenery);
 }
 
@@ -46,7 +46,7 @@ void openReportFile(RunState& run) {
   announceOpening(run.console, name, "report file");
   refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
-  if (!run.files.report.Create(OsPath(name))) FailFileAccess("create", name, "report file");
+  if (!run.files.report.create(osPath(name))) failFileAccess("create", name, "report file");
 }
 
 void openTemporaryFile(RunState& run) {
@@ -56,9 +56,9 @@ void openTemporaryFile(RunState& run) {
   refuseClash(run, FileRole::kTemporary, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport});
   // The normal end deletes it.
-  if (isSpecialFile(name)) FailFileAccess("open", name, "temporary file", "not a regular file");
-  if (!run.files.temporary.OpenReadWrite(OsPath(name))) {
-    FailFileAccess("open", name, "temporary file");
+  if (isSpecialFile(name)) failFileAccess("open", name, "temporary file", "not a regular file");
+  if (!run.files.temporary.openReadWrite(osPath(name))) {
+    failFileAccess("open", name, "temporary file");
   }
 }
 
@@ -67,15 +67,15 @@ void openTemporaryFile(RunState& run) {
 void clearOutputFile(RunState& run) {
   BinaryFile output;
   createOutputFile(run, output);
-  output.Close();
-  if (!RemoveFile(run.settings.outputName)) {
-    FailFileAccess("delete", run.settings.outputName, "output file");
+  output.close();
+  if (!removeFile(run.settings.outputName)) {
+    failFileAccess("delete", run.settings.outputName, "output file");
   }
 }
 
 Bytes readInput(RunState& run, int64_t offset, size_t count) {
-  std::optional<Bytes> bytes = run.files.input.ReadAt(offset, count);
-  if (!bytes) FailFileAccess("read", run.settings.inputName, "input file");
+  std::optional<Bytes> bytes = run.files.input.readAt(offset, count);
+  if (!bytes) failFileAccess("read", run.settings.inputName, "input file");
   return *bytes;
 }
 
@@ -85,19 +85,19 @@ Bytes readInput(RunState& run, int64_t offset, size_t count) {
 void openInputFile(RunState& run) {
   const std::string& name = run.settings.inputName;
   announceOpening(run.console, name, "input file");
-  std::optional<std::string> path = FindExistingFile(name);
+  std::optional<std::string> path = findExistingFile(name);
   int64_t length = 0;
-  if (path && run.files.input.OpenRead(*path)) length = run.files.input.Size();
+  if (path && run.files.input.openRead(*path)) length = run.files.input.size();
   Bytes head = length > 0 ? readInput(run, 0, kMinimumInputLength) : Bytes();
   if (length < kMinimumInputLength || length > kMaximumInputLength ||
-      WordAt(head, SectionOffsetField(1)) < kMinimumHeaderLength) {
+      wordAt(head, sectionOffsetField(1)) < kMinimumHeaderLength) {
     failFatally(run, kBadSource);
   }
 }
 
 [[noreturn]] void corruptRecordStart(RunState& run, int lead, int64_t offset) {
-  failFatally(run, "Corrupt file; cannot proceed [hcode:" + PrintedNumber(lead) + "/" +
-                       PrintedNumber(offset + 1));
+  failFatally(run, "Corrupt file; cannot proceed [hcode:" + printedNumber(lead) + "/" +
+                       printedNumber(offset + 1));
 }
 
 // Reads the records of class k from its section offset to its end marker,
@@ -107,15 +107,15 @@ void indexClass(RunState& run, int k) {
   std::vector<ObjectEntry>& objects = run.objectTable[k];
   objects.assign(1, ObjectEntry{});
   entry.objectCount = 0;
-  const size_t window = static_cast<size_t>(WindowSize(k));
-  const int colourAt = ColourByteOffset(k);
+  const size_t window = static_cast<size_t>(windowSize(k));
+  const int colourAt = colourByteOffset(k);
   int64_t p = entry.sectionOffset;
   for (;;) {
     Bytes bytes = readInput(run, p, window);
-    uint8_t lead = ByteAt(bytes, 0);
+    uint8_t lead = byteAt(bytes, 0);
     if (lead == kEndMarker) break;
     if (lead != kLeadByte) corruptRecordStart(run, lead, p);
-    int16_t length = SignedWordAt(bytes, 1);
+    int16_t length = signedWordAt(bytes, 1);
     // A record that cannot step forward, or one more than a class can
     // number, cannot be indexed.
     if (length <= 0 || entry.objectCount == kMaximumObjectsPerClass) {
@@ -124,8 +124,8 @@ void indexClass(RunState& run, int k) {
     ObjectEntry object;
     object.start = static_cast<int32_t>(p);
     object.end = static_cast<int32_t>(p + length - 1);
-    object.range = SignedWordAt(bytes, kRangeOffset);
-    object.colour = colourAt < 0 ? -1 : static_cast<int16_t>(ByteAt(bytes, colourAt) % 16);
+    object.range = signedWordAt(bytes, kRangeOffset);
+    object.colour = colourAt < 0 ? -1 : static_cast<int16_t>(byteAt(bytes, colourAt) % 16);
     objects.push_back(object);
     entry.objectCount = static_cast<int16_t>(entry.objectCount + 1);
     listObject(run, k, entry.objectCount, bytes, object.start);
@@ -139,15 +139,15 @@ void showCentre(RunState& run) {
   run.centreEastCode = Bytes(4, '\0');
   run.centreNorthCode = Bytes(4, '\0');
   for (size_t j = 0; j < 4; ++j) {
-    run.centreEastCode[j] = static_cast<char>(ByteAt(head, j));
-    run.centreNorthCode[j] = static_cast<char>(ByteAt(head, 4 + j));
+    run.centreEastCode[j] = static_cast<char>(byteAt(head, j));
+    run.centreNorthCode[j] = static_cast<char>(byteAt(head, 4 + j));
   }
   run.centreEast = decodeCoordinate(run.centreEastCode);
   run.centreNorth = decodeCoordinate(run.centreNorthCode);
-  const std::string east = " East  center: " + DecimalField(run.centreEast) + " ";
-  const std::string north = " North center: " + DecimalField(run.centreNorth) + " ";
-  run.console.Line(east);
-  run.console.Line(north);
+  const std::string east = " East  center: " + decimalField(run.centreEast) + " ";
+  const std::string north = " North center: " + decimalField(run.centreNorth) + " ";
+  run.console.line(east);
+  run.console.line(north);
   reportLine(run, east);
   reportLine(run, north);
   reportLine(run, "");
@@ -160,8 +160,8 @@ void createOutputFile(RunState& run, BinaryFile& output) {
   const std::string& name = run.settings.outputName;
   announceOpening(run.console, name, "output file");
   // The output may be deleted again, which a device must never be.
-  if (isSpecialFile(name)) FailFileAccess("create", name, "output file", "not a regular file");
-  if (!output.Create(OsPath(name))) FailFileAccess("create", name, "output file");
+  if (isSpecialFile(name)) failFileAccess("create", name, "output file", "not a regular file");
+  if (!output.create(osPath(name))) failFileAccess("create", name, "output file");
 }
 
 bool outputNameIsEmpty(std::string_view name) {
@@ -193,9 +193,9 @@ void openWorkingFiles(RunState& run) {
 
   showCentre(run);
   Bytes head = readInput(run, 0, kMinimumInputLength);
-  run.runningOutputSize = WordAt(head, kFileSizeOffset);
+  run.runningOutputSize = wordAt(head, kFileSizeOffset);
   for (int k = 1; k <= kClassCount; ++k) {
-    run.classTable[k].sectionOffset = WordAt(head, SectionOffsetField(k));
+    run.classTable[k].sectionOffset = wordAt(head, sectionOffsetField(k));
   }
   int32_t total = 0;
   for (int k = 1; k <= kClassCount; ++k) {

@@ -14,14 +14,14 @@ struct Answer {
 };
 
 // Runs confirmProceed with `input` on stdin; returns the console text.
-std::string Ask(const std::string& input, bool& result) {
+std::string ask(const std::string& input, bool& result) {
   std::FILE* in = tmpfile();
   std::FILE* out = tmpfile();
   std::fwrite(input.data(), 1, input.size(), in);
   std::rewind(in);
   Console console(out, in);
   result = confirmProceed(console, "Question.");
-  console.Flush();
+  console.flush();
   std::string text;
   std::rewind(out);
   for (int c; (c = std::fgetc(out)) != EOF;) text.push_back(static_cast<char>(c));
@@ -38,15 +38,15 @@ TEST(ConfirmProceedTest, OnlyYAfterTrimmingIsYes) {
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.input);
     bool result = !a.expected;
-    Ask(a.input, result);
+    ask(a.input, result);
     EXPECT_EQ(result, a.expected);
   }
 }
 
 TEST(ConfirmProceedTest, WritesBellQuestionAndEchoedAnswer) {
   bool result = false;
-  EXPECT_EQ(Ask("y\r\nmore\n", result), "\a\n Question. Proceed? (Y/N)y\n");
-  EXPECT_EQ(Ask("", result), "\a\n Question. Proceed? (Y/N)\n");
+  EXPECT_EQ(ask("y\r\nmore\n", result), "\a\n Question. Proceed? (Y/N)y\n");
+  EXPECT_EQ(ask("", result), "\a\n Question. Proceed? (Y/N)\n");
 }
 
 }  // namespace

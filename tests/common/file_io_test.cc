@@ -16,21 +16,21 @@ using testing::TempDir;
 TEST(FindExistingFileTest, ExactNameFirstThenUniqueCaseInsensitiveMatch) {
   TempDir dir;
   const std::string& d = dir.path();
-  dir.Write("Scen/AREA.SC1", "a");
-  dir.Write("job.dat", "x");
-  dir.Write("JOB.DAT", "y");
-  dir.Write("twin/a.txt", "1");
-  dir.Write("twin/A.TXT", "2");
+  dir.write("Scen/AREA.SC1", "a");
+  dir.write("job.dat", "x");
+  dir.write("JOB.DAT", "y");
+  dir.write("twin/a.txt", "1");
+  dir.write("twin/A.TXT", "2");
 
-  EXPECT_EQ(FindExistingFile(d + "\\Scen\\AREA.SC1"), d + "/Scen/AREA.SC1");
-  EXPECT_EQ(FindExistingFile(d + "/scen/area.sc1"), d + "/Scen/AREA.SC1");
-  EXPECT_EQ(FindExistingFile(d + "/job.dat"), d + "/job.dat");
-  EXPECT_EQ(FindExistingFile(d + "/JOB.DAT"), d + "/JOB.DAT");
-  EXPECT_EQ(FindExistingFile(d + "/Job.Dat"), std::nullopt);     // two matches
-  EXPECT_EQ(FindExistingFile(d + "/twin/a.Txt"), std::nullopt);  // two matches
-  EXPECT_EQ(FindExistingFile(d + "/Scen"), std::nullopt);        // a directory
-  EXPECT_EQ(FindExistingFile(d + "/missing.sc1"), std::nullopt);
-  EXPECT_EQ(FindExistingFile(""), std::nullopt);
+  EXPECT_EQ(findExistingFile(d + "\\Scen\\AREA.SC1"), d + "/Scen/AREA.SC1");
+  EXPECT_EQ(findExistingFile(d + "/scen/area.sc1"), d + "/Scen/AREA.SC1");
+  EXPECT_EQ(findExistingFile(d + "/job.dat"), d + "/job.dat");
+  EXPECT_EQ(findExistingFile(d + "/JOB.DAT"), d + "/JOB.DAT");
+  EXPECT_EQ(findExistingFile(d + "/Job.Dat"), std::nullopt);     // two matches
+  EXPECT_EQ(findExistingFile(d + "/twin/a.Txt"), std::nullopt);  // two matches
+  EXPECT_EQ(findExistingFile(d + "/Scen"), std::nullopt);        // a directory
+  EXPECT_EQ(findExistingFile(d + "/missing.sc1"), std::nullopt);
+  EXPECT_EQ(findExistingFile(""), std::nullopt);
 }
 
 // A failed lookup leaves errno naming the cause, for the message that
@@ -38,9 +38,9 @@ TEST(FindExistingFileTest, ExactNameFirstThenUniqueCaseInsensitiveMatch) {
 TEST(FindExistingFileTest, FailureLeavesTheCauseInErrno) {
   TempDir dir;
   const std::string& d = dir.path();
-  dir.Write("job.DAT/inner", "x");
-  dir.Write("twin/a.txt", "1");
-  dir.Write("twin/A.TXT", "2");
+  dir.write("job.DAT/inner", "x");
+  dir.write("twin/a.txt", "1");
+  dir.write("twin/A.TXT", "2");
   ASSERT_EQ(mkfifo((d + "/pipe.DAT").c_str(), 0600), 0);
   struct Case {
     std::string name;
@@ -55,7 +55,7 @@ TEST(FindExistingFileTest, FailureLeavesTheCauseInErrno) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     errno = ENOTTY;  // whatever an earlier call left behind
-    EXPECT_EQ(FindExistingFile(c.name), std::nullopt);
+    EXPECT_EQ(findExistingFile(c.name), std::nullopt);
     EXPECT_EQ(errno, c.cause);
   }
 }
@@ -65,47 +65,47 @@ TEST(FindExistingFileTest, FailureLeavesTheCauseInErrno) {
 TEST(OsPathTest, TurnsBackslashesAndFindsDirectoriesIgnoringCase) {
   TempDir dir;
   const std::string& d = dir.path();
-  dir.Write("Scen/Sub/AREA.SC1", "a");
-  dir.Write("twin/x", "");
-  dir.Write("Twin/x", "");
-  EXPECT_EQ(OsPath("a\\b\\c.sc1"), "a/b/c.sc1");
-  EXPECT_EQ(OsPath("EZC.sc1"), "EZC.sc1");
-  EXPECT_EQ(OsPath(d + "\\scen\\sub\\EZC.sc1"), d + "/Scen/Sub/EZC.sc1");
-  EXPECT_EQ(OsPath(d + "/Scen/kav.xxx"), d + "/Scen/kav.xxx");
-  EXPECT_EQ(OsPath(d + "/scen/../scen/x"), d + "/Scen/../Scen/x");
-  EXPECT_EQ(OsPath(d + "/TWIN/x"), d + "/TWIN/x");  // two matches: as written
-  EXPECT_EQ(OsPath(d + "/none/x"), d + "/none/x");
+  dir.write("Scen/Sub/AREA.SC1", "a");
+  dir.write("twin/x", "");
+  dir.write("Twin/x", "");
+  EXPECT_EQ(osPath("a\\b\\c.sc1"), "a/b/c.sc1");
+  EXPECT_EQ(osPath("EZC.sc1"), "EZC.sc1");
+  EXPECT_EQ(osPath(d + "\\scen\\sub\\EZC.sc1"), d + "/Scen/Sub/EZC.sc1");
+  EXPECT_EQ(osPath(d + "/Scen/kav.xxx"), d + "/Scen/kav.xxx");
+  EXPECT_EQ(osPath(d + "/scen/../scen/x"), d + "/Scen/../Scen/x");
+  EXPECT_EQ(osPath(d + "/TWIN/x"), d + "/TWIN/x");  // two matches: as written
+  EXPECT_EQ(osPath(d + "/none/x"), d + "/none/x");
 }
 
 TEST(SameFileTest, ComparesIdentityThenNormalisedPaths) {
   TempDir dir;
   const std::string& d = dir.path();
-  dir.Write("a.sc1", "a");
-  dir.Write("b.sc1", "a");
+  dir.write("a.sc1", "a");
+  dir.write("b.sc1", "a");
   ASSERT_EQ(link((d + "/a.sc1").c_str(), (d + "/hard.sc1").c_str()), 0);
 
-  EXPECT_TRUE(SameFile(d + "/a.sc1", d + "\\sub\\..\\a.sc1"));
-  EXPECT_TRUE(SameFile(d + "/a.sc1", d + "/hard.sc1"));
-  EXPECT_FALSE(SameFile(d + "/a.sc1", d + "/b.sc1"));
-  EXPECT_TRUE(SameFile(d + "/new.sc1", d + "/./new.sc1"));  // neither exists
-  EXPECT_FALSE(SameFile(d + "/new.sc1", d + "/New.sc1"));
+  EXPECT_TRUE(sameFile(d + "/a.sc1", d + "\\sub\\..\\a.sc1"));
+  EXPECT_TRUE(sameFile(d + "/a.sc1", d + "/hard.sc1"));
+  EXPECT_FALSE(sameFile(d + "/a.sc1", d + "/b.sc1"));
+  EXPECT_TRUE(sameFile(d + "/new.sc1", d + "/./new.sc1"));  // neither exists
+  EXPECT_FALSE(sameFile(d + "/new.sc1", d + "/New.sc1"));
 }
 
 TEST(BinaryFileTest, ReadsShortAtTheEndAndWritesAtOffsets) {
   TempDir dir;
   std::string path = dir.path() + "/f.bin";
   BinaryFile file;
-  ASSERT_TRUE(file.Create(path));
-  ASSERT_TRUE(file.WriteAt(0, "abc"));
-  ASSERT_TRUE(file.WriteAt(5, "z"));
-  EXPECT_EQ(file.Size(), 6);
-  EXPECT_EQ(file.ReadAt(1, 10), std::string("bc\0\0z", 5));
-  EXPECT_EQ(file.ReadAt(100, 4), "");
-  EXPECT_TRUE(file.Close());
+  ASSERT_TRUE(file.create(path));
+  ASSERT_TRUE(file.writeAt(0, "abc"));
+  ASSERT_TRUE(file.writeAt(5, "z"));
+  EXPECT_EQ(file.size(), 6);
+  EXPECT_EQ(file.readAt(1, 10), std::string("bc\0\0z", 5));
+  EXPECT_EQ(file.readAt(100, 4), "");
+  EXPECT_TRUE(file.close());
 
   BinaryFile directory;
-  EXPECT_FALSE(directory.OpenRead(dir.path()));
-  EXPECT_EQ(ReadSmallFile(path, 2), "ab");
+  EXPECT_FALSE(directory.openRead(dir.path()));
+  EXPECT_EQ(readSmallFile(path, 2), "ab");
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ namespace kav {
 namespace {
 
 // Every item of `text`, read until the source is exhausted.
-std::vector<std::string> Items(const std::string& text) {
+std::vector<std::string> items(const std::string& text) {
   InstructionSource source("t.DAT", text);
   std::vector<std::string> items;
-  while (!source.Exhausted()) items.push_back(source.ReadItem());
+  while (!source.exhausted()) items.push_back(source.readItem());
   return items;
 }
 
@@ -44,36 +44,36 @@ TEST(InstructionSourceTest, SplitsItemsByTheReaderRules) {
   };
   for (const ItemCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Items(c.text), c.items);
+    EXPECT_EQ(items(c.text), c.items);
   }
 }
 
 TEST(InstructionSourceTest, ExhaustedOnlyWhenNothingButTheEndRemains) {
   InstructionSource last("t.DAT", "save\r\n");
-  last.ReadItem();
-  EXPECT_TRUE(last.Exhausted());  // the line end went with the item
+  last.readItem();
+  EXPECT_TRUE(last.exhausted());  // the line end went with the item
 
   InstructionSource blank_line("t.DAT", "save\r\n\r\n");
-  blank_line.ReadItem();
-  EXPECT_FALSE(blank_line.Exhausted());
+  blank_line.readItem();
+  EXPECT_FALSE(blank_line.exhausted());
 
   InstructionSource ctrl_z("t.DAT", "save\r\n\x1A more");
-  ctrl_z.ReadItem();
-  EXPECT_TRUE(ctrl_z.Exhausted());
+  ctrl_z.readItem();
+  EXPECT_TRUE(ctrl_z.exhausted());
 
-  EXPECT_TRUE(InstructionSource("t.DAT", "").Exhausted());
+  EXPECT_TRUE(InstructionSource("t.DAT", "").exhausted());
 }
 
 TEST(InstructionSourceTest, LoneLfIsReportedOncePerFile) {
   InstructionSource source("t.DAT", "a\nb,c\nd\r\n\"e\nf\"");
-  source.ReadItem();
-  EXPECT_TRUE(source.TakeLoneLfWarning());
-  source.ReadItem();
-  EXPECT_FALSE(source.TakeLoneLfWarning());
+  source.readItem();
+  EXPECT_TRUE(source.takeLoneLfWarning());
+  source.readItem();
+  EXPECT_FALSE(source.takeLoneLfWarning());
 
   InstructionSource quoted("t.DAT", "\"e\nf\"");
-  EXPECT_EQ(quoted.ReadItem(), "e\nf");
-  EXPECT_FALSE(quoted.TakeLoneLfWarning());
+  EXPECT_EQ(quoted.readItem(), "e\nf");
+  EXPECT_FALSE(quoted.takeLoneLfWarning());
 }
 
 }  // namespace

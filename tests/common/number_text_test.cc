@@ -24,7 +24,7 @@ TEST(ParseNumberTest, TakesTheLeadingNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(ParseNumber(c.text), c.value);
+    EXPECT_EQ(parseNumber(c.text), c.value);
   }
 }
 
@@ -50,8 +50,8 @@ TEST(ToIntegerTest, RoundsHalfToEvenAndSaturates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v);
-    EXPECT_EQ(ToInteger16(c.v), c.i16);
-    EXPECT_EQ(ToInteger32(c.v), c.i32);
+    EXPECT_EQ(toInteger16(c.v), c.i16);
+    EXPECT_EQ(toInteger32(c.v), c.i32);
   }
 }
 

@@ -15,12 +15,12 @@ namespace kav {
 namespace {
 
 using testing::KavRun;
-using testing::RunKav;
+using testing::runKav;
 
-std::string MinimalScenery() { return testing::SceneryBuilder().HeaderLength(41).Build(); }
+std::string minimalScenery() { return testing::SceneryBuilder().headerLength(41).build(); }
 
-KavRun RunJob(const std::string& dat) {
-  return RunKav({{"area.sc1", MinimalScenery()}, {"EZC.DAT", dat}}, "area.sc1");
+KavRun runJob(const std::string& dat) {
+  return runKav({{"area.sc1", minimalScenery()}, {"EZC.DAT", dat}}, "area.sc1");
 }
 
 TEST(EchoTest, RefNumberZoneAndEchoText) {
@@ -39,20 +39,20 @@ TEST(EchoTest, RefNumberZoneAndEchoText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     testing::TestRun t;
-    t.OpenReport();
+    t.openReport();
     t.run().files.filesOpen = true;
     t.run().settings.instructionCount = c.count;
     echoInstruction(t.run(), c.text, c.comment);
-    EXPECT_EQ(t.ConsoleText(), std::string(c.line) + "\n");
-    EXPECT_EQ(t.ReportText(), std::string(c.line) + "\n");
+    EXPECT_EQ(t.consoleText(), std::string(c.line) + "\n");
+    EXPECT_EQ(t.reportText(), std::string(c.line) + "\n");
   }
 }
 
 TEST(EchoTest, NothingBeforeTheFilesOpenAndDiagnoseLineInTheReportOnly) {
   testing::TestRun t;
-  t.OpenReport();
+  t.openReport();
   echoInstruction(t.run(), "north", false);
-  EXPECT_EQ(t.ConsoleText(), "");
+  EXPECT_EQ(t.consoleText(), "");
 
   t.run().files.filesOpen = true;
   t.run().settings.diagnose = true;
@@ -60,8 +60,8 @@ TEST(EchoTest, NothingBeforeTheFilesOpenAndDiagnoseLineInTheReportOnly) {
   t.run().params.positionNorth = 20000.25;
   t.run().params.heading = 1800;
   echoInstruction(t.run(), "north", false);
-  EXPECT_EQ(t.ConsoleText(), " Ref: 0       Instruction: NORTH\n");
-  EXPECT_EQ(t.ReportText(),
+  EXPECT_EQ(t.consoleText(), " Ref: 0       Instruction: NORTH\n");
+  EXPECT_EQ(t.reportText(),
             " Ref: 0       Instruction: NORTH\n"
             " E:  -12.3457  N:20000.2500  H:%1800\n");
 }
@@ -70,17 +70,17 @@ TEST(EchoTest, NothingBeforeTheFilesOpenAndDiagnoseLineInTheReportOnly) {
 // unknown, so a negative limit only takes effect once they are open. Then the
 // item is dropped, the output saved and the run ends normally.
 TEST(DispatchTest, SizeTestOnlyOnceTheFilesAreOpen) {
-  KavRun run = RunJob("filesize,-1\r\nnorth,5\r\nfoo\r\nreport\r\nbar\r\nsave\r\n\r\n");
+  KavRun run = runJob("filesize,-1\r\nnorth,5\r\nfoo\r\nreport\r\nbar\r\nsave\r\n\r\n");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  const std::string& report = run.File("EZC.RPT");
+  const std::string& report = run.file("EZC.RPT");
   EXPECT_NE(report.find(" Ref: 3       Instruction: REPORT\n"
                         "*** Exceeding filesize limit, instruction skipped ***\n"),
             std::string::npos)
       << report;
   EXPECT_EQ(report.find("bar"), std::string::npos);
   EXPECT_EQ(report.find("END"), std::string::npos);
-  EXPECT_TRUE(run.Has("EZC.sc1"));
-  EXPECT_FALSE(run.Has("kav.xxx"));
+  EXPECT_TRUE(run.has("EZC.sc1"));
+  EXPECT_FALSE(run.has("kav.xxx"));
 }
 
 // "delete", "setrange", "import" and "export" read their values before the
@@ -99,23 +99,23 @@ TEST(DispatchTest, ValuesReadBeforeOrAfterTheFilesOpen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dat);
-    KavRun run = RunJob(c.dat);
+    KavRun run = runJob(c.dat);
     EXPECT_EQ(run.exitStatus, 3);
     EXPECT_NE(run.stderrText.find("EZC.DAT"), std::string::npos);
-    EXPECT_EQ(run.Has("EZC.RPT"), c.listed);
+    EXPECT_EQ(run.has("EZC.RPT"), c.listed);
   }
 }
 
 TEST(DispatchTest, KeywordsMatchInAnyCaseAndValuesOnEitherLine) {
-  KavRun run = RunJob("report\r\nNORTH,5\r\nNorth\r\n6\r\n\"save\"\r\n\r\n");
+  KavRun run = runJob("report\r\nNORTH,5\r\nNorth\r\n6\r\n\"save\"\r\n\r\n");
   EXPECT_EQ(run.exitStatus, 0);
-  const std::string& report = run.File("EZC.RPT");
+  const std::string& report = run.file("EZC.RPT");
   EXPECT_NE(report.find(" Ref: 1       Instruction: NORTH\n"
                         " Ref: 2       Instruction: NORTH\n"),
             std::string::npos)
       << report;
   EXPECT_NE(report.find(" Ref: 3       Instruction: SAVE\n"), std::string::npos);
-  EXPECT_TRUE(run.Has("EZC.sc1"));
+  EXPECT_TRUE(run.has("EZC.sc1"));
 }
 
 }  // namespace

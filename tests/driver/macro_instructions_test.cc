@@ -10,19 +10,19 @@
 namespace kav {
 namespace {
 
-using testing::DatLines;
+using testing::datLines;
 using testing::Record;
-using testing::RunKav;
+using testing::runKav;
 using testing::SceneryBuilder;
 
-std::string Area() {
-  return SceneryBuilder().Centre(16384, 16384).Add(Record(2, 40).Position(1000, 2000)).Build();
+std::string area() {
+  return SceneryBuilder().centre(16384, 16384).add(Record(2, 40).position(1000, 2000)).build();
 }
 
 // The report from the first echo on: the run's first action is "report", so
 // nothing of the instructions stands before it.
-std::string ReportTail(const testing::KavRun& run) {
-  const std::string& report = run.File("job.RPT");
+std::string reportTail(const testing::KavRun& run) {
+  const std::string& report = run.file("job.RPT");
   size_t at = report.find(" Ref:");
   return at == std::string::npos ? "" : report.substr(at);
 }
@@ -40,29 +40,29 @@ TEST(DirectoryNamesTest, TrailingSeparatorAndDefaultExtension) {
 
 TEST(FileInstructionsTest, DirectoriesPrefixTheNamesWhenTheFilesOpen) {
   testing::KavRun run =
-      RunKav({{"in/area.old", Area()},
+      runKav({{"in/area.old", area()},
               {"out/.keep", ""},
-              {"job.DAT", DatLines({"indir", "in", "outdir", "out/", "input", "area.old", "output",
+              {"job.DAT", datLines({"indir", "in", "outdir", "out/", "input", "area.old", "output",
                                     "res", "save", "end"})}},
              "job");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_NE(run.stdoutText.find(" Source file... in\\area.old\n"), std::string::npos);
-  EXPECT_EQ(run.File("out/res.sc1"), Area());
-  EXPECT_FALSE(run.Has("out/kav.xxx"));
+  EXPECT_EQ(run.file("out/res.sc1"), area());
+  EXPECT_FALSE(run.has("out/kav.xxx"));
 }
 
 TEST(MacroTest, HeadingsCountFromTheCallAndThePositionComesBack) {
-  testing::KavRun run = RunKav(
-      {{"area.sc1", Area()},
-       {"job.DAT", DatLines({"input", "area", "diagnose", "report", "east", "100", "north", "100",
+  testing::KavRun run = runKav(
+      {{"area.sc1", area()},
+       {"job.DAT", datLines({"input", "area", "diagnose", "report", "east", "100", "north", "100",
                              "heading", "90", "macro", "tower", "heading", "45", "end"})},
        // Inside: "heading 0" is the heading of the call; a bearing of 0
        // degrees points along it, i.e. east.
-       {"tower.mac", DatLines({"heading", "0", "relative", "0", "1", "report", "end"})}},
+       {"tower.mac", datLines({"heading", "0", "relative", "0", "1", "report", "end"})}},
       "job");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_NE(run.stdoutText.find("  Attempting to open tower (MACro file)\n"), std::string::npos);
-  EXPECT_EQ(ReportTail(run),
+  EXPECT_EQ(reportTail(run),
             // The reset after "report" fills the empty position from the centre.
             " Ref: 2       Instruction: REPORT\n"
             " E:16384.0000  N:16384.0000  H:  0\n"
@@ -93,14 +93,14 @@ TEST(MacroTest, BaseHeadingIncludesFsNorth) {
   // With fsnorth 10 "heading 100" is 900 tenths; the base is 1000, the
   // heading before the correction, and "heading 10" inside gives 1000 again.
   testing::KavRun run =
-      RunKav({{"area.sc1", Area()},
-              {"job.DAT", DatLines({"input", "area", "diagnose", "report", "fsnorth", "10",
+      runKav({{"area.sc1", area()},
+              {"job.DAT", datLines({"input", "area", "diagnose", "report", "fsnorth", "10",
                                     "heading", "100", "dir", ""})},
-              {"dir.mac", DatLines({"heading", "10", ""})}},
+              {"dir.mac", datLines({"heading", "10", ""})}},
              "job");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_NE(run.stdoutText.find("  Attempting to open dir (MACro file)\n"), std::string::npos);
-  EXPECT_EQ(ReportTail(run),
+  EXPECT_EQ(reportTail(run),
             " Ref: 2       Instruction: REPORT\n"
             " E:16384.0000  N:16384.0000  H:  0\n"
             " Ref: 3       Instruction: FSNORTH\n"
@@ -121,13 +121,13 @@ TEST(MacroTest, BaseHeadingKeepsTheSignOfANegativeFsNorth) {
   // fsnorth -10 and heading 355 give 50 tenths; the base is -100 + 50 = -50,
   // which a reset inside the macro file makes the heading.
   testing::KavRun run =
-      RunKav({{"area.sc1", Area()},
-              {"job.DAT", DatLines({"input", "area", "diagnose", "report", "fsnorth", "-10",
+      runKav({{"area.sc1", area()},
+              {"job.DAT", datLines({"input", "area", "diagnose", "report", "fsnorth", "-10",
                                     "heading", "355", "macro", "m"})},
-              {"m.mac", DatLines({"report", "heading", "0", "end"})}},
+              {"m.mac", datLines({"report", "heading", "0", "end"})}},
              "job");
   EXPECT_EQ(run.exitStatus, 0);
-  const std::string tail = ReportTail(run);
+  const std::string tail = reportTail(run);
   EXPECT_NE(tail.find(" Ref: 4       Instruction: HEADING\n"
                       " E:16384.0000  N:16384.0000  H: 50\n"
                       " Ref: 5       Instruction: MACRO\n"
@@ -141,18 +141,18 @@ TEST(MacroTest, BaseHeadingKeepsTheSignOfANegativeFsNorth) {
 }
 
 TEST(MacroTest, InstructionsAMacroIgnores) {
-  testing::KavRun run = RunKav(
-      {{"area.sc1", Area()},
-       {"job.DAT", DatLines({"input", "area", "outdir", "o", "report", "macro", "m.dat", "end"})},
+  testing::KavRun run = runKav(
+      {{"area.sc1", area()},
+       {"job.DAT", datLines({"input", "area", "outdir", "o", "report", "macro", "m.dat", "end"})},
        {"o/.keep", ""},
        // A nested call drops its name; "output", "input" and "save" do
        // nothing; "outdir" is set already, so its value is an item of its own.
-       {"m.dat", DatLines({"macro", "other", "output", "x", "input", "y", "save", "outdir",
+       {"m.dat", datLines({"macro", "other", "output", "x", "input", "y", "save", "outdir",
                            "elsewhere", "end", "never read"})}},
       "job");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.stdoutText.find("other (MACro file)"), std::string::npos);
-  EXPECT_EQ(ReportTail(run),
+  EXPECT_EQ(reportTail(run),
             " Ref: 2       Instruction: REPORT\n"
             " Ref: 3       Instruction: MACRO\n"
             " Ref: 4       Instruction: MACRO\n"
@@ -163,19 +163,19 @@ TEST(MacroTest, InstructionsAMacroIgnores) {
             " Ref: 9       Comment: elsewhere\n"
             " Ref: 10      Instruction: END\n"
             " Ref: 11      Instruction: END\n");
-  EXPECT_FALSE(run.Has("o/x.sc1"));
-  EXPECT_FALSE(run.Has("x.sc1"));
+  EXPECT_FALSE(run.has("o/x.sc1"));
+  EXPECT_FALSE(run.has("x.sc1"));
 }
 
 TEST(MacroTest, DirectoryStillEmptyIsSetInsideTheMacro) {
   // The library directory is empty at the call, so the macro sets it and its
   // value is no item of its own; a second "libdir" then leaves it alone.
-  testing::KavRun run = RunKav({{"area.sc1", Area()},
-                                {"job.DAT", DatLines({"input", "area", "report", "macro", "m"})},
-                                {"m.mac", DatLines({"libdir", "lib", "libdir", "other", "end"})}},
+  testing::KavRun run = runKav({{"area.sc1", area()},
+                                {"job.DAT", datLines({"input", "area", "report", "macro", "m"})},
+                                {"m.mac", datLines({"libdir", "lib", "libdir", "other", "end"})}},
                                "job");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(ReportTail(run),
+  EXPECT_EQ(reportTail(run),
             " Ref: 1       Instruction: REPORT\n"
             " Ref: 2       Instruction: MACRO\n"
             " Ref: 3       Instruction: LIBDIR\n"
@@ -186,12 +186,12 @@ TEST(MacroTest, DirectoryStillEmptyIsSetInsideTheMacro) {
 }
 
 TEST(MacroTest, MainFileEndingWithTheCallRunsTheMacroThenEnds) {
-  testing::KavRun run = RunKav({{"area.sc1", Area()},
-                                {"job.DAT", DatLines({"input", "area", "report", "macro"}) + "m"},
-                                {"m.mac", DatLines({"all", "end"})}},
+  testing::KavRun run = runKav({{"area.sc1", area()},
+                                {"job.DAT", datLines({"input", "area", "report", "macro"}) + "m"},
+                                {"m.mac", datLines({"all", "end"})}},
                                "job");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(ReportTail(run),
+  EXPECT_EQ(reportTail(run),
             " Ref: 1       Instruction: REPORT\n"
             " Ref: 2       Instruction: MACRO\n"
             " Ref: 3       Instruction: ALL\n"
@@ -200,34 +200,34 @@ TEST(MacroTest, MainFileEndingWithTheCallRunsTheMacroThenEnds) {
 }
 
 TEST(MacroTest, MissingMacroFileEndsTheRun) {
-  testing::KavRun run = RunKav({{"job.DAT", DatLines({"macro", "tower", "end"})}}, "job");
+  testing::KavRun run = runKav({{"job.DAT", datLines({"macro", "tower", "end"})}}, "job");
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_NE(run.stdoutText.find("  Attempting to open tower (MACro file)\n"), std::string::npos);
   EXPECT_NE(run.stderrText.find("tower.mac"), std::string::npos);
-  EXPECT_FALSE(run.Has("job.RPT"));
+  EXPECT_FALSE(run.has("job.RPT"));
 }
 
 TEST(MacroTest, MacroFoundIgnoringCase) {
-  testing::KavRun run = RunKav({{"area.sc1", Area()},
-                                {"job.DAT", DatLines({"input", "area", "macro", "tower", "end"})},
-                                {"TOWER.MAC", DatLines({"report", "end"})}},
+  testing::KavRun run = runKav({{"area.sc1", area()},
+                                {"job.DAT", datLines({"input", "area", "macro", "tower", "end"})},
+                                {"TOWER.MAC", datLines({"report", "end"})}},
                                "job");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_NE(ReportTail(run).find("Instruction: REPORT"), std::string::npos);
+  EXPECT_NE(reportTail(run).find("Instruction: REPORT"), std::string::npos);
 }
 
 TEST(MacroTest, PositionNotSetAtTheCallStaysTheCentreDefault) {
   // Called before any position is set, the macro file leaves the position
   // unset: the next reset takes the input's centre again, not 0,0.
   SceneryBuilder centred;
-  centred.Centre(20000, 30000).Add(Record(2, 40));
-  testing::KavRun run = RunKav(
-      {{"area.sc1", centred.Build()},
-       {"job.DAT", DatLines({"input", "area", "diagnose", "macro", "tower", "report", "end"})},
-       {"tower.mac", DatLines({"report", "north", "5", "end"})}},
+  centred.centre(20000, 30000).add(Record(2, 40));
+  testing::KavRun run = runKav(
+      {{"area.sc1", centred.build()},
+       {"job.DAT", datLines({"input", "area", "diagnose", "macro", "tower", "report", "end"})},
+       {"tower.mac", datLines({"report", "north", "5", "end"})}},
       "job");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(ReportTail(run),
+  EXPECT_EQ(reportTail(run),
             " Ref: 3       Instruction: REPORT\n"
             " E:20000.0000  N:30000.0000  H:  0\n"
             " Ref: 4       Instruction: NORTH\n"

@@ -18,12 +18,12 @@ namespace {
 using Branch = void (*)(RunState&);
 
 // Runs one instruction branch with `values` as the items that follow it.
-void Apply(testing::TestRun& t, Branch branch, std::initializer_list<std::string> values) {
-  t.Feed(testing::DatLines(values));
+void apply(testing::TestRun& t, Branch branch, std::initializer_list<std::string> values) {
+  t.feed(testing::datLines(values));
   branch(t.run());
 }
 
-Bytes Code(std::initializer_list<int> bytes) {
+Bytes code(std::initializer_list<int> bytes) {
   Bytes out;
   for (int b : bytes) out.push_back(static_cast<char>(b));
   return out;
@@ -57,8 +57,8 @@ TEST(HeadingTest, TenthsCountFromNorthAndNegativeValuesTurnRound) {
   for (const HeadingCase& c : cases) {
     SCOPED_TRACE(std::string(c.fsNorth) + " / " + c.value);
     testing::TestRun t;
-    if (*c.fsNorth != '\0') Apply(t, fsnorthInstruction, {c.fsNorth});
-    Apply(t, headingInstruction, {c.value});
+    if (*c.fsNorth != '\0') apply(t, fsnorthInstruction, {c.fsNorth});
+    apply(t, headingInstruction, {c.value});
     EXPECT_EQ(t.run().params.heading, c.expected);
     EXPECT_EQ(t.run().params.headingCode, encodeAngle(c.expected));
   }
@@ -84,49 +84,49 @@ TEST(FsNorthTest, SinglePrecisionTenthsKeepTheSignOfTheValue) {
   };
   for (const FsNorthCase& c : cases) {
     testing::TestRun t;
-    Apply(t, fsnorthInstruction, {c.value});
+    apply(t, fsnorthInstruction, {c.value});
     EXPECT_EQ(t.run().settings.fsNorth, c.expected) << c.value;
   }
 }
 
 TEST(PitchAndBankTest, WrapIntoAFullCircle) {
   testing::TestRun t;
-  Apply(t, pitchInstruction, {"-10"});
+  apply(t, pitchInstruction, {"-10"});
   EXPECT_EQ(t.run().params.pitchCode, encodeAngle(3500));
-  Apply(t, bankInstruction, {"370"});
+  apply(t, bankInstruction, {"370"});
   EXPECT_EQ(t.run().params.bankCode, encodeAngle(100));
-  Apply(t, bankInstruction, {"-400"});  // (-4000 + 3600) MOD 3600 stays negative
+  apply(t, bankInstruction, {"-400"});  // (-4000 + 3600) MOD 3600 stays negative
   EXPECT_EQ(t.run().params.bankCode, encodeAngle(3200));
-  Apply(t, pitchInstruction, {"-1e308"});  // -32768 tenths
+  apply(t, pitchInstruction, {"-1e308"});  // -32768 tenths
   EXPECT_EQ(t.run().params.pitchCode, encodeAngle(-29168 % 3600));
 }
 
 TEST(PositionTest, NorthEastAndRelativeKeepTheirCodes) {
   testing::TestRun t;
   InstructionParams& p = t.run().params;
-  Apply(t, eastInstruction, {"100"});
-  Apply(t, northInstruction, {"100"});
+  apply(t, eastInstruction, {"100"});
+  apply(t, northInstruction, {"100"});
   EXPECT_EQ(p.eastCode, encodeCoordinate(100));
   // Pi is 3.14 in single precision, so a bearing of 90 degrees is not quite east.
-  Apply(t, relativeInstruction, {"90", "10"});
+  apply(t, relativeInstruction, {"90", "10"});
   EXPECT_NEAR(p.positionEast, 109.99999, 1e-5);
   EXPECT_NEAR(p.positionNorth, 100.00796, 1e-5);
   EXPECT_EQ(p.eastCode, encodeCoordinate(p.positionEast));
   EXPECT_EQ(p.northCode, encodeCoordinate(p.positionNorth));
 
   // fsNorth turns the bearing: 100 degrees with fsNorth 10 is nearly east too.
-  Apply(t, fsnorthInstruction, {"10"});
-  Apply(t, eastInstruction, {"0"});
-  Apply(t, northInstruction, {"0"});
-  Apply(t, relativeInstruction, {"100", "2"});
+  apply(t, fsnorthInstruction, {"10"});
+  apply(t, eastInstruction, {"0"});
+  apply(t, northInstruction, {"0"});
+  apply(t, relativeInstruction, {"100", "2"});
   EXPECT_NEAR(p.positionEast, 2.0, 1e-5);
   EXPECT_NEAR(p.positionNorth, 0.0, 2e-3);
 }
 
 TEST(PositionTest, CenterBeforeTheFilesOpenEmptiesTheCodes) {
   testing::TestRun t;
-  Apply(t, northInstruction, {"5"});
-  Apply(t, centerInstruction, {});
+  apply(t, northInstruction, {"5"});
+  apply(t, centerInstruction, {});
   EXPECT_TRUE(t.run().params.northCode.empty());
   EXPECT_TRUE(t.run().params.eastCode.empty());
   EXPECT_EQ(t.run().params.positionNorth, 0);
@@ -153,8 +153,8 @@ TEST(RangeTest, ScaledByTheUnitsFactorAndSaturated) {
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(std::string(c.units) + " / " + c.range);
     testing::TestRun t;
-    if (*c.units != '\0') Apply(t, unitsInstruction, {c.units});
-    Apply(t, sizeInstruction, {c.range});
+    if (*c.units != '\0') apply(t, unitsInstruction, {c.units});
+    apply(t, sizeInstruction, {c.range});
     EXPECT_EQ(t.run().params.rangeValue, c.expected);
   }
 }
@@ -162,45 +162,45 @@ TEST(RangeTest, ScaledByTheUnitsFactorAndSaturated) {
 TEST(CodesTest, AltitudeAndOffsetsAreValueCodes) {
   testing::TestRun t;
   InstructionParams& p = t.run().params;
-  Apply(t, altInstruction, {"325"});
-  EXPECT_EQ(p.altitudeCode, Code({0, 100, 0, 0}));
-  Apply(t, altInstruction, {"-3.25"});
-  EXPECT_EQ(p.altitudeCode, Code({0, 0xFF, 0xFF, 0}));
-  Apply(t, zInstruction, {"100"});
-  EXPECT_EQ(p.zCode, Code({103, 0}));
-  Apply(t, zInstruction, {"50"});  // 51.65 rounds up
-  EXPECT_EQ(p.zCode, Code({52, 0}));
-  Apply(t, zInstruction, {"1.75e308"});  // the product passes the largest double
-  EXPECT_EQ(p.zCode, Code({0xFF, 0x7F}));
-  Apply(t, xInstruction, {"-1"});
-  EXPECT_EQ(p.xCode, Code({0xFF, 0xFF}));
-  Apply(t, yInstruction, {"40000"});
-  EXPECT_EQ(p.yCode, Code({0xFF, 0x7F}));
+  apply(t, altInstruction, {"325"});
+  EXPECT_EQ(p.altitudeCode, code({0, 100, 0, 0}));
+  apply(t, altInstruction, {"-3.25"});
+  EXPECT_EQ(p.altitudeCode, code({0, 0xFF, 0xFF, 0}));
+  apply(t, zInstruction, {"100"});
+  EXPECT_EQ(p.zCode, code({103, 0}));
+  apply(t, zInstruction, {"50"});  // 51.65 rounds up
+  EXPECT_EQ(p.zCode, code({52, 0}));
+  apply(t, zInstruction, {"1.75e308"});  // the product passes the largest double
+  EXPECT_EQ(p.zCode, code({0xFF, 0x7F}));
+  apply(t, xInstruction, {"-1"});
+  EXPECT_EQ(p.xCode, code({0xFF, 0xFF}));
+  apply(t, yInstruction, {"40000"});
+  EXPECT_EQ(p.yCode, code({0xFF, 0x7F}));
 }
 
 TEST(IntegerParametersTest, RoundHalfToEvenAndSaturate) {
   testing::TestRun t;
   RunState& run = t.run();
-  Apply(t, filesizeInstruction, {"70000.5"});
+  apply(t, filesizeInstruction, {"70000.5"});
   EXPECT_EQ(run.settings.filesizeLimit, 70000);
-  Apply(t, filesizeInstruction, {"1e10"});
+  apply(t, filesizeInstruction, {"1e10"});
   EXPECT_EQ(run.settings.filesizeLimit, INT32_MAX);
-  Apply(t, filesizeInstruction, {"1e999"});
+  apply(t, filesizeInstruction, {"1e999"});
   EXPECT_EQ(run.settings.filesizeLimit, 0);
-  Apply(t, scaleInstruction, {"3.5"});
+  apply(t, scaleInstruction, {"3.5"});
   EXPECT_EQ(run.params.scale, 4);
-  Apply(t, dotsInstruction, {"-99999"});
+  apply(t, dotsInstruction, {"-99999"});
   EXPECT_EQ(run.params.dots, -32768);
-  Apply(t, lightcolorInstruction, {"&HC"});
+  apply(t, lightcolorInstruction, {"&HC"});
   EXPECT_EQ(run.params.lightColour, 12);
-  Apply(t, rwyneInstruction, {"1"});
-  Apply(t, rwyseInstruction, {"2"});
-  Apply(t, rwynwInstruction, {"3"});
-  Apply(t, rwyswInstruction, {"4"});
+  apply(t, rwyneInstruction, {"1"});
+  apply(t, rwyseInstruction, {"2"});
+  apply(t, rwynwInstruction, {"3"});
+  apply(t, rwyswInstruction, {"4"});
   EXPECT_EQ(run.params.runwayNE * 1000 + run.params.runwaySE * 100 + run.params.runwayNW * 10 +
                 run.params.runwaySW,
             1234);
-  Apply(t, typeInstruction, {"9"});
+  apply(t, typeInstruction, {"9"});
   EXPECT_EQ(run.params.objectClass, 9);
   EXPECT_TRUE(run.params.classGiven);
 }
@@ -208,7 +208,7 @@ TEST(IntegerParametersTest, RoundHalfToEvenAndSaturate) {
 TEST(FlagsTest, KeywordsWithoutValuesReadNothing) {
   testing::TestRun t;
   RunState& run = t.run();
-  t.Feed(testing::DatLines({"next"}));
+  t.feed(testing::datLines({"next"}));
   for (Branch b : {diagnoseInstruction, delpromptInstruction, dayoffInstruction, daylineInstruction,
                    lightsInstruction, allInstruction}) {
     b(run);
@@ -244,7 +244,7 @@ TEST(SelectionTest, FindReadsAsManyNumbersAsItsWordTakes) {
     testing::TestRun t;
     std::string text;
     for (const std::string& v : c.values) text += v + "\r\n";
-    t.Feed(text);
+    t.feed(text);
     findInstruction(t.run());
     EXPECT_EQ(t.run().params.selectMode, c.mode);
     EXPECT_EQ(t.run().params.objectClass, c.objectClass);
@@ -256,10 +256,10 @@ TEST(SelectionTest, FindReadsAsManyNumbersAsItsWordTakes) {
 TEST(SelectionTest, NumberAndExactSetTheirModes) {
   testing::TestRun t;
   InstructionParams& p = t.run().params;
-  Apply(t, numberInstruction, {"5"});
+  apply(t, numberInstruction, {"5"});
   EXPECT_EQ(p.selectMode, "number");
   EXPECT_EQ(p.objectNumber, 5);
-  Apply(t, exactInstruction, {"3", "4"});
+  apply(t, exactInstruction, {"3", "4"});
   EXPECT_EQ(p.selectMode, "exact");
   EXPECT_EQ(p.objectClass, 3);
   EXPECT_EQ(p.objectNumber, 4);
@@ -268,31 +268,31 @@ TEST(SelectionTest, NumberAndExactSetTheirModes) {
 TEST(ColourTest, ColorSetsAllThreeAndMapChangesOneRow) {
   testing::TestRun t;
   RunState& run = t.run();
-  Apply(t, colorInstruction, {"1", "2", "3"});
+  apply(t, colorInstruction, {"1", "2", "3"});
   EXPECT_EQ(run.params.dayColour * 100 + run.params.duskColour * 10 + run.params.nightColour, 123);
   EXPECT_TRUE(run.params.colourGiven);
-  Apply(t, mapInstruction, {"15", "7", "300"});
+  apply(t, mapInstruction, {"15", "7", "300"});
   EXPECT_EQ(run.params.dayColour, 15);
   EXPECT_EQ(run.colourTable[15].duskColour, 7);
   EXPECT_EQ(run.colourTable[15].nightColour, 300);
-  Apply(t, filterInstruction, {"4"});
+  apply(t, filterInstruction, {"4"});
   EXPECT_TRUE(run.colourTable[4].colourFilter);
-  EXPECT_EQ(t.ConsoleText(), "");
+  EXPECT_EQ(t.consoleText(), "");
 }
 
 TEST(ColourTest, IndexOutsideTheTableChangesNothing) {
   testing::TestRun t;
   RunState& run = t.run();
   std::array<ColourEntry, kColourCount> before = run.colourTable;
-  Apply(t, mapInstruction, {"16", "1", "1"});
-  Apply(t, filterInstruction, {"-1"});
-  EXPECT_EQ(t.ConsoleText(),
+  apply(t, mapInstruction, {"16", "1", "1"});
+  apply(t, filterInstruction, {"-1"});
+  EXPECT_EQ(t.consoleText(),
             "Error: value over 15 or under 0 [ 16 ]\n"
             "Error: value over 15 or under 0 [-1 ]\n");
   // Once the report is open the line goes there instead.
-  t.OpenReport();
-  Apply(t, mapInstruction, {"-3", "1", "1"});
-  EXPECT_EQ(t.ReportText(), "Error: value over 15 or under 0 [-3 ]\n");
+  t.openReport();
+  apply(t, mapInstruction, {"-3", "1", "1"});
+  EXPECT_EQ(t.reportText(), "Error: value over 15 or under 0 [-3 ]\n");
   EXPECT_EQ(run.params.dayColour, 0);
   for (int i = 0; i < kColourCount; ++i) {
     EXPECT_EQ(run.colourTable[i].duskColour, before[i].duskColour);
@@ -315,7 +315,7 @@ TEST(CustomTest, ByteCodesAreCappedAndOtherIndexesReadNoValue) {
   for (const CustomCase& c : cases) {
     SCOPED_TRACE(c.index);
     testing::TestRun t;
-    Apply(t, customInstruction, {c.index, "300", "x"});
+    apply(t, customInstruction, {c.index, "300", "x"});
     int i = std::atoi(c.index);
     if (i >= 1 && i <= 20) {
       EXPECT_EQ(t.run().params.customValue[i], c.expected);
@@ -323,7 +323,7 @@ TEST(CustomTest, ByteCodesAreCappedAndOtherIndexesReadNoValue) {
     EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
   }
   testing::TestRun t;
-  Apply(t, customInstruction, {"4", "-7.1"});
+  apply(t, customInstruction, {"4", "-7.1"});
   EXPECT_EQ(t.run().params.customValue[4], -7.1f);  // below 0 stays, in single precision
   EXPECT_EQ(t.run().params.customValue[5], 0.5f);
 }
@@ -351,7 +351,7 @@ TEST(TextTest, MessagesFrequencyAndIdent) {
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.value);
     testing::TestRun t;
-    Apply(t, c.branch, {c.value});
+    apply(t, c.branch, {c.value});
     InstructionParams& p = t.run().params;
     const std::string& stored = c.branch == freqInstruction   ? p.frequencyText
                                 : c.branch == idInstruction   ? p.identText
@@ -366,24 +366,24 @@ TEST(ResetTest, DefaultsComeBackAndKeptParametersStay) {
   testing::TestRun t;
   RunState& run = t.run();
   InstructionParams& p = run.params;
-  Apply(t, numberInstruction, {"7"});
-  Apply(t, unitsInstruction, {"nm"});
-  Apply(t, sizeInstruction, {"2"});
-  Apply(t, headingInstruction, {"90"});
-  Apply(t, eastInstruction, {"123"});
-  Apply(t, colorInstruction, {"1", "2", "3"});
-  Apply(t, idInstruction, {"ID"});
-  Apply(t, msg1Instruction, {"M"});
-  Apply(t, customInstruction, {"2", "9"});
-  Apply(t, daylineInstruction, {});
-  Apply(t, x4Instruction, {});
+  apply(t, numberInstruction, {"7"});
+  apply(t, unitsInstruction, {"nm"});
+  apply(t, sizeInstruction, {"2"});
+  apply(t, headingInstruction, {"90"});
+  apply(t, eastInstruction, {"123"});
+  apply(t, colorInstruction, {"1", "2", "3"});
+  apply(t, idInstruction, {"ID"});
+  apply(t, msg1Instruction, {"M"});
+  apply(t, customInstruction, {"2", "9"});
+  apply(t, daylineInstruction, {});
+  apply(t, x4Instruction, {});
   resetInstructionParams(run);
   EXPECT_EQ(p.selectMode, "none");
   EXPECT_EQ(p.objectNumber, 7);
   EXPECT_EQ(p.unitsFactor, 1.0f);
   EXPECT_EQ(p.rangeValue, -1);
   EXPECT_EQ(p.heading, 0);
-  EXPECT_EQ(p.headingCode, Code({0, 0}));
+  EXPECT_EQ(p.headingCode, code({0, 0}));
   EXPECT_EQ(p.positionEast, 123);
   EXPECT_EQ(p.eastCode, encodeCoordinate(123));
   EXPECT_EQ(p.dayColour, 1);
@@ -396,31 +396,31 @@ TEST(ResetTest, DefaultsComeBackAndKeptParametersStay) {
 }
 
 // "locate" end to end: the diagnose line after each echo shows the position.
-std::string LocateReport(std::initializer_list<std::string> instructions) {
+std::string locateReport(std::initializer_list<std::string> instructions) {
   using testing::Record;
   std::string area =
       testing::SceneryBuilder()
-          .Centre(16384, 16384)
+          .centre(16384, 16384)
           // Polygon 1 carries its reference point; polygon 2 has no "$".
-          .Add(Record(2, 40).Byte(9, '$').Coordinate(11, 1000.5).Coordinate(19, 2000.25))
-          .Add(Record(2, 40).Coordinate(11, 7).Coordinate(19, 7))
-          .Add(Record(2, 22).Byte(9, '$'))  // too short for the north code
+          .add(Record(2, 40).byte(9, '$').coordinate(11, 1000.5).coordinate(19, 2000.25))
+          .add(Record(2, 40).coordinate(11, 7).coordinate(19, 7))
+          .add(Record(2, 22).byte(9, '$'))  // too short for the north code
           // Buildings have theirs 8 bytes further on.
-          .Add(Record(9, 50).Byte(17, '$').Coordinate(19, 3000).Coordinate(27, 4000))
-          .Build();
+          .add(Record(9, 50).byte(17, '$').coordinate(19, 3000).coordinate(27, 4000))
+          .build();
   std::vector<std::string> lines = {"input", "area", "diagnose", "report"};
   lines.insert(lines.end(), instructions.begin(), instructions.end());
   std::string dat;
   for (const std::string& l : lines) dat += l + "\r\n";
-  testing::KavRun run = testing::RunKav({{"area.sc1", area}, {"job.DAT", dat}}, "job");
+  testing::KavRun run = testing::runKav({{"area.sc1", area}, {"job.DAT", dat}}, "job");
   EXPECT_EQ(run.exitStatus, 0);
-  const std::string& report = run.File("job.RPT");
+  const std::string& report = run.file("job.RPT");
   size_t at = report.find(" Ref: 2 ");
   return at == std::string::npos ? report : report.substr(at);
 }
 
 TEST(LocateTest, TakesTheReferencePointOfTheObject) {
-  EXPECT_EQ(LocateReport({"locate", "2", "1", "loc", "9", "1", "exact", "2", "1", "locate", "end"}),
+  EXPECT_EQ(locateReport({"locate", "2", "1", "loc", "9", "1", "exact", "2", "1", "locate", "end"}),
             " Ref: 2       Instruction: REPORT\n"
             " E:16384.0000  N:16384.0000  H:  0\n"
             " Ref: 3       Instruction: LOCATE\n"
@@ -436,7 +436,7 @@ TEST(LocateTest, TakesTheReferencePointOfTheObject) {
 }
 
 TEST(LocateTest, ObjectsWithoutAPositionLeaveItAlone) {
-  EXPECT_EQ(LocateReport({"locate", "2", "2", "locate", "2", "3", "locate", "2", "4", "locate", "0",
+  EXPECT_EQ(locateReport({"locate", "2", "2", "locate", "2", "3", "locate", "2", "4", "locate", "0",
                           "1", "end"}),
             " Ref: 2       Instruction: REPORT\n"
             " E:16384.0000  N:16384.0000  H:  0\n"
@@ -457,7 +457,7 @@ TEST(LocateTest, ObjectsWithoutAPositionLeaveItAlone) {
 }
 
 TEST(CenterTest, OnceTheFilesAreOpenItIsTheInputCentre) {
-  EXPECT_EQ(LocateReport({"east", "5", "north", "6", "center", "end"}),
+  EXPECT_EQ(locateReport({"east", "5", "north", "6", "center", "end"}),
             " Ref: 2       Instruction: REPORT\n"
             " E:16384.0000  N:16384.0000  H:  0\n"
             " Ref: 3       Instruction: EAST\n"
@@ -486,12 +486,12 @@ TEST(ActionValuesTest, AddressesAreReadBeforeTheFilesOpen) {
   };
   for (const ValueOrderCase& c : cases) {
     SCOPED_TRACE(c.instruction);
-    testing::KavRun run = testing::RunKav(
-        {{"area.sc1", testing::SceneryBuilder().Add(testing::Record(2, 40)).Build()},
-         {"job.DAT", testing::DatLines({"input", "area", c.instruction})}},
+    testing::KavRun run = testing::runKav(
+        {{"area.sc1", testing::SceneryBuilder().add(testing::Record(2, 40)).build()},
+         {"job.DAT", testing::datLines({"input", "area", c.instruction})}},
         "job");
     EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.Has("job.RPT"), c.reportCreated);
+    EXPECT_EQ(run.has("job.RPT"), c.reportCreated);
   }
 }
 
@@ -517,12 +517,12 @@ TEST(ActionValuesTest, ExactAndClassGivenTakeTheAddressFromTheParameters) {
   };
   for (const ActionAddressCase& c : cases) {
     SCOPED_TRACE(std::string(c.setup) + " / " + c.values[0]);
-    testing::TestRun t(testing::SceneryBuilder().Add(testing::Record(2, 40)).Build());
-    if (std::string(c.setup) == "exact") Apply(t, exactInstruction, {"2", "1"});
-    if (std::string(c.setup) == "class") Apply(t, typeInstruction, {"5"});
+    testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
+    if (std::string(c.setup) == "exact") apply(t, exactInstruction, {"2", "1"});
+    if (std::string(c.setup) == "class") apply(t, typeInstruction, {"5"});
     std::string text;
     for (const std::string& v : c.values) text += v + "\r\n";
-    t.Feed(text);
+    t.feed(text);
     c.branch(t.run());
     const WorkingValues& w = t.run().work;
     bool isDelete = c.branch == deleteInstruction;
@@ -541,9 +541,9 @@ TEST(ActionValuesTest, ExactAndClassGivenTakeTheAddressFromTheParameters) {
 }
 
 TEST(ActionValuesTest, SetrangeScalesItsRangeInThirtyTwoBits) {
-  testing::TestRun t(testing::SceneryBuilder().Add(testing::Record(2, 40)).Build());
-  Apply(t, unitsInstruction, {"nm"});
-  Apply(t, setrangeInstruction, {"2", "1", "32767"});
+  testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
+  apply(t, unitsInstruction, {"nm"});
+  apply(t, setrangeInstruction, {"2", "1", "32767"});
   EXPECT_EQ(t.run().work.rangeSetting, 237049);
 }
 
@@ -561,10 +561,10 @@ TEST(PatchTest, ReadsItsTwoValuesOnlyWithoutASelection) {
   };
   for (const PatchCase& c : cases) {
     SCOPED_TRACE(c.mode);
-    testing::TestRun t(testing::SceneryBuilder().Add(testing::Record(2, 40)).Build());
+    testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
     InstructionParams& p = t.run().params;
     p.selectMode = c.mode;
-    Apply(t, patchInstruction, {"3", "7", "x"});
+    apply(t, patchInstruction, {"3", "7", "x"});
     EXPECT_EQ(t.run().work.currentClass, 2);
     EXPECT_EQ(p.selectMode, c.selectMode);
     EXPECT_EQ(p.objectNumber, c.objectNumber);

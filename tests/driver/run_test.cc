@@ -12,9 +12,9 @@
 namespace kav {
 namespace {
 
-using testing::DatLines;
+using testing::datLines;
 using testing::KavRun;
-using testing::RunKav;
+using testing::runKav;
 
 TEST(SplitCommandLineTest, KeepsAtMostMaxWords) {
   using Words = std::vector<std::string>;
@@ -65,10 +65,10 @@ TEST(DeriveFileNamesTest, NamesFromTheFirstWord) {
 }
 
 // The smallest accepted input: a 41-byte header and nine empty sections.
-std::string MinimalScenery() { return testing::SceneryBuilder().HeaderLength(41).Build(); }
+std::string minimalScenery() { return testing::SceneryBuilder().headerLength(41).build(); }
 
 // The echo lines of a report, in order.
-std::vector<std::string> EchoLines(const std::string& report) {
+std::vector<std::string> echoLines(const std::string& report) {
   std::vector<std::string> lines;
   std::istringstream in(report);
   for (std::string line; std::getline(in, line);) {
@@ -77,13 +77,13 @@ std::vector<std::string> EchoLines(const std::string& report) {
   return lines;
 }
 
-KavRun RunJob(const std::string& dat) {
-  return RunKav({{"area.sc1", MinimalScenery()}, {"EZC.DAT", dat}}, "area.sc1");
+KavRun runJob(const std::string& dat) {
+  return runKav({{"area.sc1", minimalScenery()}, {"EZC.DAT", dat}}, "area.sc1");
 }
 
 TEST(RunEndToEndTest, NoArgumentPrintsTwoLinesAndFails) {
   for (const char* args : {"", " \t "}) {
-    KavRun run = RunKav({}, args);
+    KavRun run = runKav({}, args);
     EXPECT_EQ(run.stdoutText, "         requires a command line argument.\n\n");
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_TRUE(run.files.empty());
@@ -91,14 +91,14 @@ TEST(RunEndToEndTest, NoArgumentPrintsTwoLinesAndFails) {
 }
 
 TEST(RunEndToEndTest, StartsWithTheBannerAndTheDatFile) {
-  KavRun run = RunJob("");
+  KavRun run = runJob("");
   EXPECT_EQ(
       run.stdoutText.rfind("\n KAV ver 03 [E]\n\n\n  Attempting to open EZC.DAT (DAT file)\n", 0),
       0u);
   EXPECT_EQ(run.exitStatus, 0);
   std::string tail = "\n KAV ver 03 [E]\n";
   EXPECT_EQ(run.stdoutText.substr(run.stdoutText.size() - tail.size() - 1), "\n" + tail);
-  EXPECT_FALSE(run.Has("kav.xxx"));
+  EXPECT_FALSE(run.has("kav.xxx"));
 }
 
 TEST(RunEndToEndTest, EndRulesDecideWhichItemsRun) {
@@ -135,42 +135,42 @@ TEST(RunEndToEndTest, EndRulesDecideWhichItemsRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    KavRun run = RunJob(c.dat);
+    KavRun run = runJob(c.dat);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(EchoLines(run.File("EZC.RPT")), c.echoes);
+    EXPECT_EQ(echoLines(run.file("EZC.RPT")), c.echoes);
   }
 }
 
 TEST(RunEndToEndTest, MissingInstructionFileIsAnEnvironmentError) {
-  KavRun run = RunKav({}, "job");
+  KavRun run = runKav({}, "job");
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_NE(run.stderrText.find("job.DAT"), std::string::npos) << run.stderrText;
   EXPECT_EQ(run.stdoutText.find(" KAV ver 03 [E]\n", 20), std::string::npos);
 
-  KavRun report_only = RunKav({{"AREA.SC1", MinimalScenery()}}, "AREA.SC1 /R");
+  KavRun report_only = runKav({{"AREA.SC1", minimalScenery()}}, "AREA.SC1 /R");
   EXPECT_EQ(report_only.exitStatus, 3);
   EXPECT_NE(report_only.stderrText.find("EZC.DAT"), std::string::npos);
-  EXPECT_FALSE(report_only.Has("EZC.RPT"));
+  EXPECT_FALSE(report_only.has("EZC.RPT"));
 }
 
 TEST(RunEndToEndTest, InstructionFileFoundIgnoringCase) {
-  KavRun run = RunKav(
-      {{"area.sc1", MinimalScenery()}, {"JOB.dat", "input,area.sc1\r\nreport\r\n\r\n"}}, "Job");
+  KavRun run = runKav(
+      {{"area.sc1", minimalScenery()}, {"JOB.dat", "input,area.sc1\r\nreport\r\n\r\n"}}, "Job");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  EXPECT_TRUE(run.Has("job.RPT"));
+  EXPECT_TRUE(run.has("job.RPT"));
 }
 
 TEST(RunEndToEndTest, ValuesRunningPastTheEndAreAnEnvironmentError) {
-  KavRun run = RunJob("report\r\ncolor,1\r\n\r\n");
+  KavRun run = runJob("report\r\ncolor,1\r\n\r\n");
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_NE(run.stderrText.find("EZC.DAT"), std::string::npos);
 }
 
 TEST(RunEndToEndTest, LoneLineFeedsWarnOnceAndJoinLines) {
-  KavRun run = RunJob("report\r\nab\ncd\nef\r\n\r\n");
+  KavRun run = runJob("report\r\nab\ncd\nef\r\n\r\n");
   EXPECT_EQ(run.stderrText,
             "kav: warning: EZC.DAT has line ends without CR; such lines are read as one item\n");
-  EXPECT_EQ(EchoLines(run.File("EZC.RPT"))[1], " Ref: 1       Comment: abcdef");
+  EXPECT_EQ(echoLines(run.file("EZC.RPT"))[1], " Ref: 1       Comment: abcdef");
 }
 
 TEST(RunTablesTest, BuiltInColoursAndClassNames) {
@@ -214,30 +214,30 @@ TEST(RunTablesTest, BuiltInColoursAndClassNames) {
 // input is found in it and the files kav creates go into it.
 TEST(RunEndToEndTest, SceneryArgumentInAMixedCaseFolder) {
   KavRun run =
-      RunKav({{"Scen/AREA.SC1", MinimalScenery()}, {"EZC.DAT", "save\r\n\r\n"}}, "Scen\\AREA.SC1");
+      runKav({{"Scen/AREA.SC1", minimalScenery()}, {"EZC.DAT", "save\r\n\r\n"}}, "Scen\\AREA.SC1");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  EXPECT_TRUE(run.Has("Scen/EZC.sc1"));
-  EXPECT_FALSE(run.Has("Scen/kav.xxx"));
+  EXPECT_TRUE(run.has("Scen/EZC.sc1"));
+  EXPECT_FALSE(run.has("Scen/kav.xxx"));
   EXPECT_NE(run.stdoutText.find("  Attempting to open scen\\kav.xxx (temporary file)\n"),
             std::string::npos);
 }
 
 TEST(RunEndToEndTest, InstructionFileThatIsAFolderNamesTheCause) {
-  KavRun run = RunKav({{"job.DAT/x", ""}}, "job");
+  KavRun run = runKav({{"job.DAT/x", ""}}, "job");
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_EQ(run.stderrText, "kav: cannot open job.DAT (DAT file): Is a directory\n");
 }
 
 // One warning per file, however often a macro file is read again.
 TEST(RunEndToEndTest, LoneLineFeedWarningOncePerMacroFile) {
-  KavRun run = RunKav({{"area.sc1", MinimalScenery()},
+  KavRun run = runKav({{"area.sc1", minimalScenery()},
                        {"EZC.DAT", "report\r\nmacro,m\r\nmacro,m\r\n\r\n"},
                        {"m.mac", "a\nb\r\n\r\n"}},
                       "area.sc1");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.stderrText,
             "kav: warning: m.mac has line ends without CR; such lines are read as one item\n");
-  EXPECT_EQ(EchoLines(run.File("EZC.RPT")),
+  EXPECT_EQ(echoLines(run.file("EZC.RPT")),
             (std::vector<std::string>{
                 " Ref: 0       Instruction: REPORT", " Ref: 1       Instruction: MACRO",
                 " Ref: 2       Comment: ab", " Ref: 3       Instruction: END",

@@ -10,30 +10,30 @@
 namespace kav {
 namespace {
 
-using testing::DatLines;
+using testing::datLines;
 using testing::Record;
-using testing::RunKav;
+using testing::runKav;
 using testing::SceneryBuilder;
 
-Record Building(int n) { return Record(9, 40 + n).Position(1000 * n, 2000 * n); }
+Record building(int n) { return Record(9, 40 + n).position(1000 * n, 2000 * n); }
 
-std::string Buildings(std::initializer_list<int> numbers) {
+std::string buildings(std::initializer_list<int> numbers) {
   SceneryBuilder builder;
-  builder.Centre(16384, 16384).Add(Record(2, 30).Colour(3));
-  for (int n : numbers) builder.Add(Building(n));
-  return builder.Build();
+  builder.centre(16384, 16384).add(Record(2, 30).colour(3));
+  for (int n : numbers) builder.add(building(n));
+  return builder.build();
 }
 
 // The report from the first marking line on.
-std::string Echoes(const testing::KavRun& run) {
-  const std::string& report = run.File("job.RPT");
+std::string echoes(const testing::KavRun& run) {
+  const std::string& report = run.file("job.RPT");
   size_t at = report.find("  Marking");
   return at == std::string::npos ? report : report.substr(at);
 }
 
 TEST(DeletionTest, SecondDeletionIsSkippedAndTheSaveLeavesTheObjectOut) {
-  testing::KavRun run = RunKav({{"area.sc1", Buildings({1, 2, 3})},
-                                {"job.DAT", DatLines({"input", "area", "output", "out", "delete",
+  testing::KavRun run = runKav({{"area.sc1", buildings({1, 2, 3})},
+                                {"job.DAT", datLines({"input", "area", "output", "out", "delete",
                                                       "9, 2", "del, 9, 2", "save", "end"})}},
                                "job");
   EXPECT_EQ(run.exitStatus, 0);
@@ -42,15 +42,15 @@ TEST(DeletionTest, SecondDeletionIsSkippedAndTheSaveLeavesTheObjectOut) {
       " Ref: 2       Instruction: DELETE\n"
       "  Instruction skipped (deleted element)\n"
       " Ref: 3       Instruction: DEL\n";
-  EXPECT_EQ(Echoes(run).substr(0, expected.size()), expected);
+  EXPECT_EQ(echoes(run).substr(0, expected.size()), expected);
   EXPECT_NE(run.stdoutText.find(expected), std::string::npos);
-  EXPECT_EQ(run.File("out.sc1"), Buildings({1, 3}));
+  EXPECT_EQ(run.file("out.sc1"), buildings({1, 3}));
 }
 
 TEST(DeletionTest, ExactAddressingReadsNoNumbers) {
   testing::KavRun run =
-      RunKav({{"area.sc1", Buildings({1, 2})},
-              {"job.DAT", DatLines({"input", "area", "output", "out", "exact", "9", "1", "delete",
+      runKav({{"area.sc1", buildings({1, 2})},
+              {"job.DAT", datLines({"input", "area", "output", "out", "exact", "9", "1", "delete",
                                     "find", "exact", "2", "1", "del", "save", "end"})}},
              "job");
   EXPECT_EQ(run.exitStatus, 0);
@@ -60,7 +60,7 @@ TEST(DeletionTest, ExactAddressingReadsNoNumbers) {
   EXPECT_NE(run.stdoutText.find("  Marking object  2  element  1  for deletion\n"
                                 " Ref: 5       Instruction: DEL\n"),
             std::string::npos);
-  EXPECT_EQ(run.File("out.sc1"), SceneryBuilder().Centre(16384, 16384).Add(Building(2)).Build());
+  EXPECT_EQ(run.file("out.sc1"), SceneryBuilder().centre(16384, 16384).add(building(2)).build());
 }
 
 struct PromptCase {
@@ -73,8 +73,8 @@ TEST(DeletionTest, DelpromptAsksAtSaveEvenWhenTheObjectIsMissing) {
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.answer);
     testing::KavRun run =
-        RunKav({{"area.sc1", Buildings({1})},
-                {"job.DAT", DatLines({"input", "area", "output", "out", "delprompt", "delete", "9",
+        runKav({{"area.sc1", buildings({1})},
+                {"job.DAT", datLines({"input", "area", "output", "out", "delprompt", "delete", "9",
                                       "999", "save", "end"})}},
                "job", c.answer);
     EXPECT_EQ(run.exitStatus, 0);
@@ -83,21 +83,21 @@ TEST(DeletionTest, DelpromptAsksAtSaveEvenWhenTheObjectIsMissing) {
               std::string::npos);
     EXPECT_NE(run.stdoutText.find(" You are about to delete some elements. Proceed? (Y/N)"),
               std::string::npos);
-    EXPECT_EQ(run.Has("out.sc1"), c.saved);
+    EXPECT_EQ(run.has("out.sc1"), c.saved);
     if (c.saved) {
-      EXPECT_EQ(run.File("out.sc1"), Buildings({1}));
+      EXPECT_EQ(run.file("out.sc1"), buildings({1}));
     }
   }
 }
 
 TEST(DeletionTest, WithoutDelpromptTheSaveDoesNotAsk) {
   testing::KavRun run =
-      RunKav({{"area.sc1", Buildings({1})},
+      runKav({{"area.sc1", buildings({1})},
               {"job.DAT",
-               DatLines({"input", "area", "output", "out", "delete", "9", "1", "save", "end"})}},
+               datLines({"input", "area", "output", "out", "delete", "9", "1", "save", "end"})}},
              "job");
   EXPECT_EQ(run.stdoutText.find("Proceed?"), std::string::npos);
-  EXPECT_EQ(run.File("out.sc1"), Buildings({}));
+  EXPECT_EQ(run.file("out.sc1"), buildings({}));
 }
 
 }  // namespace

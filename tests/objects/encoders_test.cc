@@ -9,7 +9,7 @@
 namespace kav {
 namespace {
 
-std::string Hex(const Bytes& bytes) {
+std::string hex(const Bytes& bytes) {
   static const char kDigits[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : bytes) {
@@ -32,7 +32,7 @@ TEST(EncodeAngleTest, MidTenthCodesAndReduction) {
       {-3600, "09 00"}, {-900, "09 C0"}, {2700, "09 C0"},
   };
   for (const AngleCase& c : cases) {
-    EXPECT_EQ(Hex(encodeAngle(c.tenths)), c.code) << c.tenths;
+    EXPECT_EQ(hex(encodeAngle(c.tenths)), c.code) << c.tenths;
   }
 }
 
@@ -51,14 +51,14 @@ TEST(EncodeCoordinateTest, FixedPointCodesWrapModulo65536) {
       {200000, "00 00 40 CD"},      {200000 - 3 * 65536, "00 00 40 CD"},
   };
   for (const CoordinateCase& c : cases) {
-    EXPECT_EQ(Hex(encodeCoordinate(c.position)), c.code) << c.position;
+    EXPECT_EQ(hex(encodeCoordinate(c.position)), c.code) << c.position;
   }
 }
 
 TEST(EncodeCoordinateTest, HalfUnitsRoundToEven) {
   // 1/131072 is half a code unit.
-  EXPECT_EQ(Hex(encodeCoordinate(16384 + 1.0 / 131072)), "00 00 00 00");
-  EXPECT_EQ(Hex(encodeCoordinate(16384 + 3.0 / 131072)), "02 00 00 00");
+  EXPECT_EQ(hex(encodeCoordinate(16384 + 1.0 / 131072)), "00 00 00 00");
+  EXPECT_EQ(hex(encodeCoordinate(16384 + 3.0 / 131072)), "02 00 00 00");
 }
 
 struct ScaleCase {
@@ -81,7 +81,7 @@ TEST(ScaleByUnitsTest, ProductRoundedHalfToEven) {
 
 TEST(ValueChecksTest, LimitsPassAndFailuresWriteOneReportLine) {
   testing::TestRun t;
-  t.OpenReport();
+  t.openReport();
   RunState& run = t.run();
   EXPECT_TRUE(checkByteValue(run, 0));
   EXPECT_TRUE(checkByteValue(run, 255));
@@ -91,12 +91,12 @@ TEST(ValueChecksTest, LimitsPassAndFailuresWriteOneReportLine) {
   EXPECT_TRUE(checkWordValue(run, 32767));
   EXPECT_FALSE(checkWordValue(run, 32768));
   EXPECT_FALSE(checkWordValue(run, -32769));
-  EXPECT_EQ(t.ReportText(),
+  EXPECT_EQ(t.reportText(),
             "Error: value over 255 or under 0 [-1 ]\n"
             "Error: value over 255 or under 0 [ 256 ]\n"
             "Error: value over 32767 or under -32768 [ 32768 ]\n"
             "Error: value over 32767 or under -32768 [-32769 ]\n");
-  EXPECT_EQ(t.ConsoleText(), "");
+  EXPECT_EQ(t.consoleText(), "");
 }
 
 }  // namespace

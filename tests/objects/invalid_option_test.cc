@@ -3,15 +3,18 @@
 #include <string>
 
 #include "common/run_end.h"
+
 #include "store/run_state.h"
+
 #include "objects/object_checks.h"
+
 #include "testing/test_run.h"
 
 namespace kav {
 namespace {
 
 // Runs reportInvalidOption with `answer` typed; returns the console text.
-std::string AskInvalid(const std::string& answer, bool& aborted) {
+std::string askInvalid(const std::string& answer, bool& aborted) {
   testing::TestRun t("", answer);
   t.run().params.selectMode = "none";
   t.run().work.instructionText = "Poly";
@@ -22,17 +25,17 @@ std::string AskInvalid(const std::string& answer, bool& aborted) {
     EXPECT_EQ(ended.exitCode, kExitAborted);
     aborted = true;
   }
-  return t.ConsoleText();
+  return t.consoleText();
 }
 
 TEST(ReportInvalidOptionTest, AsksAndAbortsUnlessYes) {
   const std::string question = "\a\n  NONE is not a valid option (POLY)  Proceed? (Y/N)";
   bool aborted = true;
-  EXPECT_EQ(AskInvalid("y\n", aborted), question + "y\n");
+  EXPECT_EQ(askInvalid("y\n", aborted), question + "y\n");
   EXPECT_FALSE(aborted);
-  EXPECT_EQ(AskInvalid("no\n", aborted), question + "no\n KAV aborted by user...\n");
+  EXPECT_EQ(askInvalid("no\n", aborted), question + "no\n KAV aborted by user...\n");
   EXPECT_TRUE(aborted);
-  EXPECT_EQ(AskInvalid("", aborted), question + "\n KAV aborted by user...\n");
+  EXPECT_EQ(askInvalid("", aborted), question + "\n KAV aborted by user...\n");
   EXPECT_TRUE(aborted);
 }
 

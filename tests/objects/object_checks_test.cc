@@ -12,7 +12,7 @@ namespace kav {
 namespace {
 
 // A record of `length` bytes: lead byte, length word, then `fill`.
-std::string RecordOf(int length, char fill = '\0') {
+std::string recordOf(int length, char fill = '\0') {
   std::string r(static_cast<size_t>(length), fill);
   r[0] = '>';
   r[1] = static_cast<char>(length & 0xFF);
@@ -20,7 +20,7 @@ std::string RecordOf(int length, char fill = '\0') {
   return r;
 }
 
-std::string Tagged(std::string record, char b23, char b24, char b25) {
+std::string tagged(std::string record, char b23, char b24, char b25) {
   record[23] = b23;
   record[24] = b24;
   record[25] = b25;
@@ -35,11 +35,11 @@ struct AddressCase {
 
 TEST(CheckObjectElementTest, ClassFirstThenObjectThenDeletion) {
   testing::TestRun t;
-  t.OpenReport();
+  t.openReport();
   RunState& run = t.run();
-  t.AddObject(2, RecordOf(30));
-  t.AddObject(2, RecordOf(30));
-  int deleted = t.AddObject(2, "");
+  t.addObject(2, recordOf(30));
+  t.addObject(2, recordOf(30));
+  int deleted = t.addObject(2, "");
   ASSERT_EQ(deleted, 3);
   const AddressCase cases[] = {
       {0, 1, "  Instruction skipped (no such object type)"},
@@ -59,15 +59,15 @@ TEST(CheckObjectElementTest, ClassFirstThenObjectThenDeletion) {
     EXPECT_EQ(checkObjectElement(run, c.k, c.i), wanted) << c.k << "/" << c.i;
     if (wanted) expected += std::string(c.line) + "\n";
   }
-  EXPECT_EQ(t.ConsoleText(), expected);
-  EXPECT_EQ(t.ReportText(), expected);
+  EXPECT_EQ(t.consoleText(), expected);
+  EXPECT_EQ(t.reportText(), expected);
 }
 
 TEST(CheckObjectClassTest, OnlyOneToNine) {
   testing::TestRun t;
   for (int k : {1, 5, 9}) EXPECT_FALSE(checkObjectClass(t.run(), k)) << k;
   for (int k : {0, 10, -32768}) EXPECT_TRUE(checkObjectClass(t.run(), k)) << k;
-  EXPECT_EQ(t.ConsoleText(),
+  EXPECT_EQ(t.consoleText(),
             "  Instruction skipped (no such object)\n"
             "  Instruction skipped (no such object)\n"
             "  Instruction skipped (no such object)\n");
@@ -80,27 +80,27 @@ struct TagCase {
 
 TEST(CheckElementUnalteredTest, TagCommandAtOffset23WhateverItsTagBytes) {
   const TagCase cases[] = {
-      {Tagged(RecordOf(26), 0x0B, 0x05, 0x00), true},
-      {Tagged(RecordOf(28, 'Z'), 0x0B, 0x05, 0x00), true},  // any tag bytes
-      {Tagged(RecordOf(40), 0x0B, 0x05, 0x01), false},
-      {Tagged(RecordOf(40), 0x0B, 0x04, 0x00), false},
-      {RecordOf(40), false},
-      {RecordOf(25).substr(0, 23) + "\x0B\x05", false},  // 25 bytes: never altered
+      {tagged(recordOf(26), 0x0B, 0x05, 0x00), true},
+      {tagged(recordOf(28, 'Z'), 0x0B, 0x05, 0x00), true},  // any tag bytes
+      {tagged(recordOf(40), 0x0B, 0x05, 0x01), false},
+      {tagged(recordOf(40), 0x0B, 0x04, 0x00), false},
+      {recordOf(40), false},
+      {recordOf(25).substr(0, 23) + "\x0B\x05", false},  // 25 bytes: never altered
   };
   for (const TagCase& c : cases) {
     SCOPED_TRACE(c.bytes.size());
     testing::TestRun t;
-    int i = t.AddObject(4, c.bytes);
+    int i = t.addObject(4, c.bytes);
     EXPECT_EQ(checkElementUnaltered(t.run(), 4, i), c.altered);
-    EXPECT_EQ(t.ConsoleText(), c.altered ? "  Instruction skipped (altered element)\n" : "");
+    EXPECT_EQ(t.consoleText(), c.altered ? "  Instruction skipped (altered element)\n" : "");
   }
 }
 
 TEST(MarkForDeletionTest, PrintsTheLineLowersTheSizeAndDeletes) {
   testing::TestRun t;
-  t.OpenReport();
+  t.openReport();
   RunState& run = t.run();
-  for (int n = 1; n <= 12; ++n) t.AddObject(9, RecordOf(40 + n));
+  for (int n = 1; n <= 12; ++n) t.addObject(9, recordOf(40 + n));
   run.runningOutputSize = 1000;
   markForDeletion(run, 9, 12, false);
   EXPECT_EQ(run.runningOutputSize, 1000 - 52);
@@ -112,15 +112,15 @@ TEST(MarkForDeletionTest, PrintsTheLineLowersTheSizeAndDeletes) {
   const std::string expected =
       "  Marking object  9  element  12  for deletion\n"
       "  Instruction skipped (deleted element)\n";
-  EXPECT_EQ(t.ConsoleText(), expected);
-  EXPECT_EQ(t.ReportText(), expected);
+  EXPECT_EQ(t.consoleText(), expected);
+  EXPECT_EQ(t.reportText(), expected);
 }
 
 TEST(MarkForDeletionTest, RewrittenObjectLosesItsCurrentLength) {
   testing::TestRun t;
   RunState& run = t.run();
-  int i = t.AddObject(2, RecordOf(30));
-  storeReplacement(run, 2, i, RecordOf(75));
+  int i = t.addObject(2, recordOf(30));
+  storeReplacement(run, 2, i, recordOf(75));
   markForDeletion(run, 2, i, false);
   EXPECT_EQ(run.runningOutputSize, -75);
   EXPECT_EQ(run.store.entries[run.objectTable[2][i].replacementIndex].length, 0);
@@ -129,10 +129,10 @@ TEST(MarkForDeletionTest, RewrittenObjectLosesItsCurrentLength) {
 TEST(MarkForDeletionTest, ConfirmAtSaveIsSetEvenWhenSkipped) {
   testing::TestRun t;
   RunState& run = t.run();
-  t.AddObject(9, RecordOf(30));
+  t.addObject(9, recordOf(30));
   markForDeletion(run, 9, 999, true);
   EXPECT_TRUE(run.pendingDeletionConfirm);
-  EXPECT_EQ(t.ConsoleText(), "  Instruction skipped (no such element)\n");
+  EXPECT_EQ(t.consoleText(), "  Instruction skipped (no such element)\n");
   EXPECT_FALSE(readObjectBytes(run, 9, 1).empty());
 }
 

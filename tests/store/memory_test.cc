@@ -14,34 +14,34 @@ namespace kav {
 namespace {
 
 using testing::KavRun;
-using testing::RunKavIn;
+using testing::runKavIn;
 using testing::TempDir;
 
 // Writes area.sc1 with `count` buildings of `length` bytes, record by
 // record, so that the test process never holds the file. Buildings are the
 // last section, so every section offset fits its 16-bit field.
-void WriteBuildings(const TempDir& dir, int count, int length) {
+void writeBuildings(const TempDir& dir, int count, int length) {
   std::ofstream out(dir.path() + "/area.sc1", std::ios::binary);
   Bytes header(34, '\0');
-  StoreU16(header, 0, 50000);
-  for (int k = 1; k <= 9; ++k) StoreU16(header, 6 + 2 * k, static_cast<uint16_t>(33 + k));
+  storeU16(header, 0, 50000);
+  for (int k = 1; k <= 9; ++k) storeU16(header, 6 + 2 * k, static_cast<uint16_t>(33 + k));
   out << header << std::string(8, 'y');
   Bytes record(static_cast<size_t>(length), '\0');
   record[0] = '>';
-  StoreU16(record, 1, static_cast<uint16_t>(length));
+  storeU16(record, 1, static_cast<uint16_t>(length));
   for (int i = 0; i < count; ++i) out << record;
   out << 'y';
 }
 
-KavRun DeleteHalfAndSave(int count, int length) {
+KavRun deleteHalfAndSave(int count, int length) {
   TempDir dir;
-  WriteBuildings(dir, count, length);
+  writeBuildings(dir, count, length);
   // Each deletion reads its object's bytes once; the save reads the rest.
   std::string dat = "input,area.sc1\r\noutput,out.sc1\r\nfilesize,2000000000\r\nreport\r\n";
   for (int i = 1; i <= count; i += 2) dat += "delete,9," + std::to_string(i) + "\r\n";
   dat += "save\r\n\r\n";
   std::ofstream(dir.path() + "/job.DAT", std::ios::binary) << dat;
-  return RunKavIn(dir, "job", "", /*collectFiles=*/false);
+  return runKavIn(dir, "job", "", /*collectFiles=*/false);
 }
 
 TEST(MemoryTest, PeakMemoryDoesNotGrowWithObjectSize) {
@@ -49,8 +49,8 @@ TEST(MemoryTest, PeakMemoryDoesNotGrowWithObjectSize) {
   GTEST_SKIP() << "the sanitizers' own memory use hides the measurement";
 #endif
   constexpr int kCount = 2000;
-  KavRun small = DeleteHalfAndSave(kCount, 40);
-  KavRun large = DeleteHalfAndSave(kCount, 30000);  // a 60 MB input
+  KavRun small = deleteHalfAndSave(kCount, 40);
+  KavRun large = deleteHalfAndSave(kCount, 30000);  // a 60 MB input
   ASSERT_EQ(small.exitStatus, 0) << small.stderrText;
   ASSERT_EQ(large.exitStatus, 0) << large.stderrText;
   EXPECT_NE(large.stdoutText.find("Marking object  9  element  1999  for deletion"),

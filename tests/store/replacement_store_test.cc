@@ -12,27 +12,27 @@ namespace kav {
 namespace {
 
 using testing::Record;
-using testing::SampleScenery;
+using testing::sampleScenery;
 using testing::TestRun;
 
 TEST(ReplacementStoreTest, RecordsFollowEachOtherWithOneUnwrittenByte) {
-  TestRun opened(SampleScenery().Build());
+  TestRun opened(sampleScenery().build());
   // An earlier temporary file keeps the bytes that are never written.
   {
     std::FILE* f = std::fopen((opened.dir() + "/kav.xxx").c_str(), "wb");
     std::fputs(std::string(100, 'Z').c_str(), f);
     std::fclose(f);
   }
-  opened.Open();
+  opened.open();
   RunState& run = opened.run();
-  const std::string first = Record(2, 30).Colour(1).bytes();
-  const std::string second = Record(2, 40).Colour(2).bytes();
+  const std::string first = Record(2, 30).colour(1).bytes();
+  const std::string second = Record(2, 40).colour(2).bytes();
   EXPECT_EQ(storeReplacement(run, 2, 1, first), 1);
   EXPECT_EQ(storeReplacement(run, 9, 1, second), 2);
   EXPECT_EQ(run.store.entries[1].offset, 0);
   EXPECT_EQ(run.store.entries[2].offset, 31);
   EXPECT_EQ(run.store.entries[2].length, 40);
-  const std::string temporary = opened.FileText("kav.xxx");
+  const std::string temporary = opened.fileText("kav.xxx");
   EXPECT_EQ(temporary.substr(0, 30), first);
   EXPECT_EQ(temporary[30], 'Z');
   EXPECT_EQ(temporary.substr(31, 40), second);
@@ -43,12 +43,12 @@ TEST(ReplacementStoreTest, RecordsFollowEachOtherWithOneUnwrittenByte) {
 }
 
 TEST(ReplacementStoreTest, LatestRecordWinsAndDeletedObjectsReadEmpty) {
-  const testing::SceneryBuilder sample = SampleScenery();
-  const std::string file = sample.Build();
+  const testing::SceneryBuilder sample = sampleScenery();
+  const std::string file = sample.build();
   TestRun opened(file);
-  opened.Open();
+  opened.open();
   RunState& run = opened.run();
-  EXPECT_EQ(readObjectBytes(run, 8, 2), file.substr(sample.RecordOffset(8, 2), 58));
+  EXPECT_EQ(readObjectBytes(run, 8, 2), file.substr(sample.recordOffset(8, 2), 58));
   EXPECT_EQ(objectLength(run, 8, 2), 58);
   for (int length : {30, 31, 32}) storeReplacement(run, 3, 1, Record(3, length).bytes());
   EXPECT_EQ(run.objectTable[3][1].replacementIndex, 3);
@@ -71,12 +71,12 @@ TEST(ChargeOutputSizeTest, LimitIsInclusiveAndTheSumStays) {
       {10, true, 60000}, {1, false, 60001},  {0, false, 60001},
       {-1, true, 60000}, {11, false, 60011}, {-20, true, 59991},
   };
-  TestRun opened(SampleScenery().ClaimedSize(59990).Build());
-  opened.Open();
+  TestRun opened(sampleScenery().claimedSize(59990).build());
+  opened.open();
   RunState& run = opened.run();
   EXPECT_EQ(run.runningOutputSize, 59990);
-  const std::string consoleBefore = opened.ConsoleText();
-  const std::string reportBefore = opened.ReportText();
+  const std::string consoleBefore = opened.consoleText();
+  const std::string reportBefore = opened.reportText();
   int refused = 0;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.delta);
@@ -87,13 +87,13 @@ TEST(ChargeOutputSizeTest, LimitIsInclusiveAndTheSumStays) {
   std::string lines;
   for (int i = 0; i < refused; ++i)
     lines += "*** Exceeding filesize limit, instruction skipped ***\n";
-  EXPECT_EQ(opened.ConsoleText().substr(consoleBefore.size()), lines);
-  EXPECT_EQ(opened.ReportText().substr(reportBefore.size()), lines);
+  EXPECT_EQ(opened.consoleText().substr(consoleBefore.size()), lines);
+  EXPECT_EQ(opened.reportText().substr(reportBefore.size()), lines);
 }
 
 TEST(ChargeOutputSizeTest, SizeSaturatesInsteadOfWrapping) {
-  TestRun opened(SampleScenery().Build());
-  opened.Open();
+  TestRun opened(sampleScenery().build());
+  opened.open();
   RunState& run = opened.run();
   run.settings.filesizeLimit = INT32_MAX;
   run.runningOutputSize = INT32_MAX - 1;
@@ -130,8 +130,8 @@ TEST(AddObjectTest, ChecksChargeAndNumbering) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestRun opened(SampleScenery().Build());
-    opened.Open();
+    TestRun opened(sampleScenery().build());
+    opened.open();
     RunState& run = opened.run();
     run.settings.filesizeLimit = c.limit;
     if (c.objectsBefore >= 0) {
@@ -139,13 +139,13 @@ TEST(AddObjectTest, ChecksChargeAndNumbering) {
       run.objectTable[c.k].resize(static_cast<size_t>(c.objectsBefore) + 1);
     }
     const int16_t before = run.classTable[c.k].objectCount;
-    const size_t consoleBefore = opened.ConsoleText().size();
-    const size_t reportBefore = opened.ReportText().size();
+    const size_t consoleBefore = opened.consoleText().size();
+    const size_t reportBefore = opened.reportText().size();
     const std::string bytes = Record(c.k, static_cast<int>(c.length)).bytes();
     EXPECT_EQ(addObject(run, c.k, bytes), c.number);
     EXPECT_EQ(run.runningOutputSize, 515 + c.charged);
-    EXPECT_EQ(opened.ConsoleText().substr(consoleBefore), c.lines);
-    EXPECT_EQ(opened.ReportText().substr(reportBefore), c.lines);
+    EXPECT_EQ(opened.consoleText().substr(consoleBefore), c.lines);
+    EXPECT_EQ(opened.reportText().substr(reportBefore), c.lines);
     if (c.number == 0) {
       EXPECT_EQ(run.classTable[c.k].objectCount, before);
       EXPECT_EQ(run.store.replacementCount(), 0);
@@ -175,16 +175,16 @@ TEST(ReplaceObjectTest, ChargesTheChangeInLength) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestRun opened(SampleScenery().Build());
-    opened.Open();
+    TestRun opened(sampleScenery().build());
+    opened.open();
     RunState& run = opened.run();
     run.settings.filesizeLimit = c.limit;
     const std::string before = readObjectBytes(run, 3, 1);
-    const size_t consoleBefore = opened.ConsoleText().size();
+    const size_t consoleBefore = opened.consoleText().size();
     const std::string bytes = Record(3, static_cast<int>(c.length)).bytes();
     EXPECT_EQ(replaceObject(run, 3, 1, bytes), c.stored);
     EXPECT_EQ(run.runningOutputSize, c.size);
-    EXPECT_EQ(opened.ConsoleText().substr(consoleBefore), c.lines);
+    EXPECT_EQ(opened.consoleText().substr(consoleBefore), c.lines);
     EXPECT_EQ(readObjectBytes(run, 3, 1), c.stored ? bytes : before);
   }
 }

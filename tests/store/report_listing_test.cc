@@ -33,7 +33,7 @@ TEST(ObjectListingTest, Lines) {
       {"polygon with colour",
        2,
        1,
-       Record(2, 28).Range(100).Position(16384.5, 20000),
+       Record(2, 28).range(100).position(16384.5, 20000),
        7,
        0,
        false,
@@ -41,7 +41,7 @@ TEST(ObjectListingTest, Lines) {
       {"navaid has no colour",
        1,
        12,
-       Record(1, 58).Range(-1).Position(0, 49152),
+       Record(1, 58).range(-1).position(0, 49152),
        -1,
        0,
        false,
@@ -49,7 +49,7 @@ TEST(ObjectListingTest, Lines) {
       {"range -32768 and a number past the template",
        9,
        1000,
-       Record(9, 58).Range(-32768).Position(1.25, 65535.5),
+       Record(9, 58).range(-32768).position(1.25, 65535.5),
        -1,
        0,
        false,
@@ -57,7 +57,7 @@ TEST(ObjectListingTest, Lines) {
       {"check-out line",
        5,
        3,
-       Record(5, 30).Byte(9, 5).Byte(23, 11),
+       Record(5, 30).byte(9, 5).byte(23, 11),
        0,
        4660,
        true,
@@ -74,7 +74,7 @@ TEST(ObjectListingTest, Lines) {
       {"tagged navaid",
        1,
        2,
-       Record(1, 40).Range(5).Tag('S', 'K').NavaidWords(0x1000, 0xC000).Frequency(0x13, 0x50),
+       Record(1, 40).range(5).tag('S', 'K').navaidWords(0x1000, 0xC000).frequency(0x13, 0x50),
        -1,
        0,
        true,
@@ -82,7 +82,7 @@ TEST(ObjectListingTest, Lines) {
       {"navaid frequency without leading zeros, sum past 32767",
        1,
        1,
-       Record(1, 40).Tag(1, 5).NavaidWords(0x5000, 0x3FFF).Frequency(0x13, 0x05),
+       Record(1, 40).tag(1, 5).navaidWords(0x5000, 0x3FFF).frequency(0x13, 0x05),
        -1,
        0,
        false,
@@ -90,7 +90,7 @@ TEST(ObjectListingTest, Lines) {
       {"tagged gate reads the head of a polygon",
        8,
        4,
-       Record(8, 58).Tag('G', 1).Coordinate(11, 100.25).Coordinate(19, 200.5).Colour(3),
+       Record(8, 58).tag('G', 1).coordinate(11, 100.25).coordinate(19, 200.5).colour(3),
        3,
        0,
        true,
@@ -98,7 +98,7 @@ TEST(ObjectListingTest, Lines) {
       {"tagged polygon lists no position",
        2,
        1,
-       Record(2, 28).Range(-7).Tag(31, 200),
+       Record(2, 28).range(-7).tag(31, 200),
        0,
        0,
        true,
@@ -114,7 +114,7 @@ TEST(ObjectListingTest, Lines) {
 TEST(ObjectListingTest, FieldsComeFromTheWindowPastAShortRecord) {
   // A 5-byte road followed by the next record: the window holds both, and
   // the listing reads what lies at its offsets.
-  std::string window = Record(4, 5).Range(0).bytes() + Record(4, 23).Byte(3, 9).bytes();
+  std::string window = Record(4, 5).range(0).bytes() + Record(4, 23).byte(3, 9).bytes();
   EXPECT_EQ(objectListingLines(4, 1, window, 0, 0, false)[0].substr(0, 16), "   1     R: 2304");
   // Past the end of the file the window reads as zeros.
   EXPECT_EQ(objectListingLines(4, 1, ">", 0, 0, false)[0],

@@ -8,20 +8,20 @@
 namespace kav::testing {
 
 // Header of 40 bytes, centre E 16384.5 N 20000; 10 objects, 515 bytes.
-inline SceneryBuilder SampleScenery() {
+inline SceneryBuilder sampleScenery() {
   SceneryBuilder b;
-  b.HeaderLength(40)
-      .Centre(16384.5, 20000)
-      .Add(Record(1, 58).Range(100).Position(16000, 17000))
-      .Add(Record(1, 40).Range(5).Tag('S', 'K').NavaidWords(0x1000, 0xC000).Frequency(0x13, 0x50))
-      .Add(Record(2, 30).Range(-1).Position(1, 2).Colour(0x27))
-      .Add(Record(3, 28).Range(10).Position(3, 4).Colour(5))
-      .Add(Record(5, 26).Position(5, 6).Colour(9))
-      .Add(Record(6, 60).Position(7, 8))
-      .Add(Record(7, 58).Position(9, 10))
-      .Add(Record(8, 50).Position(11, 12).Colour(12))
-      .Add(Record(8, 58).Tag(1, 5).Coordinate(11, 100.25).Coordinate(19, 200.5))
-      .Add(Record(9, 58).Range(-32768).Position(13, 14));
+  b.headerLength(40)
+      .centre(16384.5, 20000)
+      .add(Record(1, 58).range(100).position(16000, 17000))
+      .add(Record(1, 40).range(5).tag('S', 'K').navaidWords(0x1000, 0xC000).frequency(0x13, 0x50))
+      .add(Record(2, 30).range(-1).position(1, 2).colour(0x27))
+      .add(Record(3, 28).range(10).position(3, 4).colour(5))
+      .add(Record(5, 26).position(5, 6).colour(9))
+      .add(Record(6, 60).position(7, 8))
+      .add(Record(7, 58).position(9, 10))
+      .add(Record(8, 50).position(11, 12).colour(12))
+      .add(Record(8, 58).tag(1, 5).coordinate(11, 100.25).coordinate(19, 200.5))
+      .add(Record(9, 58).range(-32768).position(13, 14));
   return b;
 }
 

@@ -15,79 +15,79 @@
 namespace kav {
 namespace {
 
-using testing::DatLines;
+using testing::datLines;
 using testing::KavRun;
 using testing::Record;
-using testing::RunKav;
-using testing::SampleScenery;
+using testing::runKav;
+using testing::sampleScenery;
 using testing::SceneryBuilder;
 using testing::TestRun;
 
-KavRun SaveRun(const std::string& input, std::initializer_list<std::string> lines,
+KavRun saveRun(const std::string& input, std::initializer_list<std::string> lines,
                std::map<std::string, std::string> more = {}) {
   more["area.sc1"] = input;
-  more["job.DAT"] = DatLines(lines);
-  return RunKav(more, "job");
+  more["job.DAT"] = datLines(lines);
+  return runKav(more, "job");
 }
 
 TEST(SaveTest, UnchangedInputIsWrittenByteForByte) {
-  const std::string input = SampleScenery().Build();
-  KavRun run = SaveRun(input, {"input", "area", "output", "out", "report", "save", "end"});
+  const std::string input = sampleScenery().build();
+  KavRun run = saveRun(input, {"input", "area", "output", "out", "report", "save", "end"});
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  EXPECT_EQ(run.File("out.sc1"), input);
+  EXPECT_EQ(run.file("out.sc1"), input);
   EXPECT_NE(run.stdoutText.find(" Ref: 2       Instruction: REPORT\n"
                                 "  Attempting to open out.sc1 (output file)\n"
                                 "\n"
                                 " out.sc1:  515 bytes\n"
                                 " Ref: 3       Instruction: SAVE\n"),
             std::string::npos);
-  EXPECT_NE(run.File("job.RPT").find("\n\n out.sc1:  515 bytes\n Ref: 3"), std::string::npos);
+  EXPECT_NE(run.file("job.RPT").find("\n\n out.sc1:  515 bytes\n Ref: 3"), std::string::npos);
 }
 
 TEST(SaveTest, SizeWordIsCorrectedAndGapsAreLeftOut) {
-  const std::string contiguous = SampleScenery().Build();
-  const std::string input = SampleScenery()
-                                .GapAfter(2, "gap")
-                                .GapAfter(4, std::string(7, '>'))
-                                .GapAfter(9, "trailing bytes")
-                                .ClaimedSize(3)
-                                .Build();
-  KavRun run = SaveRun(input, {"input", "area", "output", "out", "report", "save", "end"});
+  const std::string contiguous = sampleScenery().build();
+  const std::string input = sampleScenery()
+                                .gapAfter(2, "gap")
+                                .gapAfter(4, std::string(7, '>'))
+                                .gapAfter(9, "trailing bytes")
+                                .claimedSize(3)
+                                .build();
+  KavRun run = saveRun(input, {"input", "area", "output", "out", "report", "save", "end"});
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  EXPECT_EQ(run.File("out.sc1"), contiguous);
+  EXPECT_EQ(run.file("out.sc1"), contiguous);
 }
 
 TEST(SaveTest, DeletedAndAddedObjectsMoveTheLaterSections) {
   // The first polygon goes, a river and a road are added: every section from
   // the polygons on starts elsewhere, and the additions follow the input
   // objects of their class.
-  const Record river = Record(3, 33).Range(7).Position(50, 60);
-  const Record road = Record(4, 29).Colour(4);
-  TestRun opened(SampleScenery().Build());
-  opened.Open();
+  const Record river = Record(3, 33).range(7).position(50, 60);
+  const Record road = Record(4, 29).colour(4);
+  TestRun opened(sampleScenery().build());
+  opened.open();
   RunState& run = opened.run();
   storeReplacement(run, 2, 1, "");
   ASSERT_EQ(addObject(run, 3, river.bytes()), 2);
   ASSERT_EQ(addObject(run, 4, road.bytes()), 1);
   saveOutputFile(run);
 
-  SceneryBuilder expected = SampleScenery();
-  expected.Add(river).Add(road);
-  std::string file = expected.Build();
-  const int polygon = expected.RecordOffset(2, 1);
+  SceneryBuilder expected = sampleScenery();
+  expected.add(river).add(road);
+  std::string file = expected.build();
+  const int polygon = expected.recordOffset(2, 1);
   file.erase(static_cast<size_t>(polygon), 30);
-  file = testing::WithWord(file, 0, static_cast<uint16_t>(file.size()));
+  file = testing::withWord(file, 0, static_cast<uint16_t>(file.size()));
   for (int k = 3; k <= 9; ++k) {
     file =
-        testing::WithSectionOffset(file, k, static_cast<uint16_t>(expected.SectionOffset(k) - 30));
+        testing::withSectionOffset(file, k, static_cast<uint16_t>(expected.sectionOffset(k) - 30));
   }
-  EXPECT_EQ(opened.FileText("out.sc1"), file);
-  EXPECT_TRUE(opened.ReportText().ends_with(" " + run.settings.outputName + ":  " +
+  EXPECT_EQ(opened.fileText("out.sc1"), file);
+  EXPECT_TRUE(opened.reportText().ends_with(" " + run.settings.outputName + ":  " +
                                             std::to_string(file.size()) + " bytes\n"));
 }
 
 TEST(SaveTest, DiagnoseWritesTheSectionLines) {
-  KavRun run = SaveRun(SampleScenery().Build(),
+  KavRun run = saveRun(sampleScenery().build(),
                        {"input", "area", "output", "out", "diagnose", "report", "save", "end"});
   const std::string expected =
       " 1            28            8B\n"
@@ -101,19 +101,19 @@ TEST(SaveTest, DiagnoseWritesTheSectionLines) {
       " 9            1C8           203\n"
       "\n"
       " out.sc1:  515 bytes\n";
-  EXPECT_NE(run.File("job.RPT").find(expected), std::string::npos) << run.File("job.RPT");
+  EXPECT_NE(run.file("job.RPT").find(expected), std::string::npos) << run.file("job.RPT");
   EXPECT_EQ(run.stdoutText.find(" 1            28"), std::string::npos);
 }
 
 TEST(SaveTest, LaterSaveRecreatesTheFileItNames) {
-  const std::string input = SampleScenery().Build();
-  KavRun run = SaveRun(input,
+  const std::string input = sampleScenery().build();
+  KavRun run = saveRun(input,
                        {"input", "area", "output", "out", "report", "save", "save", "output",
                         "second", "save", "end"},
                        {{"second.sc1", std::string(2000, 'Q')}});
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  EXPECT_EQ(run.File("out.sc1"), input);
-  EXPECT_EQ(run.File("second.sc1"), input);
+  EXPECT_EQ(run.file("out.sc1"), input);
+  EXPECT_EQ(run.file("second.sc1"), input);
   EXPECT_NE(run.stdoutText.find(" second.sc1:  515 bytes\n"), std::string::npos);
 }
 
@@ -144,7 +144,7 @@ TEST(SaveTest, RefusalsWriteNothingAndTheRunGoesOn) {
        "Output file cannot be the same as temporary file, please correct.",
        true},
   };
-  const std::string input = SampleScenery().Build();
+  const std::string input = sampleScenery().build();
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> lines = {"input", "area", "delprompt", "report"};
@@ -152,34 +152,34 @@ TEST(SaveTest, RefusalsWriteNothingAndTheRunGoesOn) {
     lines.insert(lines.end(), {"save", "end"});
     std::string dat;
     for (const std::string& l : lines) dat += l + "\r\n";
-    KavRun run = RunKav({{"area.sc1", input}, {"job.DAT", dat}}, "job");
+    KavRun run = runKav({{"area.sc1", input}, {"job.DAT", dat}}, "job");
     EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
     EXPECT_NE(run.stdoutText.find((c.bell ? "\a" : "") + c.message + "\n Ref:"), std::string::npos)
         << run.stdoutText;
-    EXPECT_NE(run.File("job.RPT").find("\n" + c.message + "\n Ref:"), std::string::npos);
+    EXPECT_NE(run.file("job.RPT").find("\n" + c.message + "\n Ref:"), std::string::npos);
     EXPECT_EQ(run.stdoutText.find("(output file)\n\n"), std::string::npos);
-    EXPECT_EQ(run.File("area.sc1"), input);
-    EXPECT_EQ(run.File("job.DAT"), dat);
-    EXPECT_FALSE(run.Has("kav.xxx"));
+    EXPECT_EQ(run.file("area.sc1"), input);
+    EXPECT_EQ(run.file("job.DAT"), dat);
+    EXPECT_FALSE(run.has("kav.xxx"));
   }
 }
 
 TEST(SaveTest, OutputOverTheFormatsLimitIsRefused) {
   SceneryBuilder builder;
-  for (int i = 0; i < 3; ++i) builder.Add(Record(9, 30000));
+  for (int i = 0; i < 3; ++i) builder.add(Record(9, 30000));
   KavRun run =
-      SaveRun(builder.Build(), {"input", "area", "output", "out", "report", "save", "end"});
+      saveRun(builder.build(), {"input", "area", "output", "out", "report", "save", "end"});
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_NE(run.stdoutText.find(" SAVE aborted, output too large: 90043 bytes\n"),
             std::string::npos);
-  EXPECT_FALSE(run.Has("out.sc1"));
+  EXPECT_FALSE(run.has("out.sc1"));
 }
 
 TEST(SaveTest, SizeLimitSavesAndEndsTheRun) {
-  const SceneryBuilder sample = SampleScenery();
+  const SceneryBuilder sample = sampleScenery();
   // 515 bytes against a limit of 500: the item after the one that opened the
   // files saves and ends the run.
-  KavRun run = SaveRun(sample.Build(), {"input", "area", "output", "out", "filesize", "500",
+  KavRun run = saveRun(sample.build(), {"input", "area", "output", "out", "filesize", "500",
                                         "report", "report", "poly"});
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_NE(run.stdoutText.find("Instruction: REPORT\n"
@@ -188,28 +188,28 @@ TEST(SaveTest, SizeLimitSavesAndEndsTheRun) {
             std::string::npos)
       << run.stdoutText;
   EXPECT_TRUE(run.stdoutText.ends_with(" out.sc1:  515 bytes\n\n KAV ver 03 [E]\n"));
-  EXPECT_EQ(run.File("out.sc1"), sample.Build());
+  EXPECT_EQ(run.file("out.sc1"), sample.build());
 
   // A deletion brings the size under the limit; a lower limit ends the run.
-  run = SaveRun(sample.Build(), {"input", "area", "output", "out", "filesize", "460", "delete",
+  run = saveRun(sample.build(), {"input", "area", "output", "out", "filesize", "460", "delete",
                                  "9, 1", "report", "filesize", "100", "report", "report"});
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  std::string report = run.File("job.RPT");
+  std::string report = run.file("job.RPT");
   EXPECT_NE(report.find(" Instruction: FILESIZE\n"
                         "*** Exceeding filesize limit, instruction skipped ***\n"),
             std::string::npos);
   EXPECT_EQ(report.find("*** Exceeding"), report.rfind("*** Exceeding"));
-  const std::string expected = sample.Build().substr(0, sample.RecordOffset(9, 1)) + "y";
-  EXPECT_EQ(run.File("out.sc1").substr(2), expected.substr(2));
-  EXPECT_EQ(testing::WordOf(run.File("out.sc1"), 0), 457);
+  const std::string expected = sample.build().substr(0, sample.recordOffset(9, 1)) + "y";
+  EXPECT_EQ(run.file("out.sc1").substr(2), expected.substr(2));
+  EXPECT_EQ(testing::wordOf(run.file("out.sc1"), 0), 457);
 }
 
 TEST(SaveTest, SizeLimitSaveRefusedByTheUserEndsWithoutOutput) {
   // The deletion leaves 457 bytes against a limit of 100: the next item asks,
   // is refused and the run ends normally with nothing written.
   KavRun run =
-      RunKav({{"area.sc1", SampleScenery().Build()},
-              {"job.DAT", DatLines({"input", "area", "output", "out", "delprompt", "filesize",
+      runKav({{"area.sc1", sampleScenery().build()},
+              {"job.DAT", datLines({"input", "area", "output", "out", "delprompt", "filesize",
                                     "100", "delete", "9, 1", "report", "end"})}},
              "job", "n\n");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
@@ -219,10 +219,10 @@ TEST(SaveTest, SizeLimitSaveRefusedByTheUserEndsWithoutOutput) {
                                " SAVE aborted by user\n"
                                "\n KAV ver 03 [E]\n"))
       << run.stdoutText;
-  EXPECT_TRUE(run.File("job.RPT").ends_with(
+  EXPECT_TRUE(run.file("job.RPT").ends_with(
       "*** Exceeding filesize limit, instruction skipped ***\n SAVE aborted by user\n"));
-  EXPECT_FALSE(run.Has("out.sc1"));
-  EXPECT_FALSE(run.Has("kav.xxx"));
+  EXPECT_FALSE(run.has("out.sc1"));
+  EXPECT_FALSE(run.has("kav.xxx"));
 }
 
 TEST(SaveTest, DeletionQuestionComesAfterTheRefusals) {
@@ -232,32 +232,32 @@ TEST(SaveTest, DeletionQuestionComesAfterTheRefusals) {
   };
   for (const Case& c : {Case{"n\n", false}, Case{" Y \n", true}, Case{"", false}}) {
     SCOPED_TRACE(c.answers);
-    TestRun opened(SampleScenery().Build(), c.answers);
-    opened.Open();
+    TestRun opened(sampleScenery().build(), c.answers);
+    opened.open();
     RunState& run = opened.run();
     storeReplacement(run, 9, 1, "");
     run.pendingDeletionConfirm = true;
-    const size_t consoleBefore = opened.ConsoleText().size();
+    const size_t consoleBefore = opened.consoleText().size();
     saveOutputFile(run);
-    std::string console = opened.ConsoleText().substr(consoleBefore);
+    std::string console = opened.consoleText().substr(consoleBefore);
     EXPECT_TRUE(console.starts_with("\a\n  You are about to delete some elements. Proceed? (Y/N)"))
         << console;
-    EXPECT_EQ(opened.Exists("out.sc1"), c.saved);
+    EXPECT_EQ(opened.exists("out.sc1"), c.saved);
     if (c.saved) {
-      EXPECT_EQ(testing::WordOf(opened.FileText("out.sc1"), 0), 457);
+      EXPECT_EQ(testing::wordOf(opened.fileText("out.sc1"), 0), 457);
       EXPECT_TRUE(run.pendingDeletionConfirm);
     } else {
       EXPECT_TRUE(console.ends_with("\n SAVE aborted by user\n"));
-      EXPECT_TRUE(opened.ReportText().ends_with("\n SAVE aborted by user\n"));
+      EXPECT_TRUE(opened.reportText().ends_with("\n SAVE aborted by user\n"));
     }
   }
   // No question when the save is refused anyway.
-  TestRun opened(SampleScenery().Build(), "y\n");
+  TestRun opened(sampleScenery().build(), "y\n");
   opened.run().settings.outputName = "";
-  opened.Open();
+  opened.open();
   opened.run().pendingDeletionConfirm = true;
   saveOutputFile(opened.run());
-  EXPECT_EQ(opened.ConsoleText().find("Proceed?"), std::string::npos);
+  EXPECT_EQ(opened.consoleText().find("Proceed?"), std::string::npos);
 }
 
 TEST(SaveTest, FailureWhileWritingLeavesNoPartOfTheOutput) {
@@ -269,14 +269,14 @@ TEST(SaveTest, FailureWhileWritingLeavesNoPartOfTheOutput) {
   };
   for (const Case& c : {Case{"temporary file", true}, Case{"input file", false}}) {
     SCOPED_TRACE(c.name);
-    TestRun opened(SampleScenery().Build());
-    opened.Open();
+    TestRun opened(sampleScenery().build());
+    opened.open();
     RunState& run = opened.run();
     if (c.replaced) {
       storeReplacement(run, 9, 1, Record(9, 30).bytes());
-      run.files.temporary.Close();
+      run.files.temporary.close();
     } else {
-      run.files.input.Close();
+      run.files.input.close();
     }
     try {
       saveOutputFile(run);
@@ -284,7 +284,7 @@ TEST(SaveTest, FailureWhileWritingLeavesNoPartOfTheOutput) {
     } catch (const RunEnded& ended) {
       EXPECT_EQ(ended.exitCode, kExitEnvironment);
     }
-    EXPECT_FALSE(opened.Exists("out.sc1"));
+    EXPECT_FALSE(opened.exists("out.sc1"));
   }
 }
 

@@ -54,22 +54,22 @@ TEST(SceneryFormatTest, PerClassFields) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.k);
-    EXPECT_EQ(PositionFieldsOf(r.k).east, r.east);
-    EXPECT_EQ(PositionFieldsOf(r.k).north, r.north);
-    EXPECT_EQ(ColourByteOffset(r.k), r.colour);
-    EXPECT_EQ(WindowSize(r.k), r.window);
+    EXPECT_EQ(positionFieldsOf(r.k).east, r.east);
+    EXPECT_EQ(positionFieldsOf(r.k).north, r.north);
+    EXPECT_EQ(colourByteOffset(r.k), r.colour);
+    EXPECT_EQ(windowSize(r.k), r.window);
   }
 }
 
 TEST(SceneryFormatTest, TagCommandNeedsAllThreeBytes) {
   std::string record(28, '\0');
-  EXPECT_FALSE(HasTagCommand(record));
+  EXPECT_FALSE(hasTagCommand(record));
   record[23] = 0x0B;
   record[24] = 0x05;
-  EXPECT_TRUE(HasTagCommand(record));
+  EXPECT_TRUE(hasTagCommand(record));
   record[25] = 0x01;
-  EXPECT_FALSE(HasTagCommand(record));
-  EXPECT_FALSE(HasTagCommand(std::string("\x00\x0B\x05", 3)));
+  EXPECT_FALSE(hasTagCommand(record));
+  EXPECT_FALSE(hasTagCommand(std::string("\x00\x0B\x05", 3)));
 }
 
 // Six bytes that are never examined, whatever they hold.
@@ -103,7 +103,7 @@ TEST(ReplaceCode37Test, StepsOverKnownCommandsAndTagsColourCommands) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(replaceCode37Commands(opened.run(), c.body), c.expected);
   }
-  EXPECT_EQ(opened.ConsoleText(), "");
+  EXPECT_EQ(opened.consoleText(), "");
 }
 
 TEST(ReplaceCode37Test, UnknownCodeEndsTheRun) {
@@ -117,7 +117,7 @@ TEST(ReplaceCode37Test, UnknownCodeEndsTheRun) {
     } catch (const RunEnded& ended) {
       EXPECT_EQ(ended.exitCode, kExitBadScenery);
     }
-    EXPECT_EQ(opened.ConsoleText(), "Corrupt file\n");
+    EXPECT_EQ(opened.consoleText(), "Corrupt file\n");
   }
 }
 

@@ -15,11 +15,11 @@
 namespace kav {
 namespace {
 
-using testing::DatLines;
+using testing::datLines;
 using testing::KavRun;
 using testing::Record;
-using testing::RunKav;
-using testing::SampleScenery;
+using testing::runKav;
+using testing::sampleScenery;
 using testing::SceneryBuilder;
 
 const std::string kListing =
@@ -104,7 +104,7 @@ const std::string kConsole =
     "             Total: 10 \n";
 
 // The listing without its " Checkout:" lines.
-std::string WithoutCheckout(const std::string& listing) {
+std::string withoutCheckout(const std::string& listing) {
   std::string out;
   size_t pos = 0;
   while (pos < listing.size()) {
@@ -116,65 +116,65 @@ std::string WithoutCheckout(const std::string& listing) {
 }
 
 // The console from the report file's opening line on.
-std::string ConsoleFromReport(const KavRun& run) {
+std::string consoleFromReport(const KavRun& run) {
   size_t at = run.stdoutText.find("  Attempting to open job.RPT");
   return at == std::string::npos ? run.stdoutText : run.stdoutText.substr(at);
 }
 
 TEST(ListingTest, EveryClassWithDiagnose) {
-  KavRun run = RunKav({{"area.sc1", SampleScenery().Build()},
-                       {"job.DAT", DatLines({"input", "area", "output", "out", "diagnose", "report",
+  KavRun run = runKav({{"area.sc1", sampleScenery().build()},
+                       {"job.DAT", datLines({"input", "area", "output", "out", "diagnose", "report",
                                              "report", "end"})}},
                       "job");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  const std::string report = run.File("job.RPT");
+  const std::string report = run.file("job.RPT");
   EXPECT_EQ(report.substr(0, kListing.size()), kListing);
-  std::string console = ConsoleFromReport(run);
+  std::string console = consoleFromReport(run);
   EXPECT_EQ(console.substr(0, kConsole.size()), kConsole);
   // A second action opens nothing again.
   EXPECT_EQ(console.find("Attempting", kConsole.size()), std::string::npos);
-  EXPECT_FALSE(run.Has("out.sc1"));
-  EXPECT_FALSE(run.Has("kav.xxx"));
+  EXPECT_FALSE(run.has("out.sc1"));
+  EXPECT_FALSE(run.has("kav.xxx"));
 }
 
 TEST(ListingTest, WithoutDiagnoseNoCheckoutLines) {
-  KavRun run = RunKav({{"area.sc1", SampleScenery().Build()},
-                       {"job.DAT", DatLines({"input", "area", "output", "out", "report"})}},
+  KavRun run = runKav({{"area.sc1", sampleScenery().build()},
+                       {"job.DAT", datLines({"input", "area", "output", "out", "report"})}},
                       "job");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  const std::string expected = WithoutCheckout(kListing);
-  EXPECT_EQ(run.File("job.RPT").substr(0, expected.size()), expected);
+  const std::string expected = withoutCheckout(kListing);
+  EXPECT_EQ(run.file("job.RPT").substr(0, expected.size()), expected);
 }
 
 TEST(ListingTest, ReportOnlyEndsAfterTheListing) {
   KavRun run =
-      RunKav({{"area.sc1", SampleScenery().Build()}, {"EZC.DAT", DatLines({"report", "poly"})}},
+      runKav({{"area.sc1", sampleScenery().build()}, {"EZC.DAT", datLines({"report", "poly"})}},
              "AREA.SC1 /r");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  std::string expected = WithoutCheckout(kListing);
+  std::string expected = withoutCheckout(kListing);
   expected.replace(expected.find("job.RPT"), 7, "EZC.RPT");
   expected.replace(expected.find("out.sc1"), 7, "EZC.sc1");
-  EXPECT_EQ(run.File("EZC.RPT"), expected);
-  EXPECT_FALSE(run.Has("EZC.sc1"));
-  EXPECT_FALSE(run.Has("kav.xxx"));
+  EXPECT_EQ(run.file("EZC.RPT"), expected);
+  EXPECT_FALSE(run.has("EZC.sc1"));
+  EXPECT_FALSE(run.has("kav.xxx"));
   EXPECT_TRUE(run.stdoutText.ends_with("             Total: 10 \n\n KAV ver 03 [E]\n"));
 }
 
 TEST(WorkingFilesTest, EarlierOutputIsDeletedAndSizeWordNotChecked) {
-  KavRun run = RunKav({{"area.sc1", SampleScenery().ClaimedSize(3).Build()},
+  KavRun run = runKav({{"area.sc1", sampleScenery().claimedSize(3).build()},
                        {"out.sc1", "old output"},
-                       {"job.DAT", DatLines({"input", "area", "output", "out", "report"})}},
+                       {"job.DAT", datLines({"input", "area", "output", "out", "report"})}},
                       "job");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
-  EXPECT_FALSE(run.Has("out.sc1"));
+  EXPECT_FALSE(run.has("out.sc1"));
 }
 
 TEST(WorkingFilesTest, EmptyOutputNameSkipsTheOutputFile) {
   for (const char* outdir : {"sub", "sub/"}) {
     SCOPED_TRACE(outdir);
-    KavRun run = RunKav({{"area.sc1", SampleScenery().Build()},
+    KavRun run = runKav({{"area.sc1", sampleScenery().build()},
                          {"sub/keep", ""},
-                         {"job.DAT", DatLines({"input", "area", "outdir", outdir, "report"})}},
+                         {"job.DAT", datLines({"input", "area", "outdir", outdir, "report"})}},
                         "job");
     EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
     std::string dir = std::string(outdir) == "sub" ? "sub\\" : "sub/";
@@ -182,7 +182,7 @@ TEST(WorkingFilesTest, EmptyOutputNameSkipsTheOutputFile) {
                                   "kav.xxx (temporary file)\n"
                                   "  Attempting to open area.sc1 (input file)\n"),
               std::string::npos);
-    EXPECT_NE(run.File("job.RPT").find(" Created file.. " + dir + "\n"), std::string::npos);
+    EXPECT_NE(run.file("job.RPT").find(" Created file.. " + dir + "\n"), std::string::npos);
   }
 }
 
@@ -193,63 +193,63 @@ struct FatalCase {
 };
 
 // The sample file with a few bytes changed.
-std::string SampleWith(size_t at, const std::string& bytes) {
-  std::string file = SampleScenery().Build();
+std::string sampleWith(size_t at, const std::string& bytes) {
+  std::string file = sampleScenery().build();
   file.replace(at, bytes.size(), bytes);
   return file;
 }
 
 TEST(WorkingFilesTest, FatalInputConditions) {
-  const SceneryBuilder sample = SampleScenery();
-  const int polygon = sample.RecordOffset(2, 1);
-  const int building = sample.RecordOffset(9, 1);
+  const SceneryBuilder sample = sampleScenery();
+  const int polygon = sample.recordOffset(2, 1);
+  const int building = sample.recordOffset(9, 1);
   const std::string bad = "\a Bad source file request...\n";
   const FatalCase cases[] = {
-      {"49 bytes", SceneryBuilder().HeaderLength(40).Build(), bad},
+      {"49 bytes", SceneryBuilder().headerLength(40).build(), bad},
       {"missing input", "", bad},
-      {"class-1 offset below 26", testing::WithSectionOffset(sample.Build(), 1, 25), bad},
-      {"lead byte 32", SampleWith(polygon, " "),
+      {"class-1 offset below 26", testing::withSectionOffset(sample.build(), 1, 25), bad},
+      {"lead byte 32", sampleWith(polygon, " "),
        "\aCorrupt file; cannot proceed [hcode: 32 / " + std::to_string(polygon + 1) + " \n"},
-      {"record length 0", SampleWith(polygon + 1, std::string(2, '\0')),
+      {"record length 0", sampleWith(polygon + 1, std::string(2, '\0')),
        "\aCorrupt file; cannot proceed [hcode: 62 / " + std::to_string(polygon + 1) + " \n"},
-      {"negative record length", SampleWith(polygon + 1, std::string("\x00\x80", 2)),
+      {"negative record length", sampleWith(polygon + 1, std::string("\x00\x80", 2)),
        "\aCorrupt file; cannot proceed [hcode: 62 / " + std::to_string(polygon + 1) + " \n"},
-      {"length that misses the next record", SampleWith(polygon + 1, "\x1D"),
+      {"length that misses the next record", sampleWith(polygon + 1, "\x1D"),
        "\aCorrupt file; cannot proceed [hcode: 0 / " + std::to_string(polygon + 29 + 1) + " \n"},
-      {"section past the end", testing::WithSectionOffset(sample.Build(), 9, 60000),
+      {"section past the end", testing::withSectionOffset(sample.build(), 9, 60000),
        "\aCorrupt file; cannot proceed [hcode: 0 / 60001 \n"},
-      {"missing last end marker", testing::Truncated(sample.Build(), building + 58),
+      {"missing last end marker", testing::truncated(sample.build(), building + 58),
        "\aCorrupt file; cannot proceed [hcode: 0 / " + std::to_string(building + 58 + 1) + " \n"},
   };
   for (const FatalCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::map<std::string, std::string> files = {
-        {"job.DAT", DatLines({"input", "area", "output", "out", "report", "save"})}};
+        {"job.DAT", datLines({"input", "area", "output", "out", "report", "save"})}};
     if (!c.input.empty()) files["area.sc1"] = c.input;
-    KavRun run = RunKav(files, "job");
+    KavRun run = runKav(files, "job");
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_TRUE(run.stdoutText.ends_with(c.console)) << run.stdoutText;
     EXPECT_EQ(run.stdoutText.find(" KAV ver 03 [E]", 10), std::string::npos);
-    EXPECT_TRUE(run.Has("kav.xxx"));
-    EXPECT_FALSE(run.Has("out.sc1"));
+    EXPECT_TRUE(run.has("kav.xxx"));
+    EXPECT_FALSE(run.has("out.sc1"));
     if (!c.input.empty()) {
-      EXPECT_EQ(run.File("area.sc1"), c.input);
+      EXPECT_EQ(run.file("area.sc1"), c.input);
     }
   }
 }
 
 TEST(WorkingFilesTest, BadSourceComesBeforeTheSourceLine) {
-  KavRun run = RunKav({{"area.sc1", SceneryBuilder().HeaderLength(40).Build()},
-                       {"job.DAT", DatLines({"input", "area", "report"})}},
+  KavRun run = runKav({{"area.sc1", SceneryBuilder().headerLength(40).build()},
+                       {"job.DAT", datLines({"input", "area", "report"})}},
                       "job");
   EXPECT_TRUE(run.stdoutText.ends_with(
       "  Attempting to open area.sc1 (input file)\n\a Bad source file request...\n"));
-  EXPECT_EQ(run.File("job.RPT"), " KAV ver 03 [E]\n\n This file..... job.RPT\n");
+  EXPECT_EQ(run.file("job.RPT"), " KAV ver 03 [E]\n\n This file..... job.RPT\n");
 }
 
 TEST(WorkingFilesTest, FiftyBytesAreEnough) {
-  KavRun run = RunKav({{"area.sc1", SceneryBuilder().HeaderLength(41).Build()},
-                       {"job.DAT", DatLines({"input", "area", "report"})}},
+  KavRun run = runKav({{"area.sc1", SceneryBuilder().headerLength(41).build()},
+                       {"job.DAT", datLines({"input", "area", "report"})}},
                       "job");
   EXPECT_EQ(run.exitStatus, 0) << run.stdoutText;
   EXPECT_NE(run.stdoutText.find("             Total: 0 \n"), std::string::npos);
@@ -257,7 +257,7 @@ TEST(WorkingFilesTest, FiftyBytesAreEnough) {
 
 TEST(WorkingFilesTest, InputThatIsADirectoryIsABadSource) {
   KavRun run =
-      RunKav({{"area.sc1/x", ""}, {"job.DAT", DatLines({"input", "area", "report"})}}, "job");
+      runKav({{"area.sc1/x", ""}, {"job.DAT", datLines({"input", "area", "report"})}}, "job");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(run.stdoutText.ends_with("\a Bad source file request...\n"));
 }
@@ -268,24 +268,24 @@ TEST(WorkingFilesTest, ClassLimitOfObjects) {
   for (int count : {32767, 32768}) {
     SCOPED_TRACE(count);
     SceneryBuilder builder;
-    for (int i = 0; i < count; ++i) builder.Add(Record(9, 3));
-    KavRun run = RunKav(
-        {{"area.sc1", builder.Build()}, {"job.DAT", DatLines({"input", "area", "report"})}}, "job");
+    for (int i = 0; i < count; ++i) builder.add(Record(9, 3));
+    KavRun run = runKav(
+        {{"area.sc1", builder.build()}, {"job.DAT", datLines({"input", "area", "report"})}}, "job");
     if (count == 32767) {
       EXPECT_EQ(run.exitStatus, 0);
       EXPECT_NE(run.stdoutText.find(" # of building [9]:  32767 \n"), std::string::npos);
     } else {
       EXPECT_EQ(run.exitStatus, 1);
       EXPECT_TRUE(run.stdoutText.ends_with("\aCorrupt file; cannot proceed [hcode: 62 / " +
-                                           std::to_string(builder.RecordOffset(9, 32768) + 1) +
+                                           std::to_string(builder.recordOffset(9, 32768) + 1) +
                                            " \n"));
     }
   }
 }
 
 TEST(WorkingFilesTest, TemporaryFileThatCannotBeOpenedIsAnEnvironmentError) {
-  KavRun run = RunKav({{"area.sc1", SampleScenery().Build()},
-                       {"job.DAT", DatLines({"input", "area", "outdir", "nodir", "report"})}},
+  KavRun run = runKav({{"area.sc1", sampleScenery().build()},
+                       {"job.DAT", datLines({"input", "area", "outdir", "nodir", "report"})}},
                       "job");
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_EQ(run.stderrText,
@@ -293,20 +293,20 @@ TEST(WorkingFilesTest, TemporaryFileThatCannotBeOpenedIsAnEnvironmentError) {
 }
 
 TEST(WorkingFilesTest, OutputNamingTheInputEndsTheRun) {
-  const std::string input = SampleScenery().Build();
-  KavRun run = RunKav({{"area.sc1", input},
-                       {"job.DAT", DatLines({"input", "area", "output", "AREA.sc1", "report"})}},
+  const std::string input = sampleScenery().build();
+  KavRun run = runKav({{"area.sc1", input},
+                       {"job.DAT", datLines({"input", "area", "output", "AREA.sc1", "report"})}},
                       "job");
   // AREA.sc1 is a name of its own on a file system that keeps letter case.
   EXPECT_EQ(run.exitStatus, 0);
-  run = RunKav({{"area.sc1", input},
-                {"job.DAT", DatLines({"input", "AREA.SC1", "output", "area.sc1", "report"})}},
+  run = runKav({{"area.sc1", input},
+                {"job.DAT", datLines({"input", "AREA.SC1", "output", "area.sc1", "report"})}},
                "job");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(
       run.stdoutText.ends_with("  Attempting to open kav.xxx (temporary file)\n"
                                "\aOutput file cannot be the same as input, please correct.\n"));
-  EXPECT_EQ(run.File("area.sc1"), input);
+  EXPECT_EQ(run.file("area.sc1"), input);
 }
 
 // A clash found while opening, by the settings that make it.
@@ -374,19 +374,19 @@ TEST(WorkingFilesTest, FilesItCreatesAreNoFilesItReads) {
   };
   for (const ClashCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::TestRun opened(SampleScenery().Build());
-    const std::string kept = c.kept.empty() ? "" : opened.FileText(c.kept);
+    testing::TestRun opened(sampleScenery().build());
+    const std::string kept = c.kept.empty() ? "" : opened.fileText(c.kept);
     c.arrange(opened.run(), opened.dir());
     try {
-      opened.Open();
+      opened.open();
       ADD_FAILURE() << "the files were opened";
     } catch (const RunEnded& ended) {
       EXPECT_EQ(ended.exitCode, kExitBadScenery);
     }
-    EXPECT_TRUE(opened.ConsoleText().ends_with(" file)\n\a" + c.console + "\n"))
-        << opened.ConsoleText();
+    EXPECT_TRUE(opened.consoleText().ends_with(" file)\n\a" + c.console + "\n"))
+        << opened.consoleText();
     if (!c.kept.empty()) {
-      EXPECT_EQ(opened.FileText(c.kept), kept);
+      EXPECT_EQ(opened.fileText(c.kept), kept);
     }
   }
 }

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
+std::string readAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -25,7 +25,7 @@ std::string ReadAll(const fs::path& p) {
 
 }  // namespace
 
-const std::string& KavRun::File(const std::string& name) const {
+const std::string& KavRun::file(const std::string& name) const {
   static const std::string kMissing;
   auto it = files.find(name);
   if (it == files.end()) {
@@ -49,23 +49,23 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
-void TempDir::Write(const std::string& name, const std::string& bytes) const {
+void TempDir::write(const std::string& name, const std::string& bytes) const {
   fs::path p = fs::path(path_) / name;
   fs::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-KavRun RunKav(const std::map<std::string, std::string>& files, const std::string& args,
+KavRun runKav(const std::map<std::string, std::string>& files, const std::string& args,
               const std::string& stdinText) {
   TempDir dir;
-  for (const auto& [name, bytes] : files) dir.Write(name, bytes);
-  return RunKavIn(dir, args, stdinText, /*collectFiles=*/true);
+  for (const auto& [name, bytes] : files) dir.write(name, bytes);
+  return runKavIn(dir, args, stdinText, /*collectFiles=*/true);
 }
 
-KavRun RunKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
+KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
                 bool collectFiles) {
-  dir.Write(".stdin", stdinText);
+  dir.write(".stdin", stdinText);
   std::vector<std::string> words;
   std::istringstream split(args);
   for (std::string w; split >> w;) words.push_back(w);
@@ -92,19 +92,19 @@ KavRun RunKavIn(const TempDir& dir, const std::string& args, const std::string& 
   run.maxResidentKb = usage.ru_maxrss;
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   fs::path root(dir.path());
-  run.stdoutText = ReadAll(root / ".stdout");
-  run.stderrText = ReadAll(root / ".stderr");
+  run.stdoutText = readAll(root / ".stdout");
+  run.stderrText = readAll(root / ".stderr");
   if (!collectFiles) return run;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     std::string rel = fs::relative(entry.path(), root).string();
     if (rel == ".stdin" || rel == ".stdout" || rel == ".stderr") continue;
-    run.files[rel] = ReadAll(entry.path());
+    run.files[rel] = readAll(entry.path());
   }
   return run;
 }
 
-std::string DatLines(std::initializer_list<std::string> lines) {
+std::string datLines(std::initializer_list<std::string> lines) {
   std::string out;
   for (const std::string& line : lines) out += line + "\r\n";
   return out;

@@ -18,8 +18,8 @@ struct KavRun {
   std::map<std::string, std::string> files;
 
   // The file's bytes, or "" with a test failure when it is missing.
-  const std::string& File(const std::string& name) const;
-  bool Has(const std::string& name) const { return files.count(name) != 0; }
+  const std::string& file(const std::string& name) const;
+  bool has(const std::string& name) const { return files.count(name) != 0; }
 };
 
 // A directory that is removed with everything in it when it goes.
@@ -31,7 +31,7 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
   // Writes a file (creating folders on its relative path).
-  void Write(const std::string& name, const std::string& bytes) const;
+  void write(const std::string& name, const std::string& bytes) const;
 
  private:
   std::string path_;
@@ -39,18 +39,18 @@ class TempDir {
 
 // Runs kav with `args` (one shell-free argument list, split on blanks) in a
 // new temporary directory holding `files`, with `stdinText` as its input.
-KavRun RunKav(const std::map<std::string, std::string>& files, const std::string& args,
+KavRun runKav(const std::map<std::string, std::string>& files, const std::string& args,
               const std::string& stdinText = "");
 
 // Runs kav in `dir` as it is. Without collectFiles, `files` stays empty and
 // the test process reads nothing back (for runs on large files). The peak
 // memory of the run includes that of the test process when it forks, so keep
 // large inputs on disk, not in memory.
-KavRun RunKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
+KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
                 bool collectFiles);
 
 // Instruction-file text from lines: each line gets CR LF.
-std::string DatLines(std::initializer_list<std::string> lines);
+std::string datLines(std::initializer_list<std::string> lines);
 
 }  // namespace kav::testing
 

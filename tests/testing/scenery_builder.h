@@ -22,7 +22,7 @@
 namespace kav::testing {
 
 // The 4-byte coordinate code of a position in [0, 65536).
-std::string CoordinateCode(double position);
+std::string coordinateCode(double position);
 
 // One object record: the lead byte '>', the length word and zero bytes up to
 // `length` in all. Every setter writes inside the record only; a field that
@@ -32,18 +32,18 @@ class Record {
   // REQUIRES: 1 <= k <= 9, length >= 3.
   Record(int k, int length);
 
-  Record& Range(int16_t range);                 // offsets 7-8
-  Record& Position(double east, double north);  // the class's position fields
-  Record& Colour(int colour);                   // the class's colour byte, if any
+  Record& range(int16_t range);                 // offsets 7-8
+  Record& position(double east, double north);  // the class's position fields
+  Record& colour(int colour);                   // the class's colour byte, if any
   // The tag command 0B 05 00 t1 t2 at offset 23.
-  Record& Tag(uint8_t t1, uint8_t t2);
+  Record& tag(uint8_t t1, uint8_t t2);
   // Tagged navaid fields: upper words of the North and East codes at 3 and
   // 5, frequency bytes at 31 (after the point) and 32 (before it).
-  Record& NavaidWords(uint16_t north, uint16_t east);
-  Record& Frequency(uint8_t whole, uint8_t fraction);
-  Record& Byte(int at, uint8_t v);
-  Record& Word(int at, uint16_t v);
-  Record& Coordinate(int at, double position);
+  Record& navaidWords(uint16_t north, uint16_t east);
+  Record& frequency(uint8_t whole, uint8_t fraction);
+  Record& byte(int at, uint8_t v);
+  Record& word(int at, uint16_t v);
+  Record& coordinate(int at, double position);
 
   int objectClass() const { return class_; }
   const std::string& bytes() const { return bytes_; }
@@ -57,28 +57,28 @@ class SceneryBuilder {
  public:
   SceneryBuilder();
 
-  SceneryBuilder& Centre(double east, double north);
+  SceneryBuilder& centre(double east, double north);
   // The header's length, i.e. the class-1 section offset (default 34).
   // Bytes from 34 on are zero. REQUIRES: n >= 34.
-  SceneryBuilder& HeaderLength(int n);
+  SceneryBuilder& headerLength(int n);
   // Appends a record to the section of its class.
-  SceneryBuilder& Add(const Record& record);
+  SceneryBuilder& add(const Record& record);
   // Appends raw bytes (a record or anything else) to section k, before its
   // end marker.
-  SceneryBuilder& AddBytes(int k, const std::string& bytes);
+  SceneryBuilder& addBytes(int k, const std::string& bytes);
   // Bytes placed right after the end marker of section k (outside every
   // section; after class 9 they trail the file).
-  SceneryBuilder& GapAfter(int k, const std::string& bytes);
+  SceneryBuilder& gapAfter(int k, const std::string& bytes);
   // Writes this value into the header's size word instead of the length.
-  SceneryBuilder& ClaimedSize(uint16_t size);
+  SceneryBuilder& claimedSize(uint16_t size);
 
   // The file: header, sections 1-9 in order, each with its end marker.
-  std::string Build() const;
+  std::string build() const;
 
   // File offsets in the built file: of section k, and of record i (1-based)
   // of section k.
-  int SectionOffset(int k) const;
-  int RecordOffset(int k, int i) const;
+  int sectionOffset(int k) const;
+  int recordOffset(int k, int i) const;
 
  private:
   int header_length_ = 34;
@@ -90,13 +90,13 @@ class SceneryBuilder {
 };
 
 // Spoiling a built file.
-std::string Truncated(std::string file, size_t length);
-std::string WithByte(std::string file, size_t at, uint8_t v);
-std::string WithWord(std::string file, size_t at, uint16_t v);
+std::string truncated(std::string file, size_t length);
+std::string withByte(std::string file, size_t at, uint8_t v);
+std::string withWord(std::string file, size_t at, uint16_t v);
 // The header's section-offset word of class k (at 6 + 2k).
-std::string WithSectionOffset(std::string file, int k, uint16_t offset);
+std::string withSectionOffset(std::string file, int k, uint16_t offset);
 // Read back the unsigned word at `at` (0 past the end).
-int WordOf(const std::string& file, size_t at);
+int wordOf(const std::string& file, size_t at);
 
 }  // namespace kav::testing
 

@@ -17,8 +17,8 @@ TestRun::TestRun(const std::string& scenery, const std::string& answers)
   std::rewind(in_);
   run_.console = Console(out_, in_);
   initRunTables(run_);
-  dir_.Write("in.sc1", scenery);
-  dir_.Write("job.DAT", "end\r\n");
+  dir_.write("in.sc1", scenery);
+  dir_.write("job.DAT", "end\r\n");
   RunSettings& s = run_.settings;
   s.instructionFileName = dir() + "/job.DAT";
   s.reportFileName = dir() + "/job.RPT";
@@ -35,14 +35,14 @@ TestRun::~TestRun() {
   std::fclose(in_);
 }
 
-void TestRun::Open() { openWorkingFiles(run_); }
+void TestRun::open() { openWorkingFiles(run_); }
 
-void TestRun::OpenReport() { ASSERT_TRUE(run_.files.report.Create(run_.settings.reportFileName)); }
+void TestRun::openReport() { ASSERT_TRUE(run_.files.report.create(run_.settings.reportFileName)); }
 
-int TestRun::AddObject(int k, const std::string& bytes) {
-  if (!run_.files.temporary.IsOpen()) {
+int TestRun::addObject(int k, const std::string& bytes) {
+  if (!run_.files.temporary.isOpen()) {
     run_.files.temporaryName = dir() + "/kav.xxx";
-    EXPECT_TRUE(run_.files.temporary.Create(run_.files.temporaryName));
+    EXPECT_TRUE(run_.files.temporary.create(run_.files.temporaryName));
   }
   run_.objectTable[k].emplace_back();
   int i = ++run_.classTable[k].objectCount;
@@ -50,12 +50,12 @@ int TestRun::AddObject(int k, const std::string& bytes) {
   return i;
 }
 
-void TestRun::Feed(const std::string& text) {
+void TestRun::feed(const std::string& text) {
   run_.files.mainSource = InstructionSource("job.DAT", text);
 }
 
-std::string TestRun::ConsoleText() {
-  run_.console.Flush();
+std::string TestRun::consoleText() {
+  run_.console.flush();
   std::string text;
   std::rewind(out_);
   for (int c; (c = std::fgetc(out_)) != EOF;) text.push_back(static_cast<char>(c));
@@ -63,19 +63,19 @@ std::string TestRun::ConsoleText() {
   return text;
 }
 
-std::string TestRun::ReportText() {
-  if (run_.files.report.IsOpen()) run_.files.report.Flush();
-  return FileText("job.RPT");
+std::string TestRun::reportText() {
+  if (run_.files.report.isOpen()) run_.files.report.flush();
+  return fileText("job.RPT");
 }
 
-std::string TestRun::FileText(const std::string& name) const {
+std::string TestRun::fileText(const std::string& name) const {
   std::ifstream in(dir() + "/" + name, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-bool TestRun::Exists(const std::string& name) const {
+bool TestRun::exists(const std::string& name) const {
   return std::filesystem::exists(dir() + "/" + name);
 }
 

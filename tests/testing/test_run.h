@@ -27,22 +27,22 @@ class TestRun {
   const std::string& dir() const { return dir_.path(); }
 
   // openWorkingFiles; a fatal end propagates as RunEnded.
-  void Open();
+  void open();
   // Creates only the report file, for code that writes report lines.
-  void OpenReport();
+  void openReport();
   // Appends an object to class k, its bytes held as a replacement record as
   // for an object added during a run; returns its object number.
-  int AddObject(int k, const std::string& bytes);
+  int addObject(int k, const std::string& bytes);
   // The main instruction source becomes `text` (items as in a file).
-  void Feed(const std::string& text);
+  void feed(const std::string& text);
 
   // Everything written to the console so far.
-  std::string ConsoleText();
+  std::string consoleText();
   // The report as written so far.
-  std::string ReportText();
+  std::string reportText();
   // A file of the directory ("out.sc1"), or "" when it is missing.
-  std::string FileText(const std::string& name) const;
-  bool Exists(const std::string& name) const;
+  std::string fileText(const std::string& name) const;
+  bool exists(const std::string& name) const;
 
  private:
   TempDir dir_;
