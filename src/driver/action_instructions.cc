@@ -3,6 +3,7 @@
 // working values its handler reads, and runs the handler.
 #include "common/run_end.h"
 
+#include "store/parameter_reset.h"
 #include "store/replacement_store.h"
 #include "store/run_state.h"
 #include "store/save.h"

@@ -5,6 +5,8 @@
 #include "common/text_format.h"
 
 #include "store/replacement_store.h"
+#include "store/report_file.h"
+#include "store/run_ends.h"
 #include "store/run_state.h"
 #include "store/save.h"
 

@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
+#include "store/instruction_items.h"
 #include "store/run_state.h"
 
 namespace kav {

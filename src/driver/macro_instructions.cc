@@ -7,7 +7,9 @@
 #include "common/console.h"
 #include "common/instruction_source.h"
 
+#include "store/parameter_reset.h"
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 
 #include "objects/encoders.h"
 

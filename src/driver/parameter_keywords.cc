@@ -9,6 +9,7 @@
 #include "common/text_format.h"
 
 #include "store/replacement_store.h"
+#include "store/report_file.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
 #include "store/working_files.h"

@@ -5,6 +5,10 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
+#include "store/builtin_tables.h"
+#include "store/instruction_items.h"
+#include "store/parameter_reset.h"
+#include "store/run_ends.h"
 #include "store/run_state.h"
 
 #include "driver/dispatcher.h"

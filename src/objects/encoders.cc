@@ -5,15 +5,10 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
+#include "store/report_file.h"
 #include "store/run_state.h"
 
 namespace kav {
-namespace {
-
-constexpr double kTwoTo32 = 4294967296.0;
-
-}  // namespace
-
 bool checkByteValue(RunState& run, int32_t value) {
   if (value >= 0 && value <= 255) return true;
   reportLine(run, "Error: value over 255 or under 0 [" + printedNumber(value) + "]");
@@ -40,17 +35,6 @@ Bytes encodeAngle(int32_t tenths) {
 
 int32_t scaleByUnits(int32_t value, float unitsFactor) {
   return toInteger32(static_cast<double>(value) * static_cast<double>(unitsFactor));
-}
-
-Bytes encodeCoordinate(double position) {
-  double a = position - 16384.0;
-  if (a > 32768.0) a -= 65536.0;
-  double scaled = roundHalfEven(a * 65536.0);
-  double v = std::isfinite(scaled) ? std::fmod(scaled, kTwoTo32) : 0.0;
-  if (v < 0) v += kTwoTo32;
-  Bytes code;
-  putU32(code, static_cast<uint32_t>(v));
-  return code;
 }
 
 }  // namespace kav

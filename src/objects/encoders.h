@@ -1,5 +1,5 @@
-// Value checks and the encoders that turn headings, distances and positions
-// into the scenery format's units and codes.
+// Value checks and the encoders that turn headings and distances into the
+// scenery format's units and codes (coordinates: store/scenery_format.h).
 #ifndef KAV_OBJECTS_ENCODERS_H_
 #define KAV_OBJECTS_ENCODERS_H_
 
@@ -25,9 +25,6 @@ Bytes encodeAngle(int32_t tenths);
 
 // value x unitsFactor, rounded half to even (the product is taken in double).
 int32_t scaleByUnits(int32_t value, float unitsFactor);
-
-// The 4-byte coordinate code of a position; positions wrap modulo 65536.
-Bytes encodeCoordinate(double position);
 
 }  // namespace kav
 

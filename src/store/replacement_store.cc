@@ -6,6 +6,7 @@
 
 #include "common/run_end.h"
 
+#include "store/report_file.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
 

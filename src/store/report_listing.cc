@@ -3,6 +3,7 @@
 #include "common/little_endian.h"
 #include "common/text_format.h"
 
+#include "store/report_file.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
 

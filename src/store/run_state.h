@@ -169,40 +169,6 @@ struct RunState {
   RunFiles files;
 };
 
-// Fills the colour table and the class names from the built-in data and
-// sets the start-of-run values.
-void initRunTables(RunState& run);
-
-// Writes `text` to the report file and ends it with a line end. Does nothing
-// while the report is not open; a write failure is an environment error.
-void reportLine(RunState& run, std::string_view text);
-
-// Console line, then the same line in the report.
-void consoleAndReport(RunState& run, std::string_view text);
-
-// The next item of the current source (the macro file while one is active).
-// Reading a source that has ended is an environment error.
-std::string readInstructionItem(RunState& run);
-
-// The current source: the macro file while macroActive, else the main file.
-InstructionSource& currentSource(RunState& run);
-
-// Brings most parameters back to their defaults.
-void resetInstructionParams(RunState& run);
-
-// The normal end: an empty line and the banner, every file closed, the
-// temporary file deleted. Never returns.
-[[noreturn]] void endRun(RunState& run);
-
-// An abnormal end (fatal scenery condition, abort): every file closed, the
-// temporary file left on disk. The caller has written its messages.
-[[noreturn]] void endRunAbnormally(RunState& run, int exitCode);
-
-// Closes every file, reporting nothing; used on every end.
-void closeAllFiles(RunState& run);
-
-constexpr char kBanner[] = " KAV ver 03 [E]";
-
 }  // namespace kav
 
 #endif  // KAV_STORE_RUN_STATE_H_

@@ -11,6 +11,7 @@
 
 #include "store/file_clash.h"
 #include "store/replacement_store.h"
+#include "store/report_file.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
 #include "store/working_files.h"

@@ -1,11 +1,17 @@
 #include "store/scenery_format.h"
 
+#include <cmath>
+
+#include "common/number_text.h"
 #include "common/run_end.h"
 
+#include "store/run_ends.h"
 #include "store/run_state.h"
 
 namespace kav {
 namespace {
+
+constexpr double kTwoTo32 = 4294967296.0;
 
 // Indexed by class 1-9.
 constexpr PositionFields kPositionFields[kClassCount + 1] = {
@@ -31,6 +37,17 @@ double decodeCoordinate(std::string_view code) {
   double value = signedLongAt(code, 0) / 65536.0 + 16384;
   if (value < 0) value += 65536;
   return value;
+}
+
+Bytes encodeCoordinate(double position) {
+  double a = position - 16384.0;
+  if (a > 32768.0) a -= 65536.0;
+  double scaled = roundHalfEven(a * 65536.0);
+  double v = std::isfinite(scaled) ? std::fmod(scaled, kTwoTo32) : 0.0;
+  if (v < 0) v += kTwoTo32;
+  Bytes code;
+  putU32(code, static_cast<uint32_t>(v));
+  return code;
 }
 
 int32_t toUnsignedWord(int16_t value) { return value < 0 ? value + 65536 : value; }

@@ -53,6 +53,10 @@ int colourByteOffset(int k);
 // The position a 4-byte coordinate code stands for, in [0, 65536).
 double decodeCoordinate(std::string_view code);
 
+// The 4-byte coordinate code of a position, the inverse of decodeCoordinate;
+// positions wrap modulo 65536.
+Bytes encodeCoordinate(double position);
+
 // The value itself when >= 0, else value + 65536.
 int32_t toUnsignedWord(int16_t value);
 

@@ -9,7 +9,9 @@
 #include "common/text_format.h"
 
 #include "store/file_clash.h"
+#include "store/report_file.h"
 #include "store/report_listing.h"
+#include "store/run_ends.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "store/instruction_items.h"
+#include "store/parameter_reset.h"
+#include "store/scenery_format.h"
+
 #include "objects/encoders.h"
 
 #include "driver/instruction_branches.h"

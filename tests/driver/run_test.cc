@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "store/builtin_tables.h"
 #include "store/run_state.h"
 
 #include "testing/kav_runner.h"

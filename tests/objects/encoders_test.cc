@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "store/scenery_format.h"
+
 #include "testing/test_run.h"
 
 namespace kav {

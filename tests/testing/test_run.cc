@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "store/builtin_tables.h"
+#include "store/parameter_reset.h"
 #include "store/replacement_store.h"
+#include "store/run_ends.h"
 #include "store/working_files.h"
 
 namespace kav::testing {

@@ -1,0 +1,30 @@
+#include "store/instruction_items.h"
+
+#include <cstdio>
+
+#include "common/run_end.h"
+
+#include "store/run_state.h"
+
+namespace kav {
+
+InstructionSource& currentSource(RunState& run) {
+  return run.settings.macroActive ? run.files.macroSource : run.files.mainSource;
+}
+
+std::string readInstructionItem(RunState& run) {
+  InstructionSource& source = currentSource(run);
+  if (source.exhausted()) {
+    failEnvironment(source.name() + " ends inside the values of an instruction");
+  }
+  std::string item = source.readItem();
+  if (source.takeLoneLfWarning() && run.files.loneLfWarned.insert(source.name()).second) {
+    run.console.flush();
+    std::string warning = "kav: warning: " + source.name() +
+                          " has line ends without CR; such lines are read as one item\n";
+    std::fwrite(warning.data(), 1, warning.size(), stderr);
+  }
+  return item;
+}
+
+}  // namespace kav

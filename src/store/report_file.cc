@@ -1,0 +1,21 @@
+#include "store/report_file.h"
+
+#include "common/run_end.h"
+
+#include "store/run_state.h"
+
+namespace kav {
+
+void reportLine(RunState& run, std::string_view text) {
+  if (!run.files.report.isOpen()) return;
+  if (!run.files.report.write(text) || !run.files.report.write("\n")) {
+    failFileAccess("write", run.settings.reportFileName, "report file");
+  }
+}
+
+void consoleAndReport(RunState& run, std::string_view text) {
+  run.console.line(text);
+  reportLine(run, text);
+}
+
+}  // namespace kav

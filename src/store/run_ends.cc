@@ -1,0 +1,38 @@
+#include "store/run_ends.h"
+
+#include "common/file_io.h"
+#include "common/run_end.h"
+
+#include "store/run_state.h"
+
+namespace kav {
+
+void closeAllFiles(RunState& run) {
+  run.console.flush();
+  run.files.report.close();
+  run.files.temporary.close();
+  run.files.input.close();
+  run.files.output.close();
+}
+
+void endRun(RunState& run) {
+  run.console.line("");
+  run.console.line(kBanner);
+  run.console.flush();
+  if (!run.files.report.close()) {
+    failFileAccess("write", run.settings.reportFileName, "report file");
+  }
+  if (!run.files.output.close()) {
+    failFileAccess("write", run.settings.outputName, "output file");
+  }
+  closeAllFiles(run);
+  if (!run.files.temporaryName.empty()) removeFile(run.files.temporaryName);
+  throwRunEnded(kExitNormal);
+}
+
+void endRunAbnormally(RunState& run, int exitCode) {
+  closeAllFiles(run);
+  throwRunEnded(exitCode);
+}
+
+}  // namespace kav

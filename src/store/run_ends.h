@@ -1,0 +1,25 @@
+// The ends of a run: the normal end with its banner, and the abnormal ends
+// that leave the temporary file on disk.
+#ifndef KAV_STORE_RUN_ENDS_H_
+#define KAV_STORE_RUN_ENDS_H_
+
+namespace kav {
+
+struct RunState;
+
+// The normal end: an empty line and the banner, every file closed, the
+// temporary file deleted. Never returns.
+[[noreturn]] void endRun(RunState& run);
+
+// An abnormal end (fatal scenery condition, abort): every file closed, the
+// temporary file left on disk. The caller has written its messages.
+[[noreturn]] void endRunAbnormally(RunState& run, int exitCode);
+
+// Closes every file, reporting nothing; used on every end.
+void closeAllFiles(RunState& run);
+
+constexpr char kBanner[] = " KAV ver 03 [E]";
+
+}  // namespace kav
+
+#endif  // KAV_STORE_RUN_ENDS_H_
