@@ -1,6 +1,6 @@
-// The action instructions. Each opens the working files (some read their
-// values first, so that a value item is never taken for a keyword), sets the
-// working values its handler reads, and runs the handler.
+// The action instructions. The dispatcher has opened the working files (for
+// some after their values function has read the values); each branch sets the
+// working values its handler reads and runs the handler.
 #include "common/run_end.h"
 
 #include "store/parameter_reset.h"
@@ -30,73 +30,39 @@ void saveInstruction(RunState& run) {
   saveOutputFile(run);
 }
 
-void endInstruction(RunState& run) { openWorkingFiles(run); }
+void endInstruction(RunState&) {}
 
-void reportInstruction(RunState& run) {
-  openWorkingFiles(run);
-  resetInstructionParams(run);
-}
+void reportInstruction(RunState& run) { resetInstructionParams(run); }
 
-void libraryInstruction(RunState& run) { openWorkingFiles(run); }
+void libraryInstruction(RunState&) {}
 
-void replaceInstruction(RunState& run) {
-  openWorkingFiles(run);
-  readWord(run);
-}
+void replaceInstruction(RunState& run) { readWord(run); }
 
-void ilsInstruction(RunState& run) { openWorkingFiles(run); }
+void ilsInstruction(RunState&) {}
 
-void gateInstruction(RunState& run) { openWorkingFiles(run); }
+void gateInstruction(RunState&) {}
 
-void vorInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.navaidType = 29;
-}
+void vorInstruction(RunState& run) { run.work.navaidType = 29; }
 
-void ndbInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.navaidType = 5;
-}
+void ndbInstruction(RunState& run) { run.work.navaidType = 5; }
 
-void atisInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.atisMode = true;
-}
+void atisInstruction(RunState& run) { run.work.atisMode = true; }
 
-void comInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.atisMode = false;
-}
+void comInstruction(RunState& run) { run.work.atisMode = false; }
 
-void hazardInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.hazardMode = true;
-}
+void hazardInstruction(RunState& run) { run.work.hazardMode = true; }
 
-void buildingInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.buildingMode = true;
-}
+void buildingInstruction(RunState& run) { run.work.buildingMode = true; }
 
-void runwayInstruction(RunState& run) { openWorkingFiles(run); }
+void runwayInstruction(RunState&) {}
 
-void polyInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.currentClass = 2;
-}
+void polyInstruction(RunState& run) { run.work.currentClass = 2; }
 
-void riverInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.currentClass = 3;
-}
+void riverInstruction(RunState& run) { run.work.currentClass = 3; }
 
-void roadInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.currentClass = 4;
-}
+void roadInstruction(RunState& run) { run.work.currentClass = 4; }
 
 void patchInstruction(RunState& run) {
-  openWorkingFiles(run);
   run.work.currentClass = 2;
   InstructionParams& p = run.params;
   // Without a selection, "patch" takes a colour number and the one colour
@@ -114,31 +80,30 @@ void patchInstruction(RunState& run) {
   if (colourValues) p.colourGiven = false;
 }
 
-void lineInstruction(RunState& run) {
-  openWorkingFiles(run);
-  run.work.currentClass = 5;
-}
+void lineInstruction(RunState& run) { run.work.currentClass = 5; }
 
 void taxiInstruction(RunState& run) {
-  openWorkingFiles(run);
   run.work.currentClass = 5;
   run.params.dayOff = false;
   run.params.dayLine = false;
 }
 
-void deleteInstruction(RunState& run) {
+void deleteValues(RunState& run) {
   readAddress(run, run.work.currentClass, run.work.currentObject);
-  openWorkingFiles(run);
+}
+
+void deleteInstruction(RunState& run) {
   markForDeletion(run, run.work.currentClass, run.work.currentObject, run.settings.deletePrompt);
 }
 
-void setrangeInstruction(RunState& run) {
+void setrangeValues(RunState& run) {
   readAddress(run, run.work.transferClass, run.work.transferObject);
   run.work.rangeSetting = scaleByUnits(readInteger(run), run.params.unitsFactor);
-  openWorkingFiles(run);
 }
 
-void importInstruction(RunState& run) {
+void setrangeInstruction(RunState&) {}
+
+void importValues(RunState& run) {
   run.work.transferFileName = readText(run);
   if (exactMode(run)) {
     run.work.transferClass = run.params.objectClass;
@@ -148,13 +113,15 @@ void importInstruction(RunState& run) {
   } else {
     run.work.transferClass = readInteger(run);
   }
-  openWorkingFiles(run);
 }
 
-void exportInstruction(RunState& run) {
+void exportValues(RunState& run) {
   run.work.transferFileName = readText(run);
   readAddress(run, run.work.transferClass, run.work.transferObject);
-  openWorkingFiles(run);
 }
+
+void importInstruction(RunState&) {}
+
+void exportInstruction(RunState&) {}
 
 }  // namespace kav

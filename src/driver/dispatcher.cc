@@ -9,10 +9,22 @@
 #include "store/run_ends.h"
 #include "store/run_state.h"
 #include "store/save.h"
+#include "store/working_files.h"
 
 #include "driver/keyword_table.h"
 
 namespace kav {
+namespace {
+
+void runBranch(RunState& run, const KeywordRow& row) {
+  if (row.kind == KeywordKind::kAction) {
+    if (row.opening == FileOpening::kAfterValues) row.values(run);
+    if (row.opening != FileOpening::kByBranch) openWorkingFiles(run);
+  }
+  row.branch(run);
+}
+
+}  // namespace
 
 void dispatchInstruction(RunState& run, std::string_view item) {
   std::string text = trimBlanks(item);
@@ -24,7 +36,7 @@ void dispatchInstruction(RunState& run, std::string_view item) {
     endRun(run);
   }
   const KeywordRow* row = findKeyword(keyword);
-  if (row != nullptr) row->branch(run);
+  if (row != nullptr) runBranch(run, *row);
   echoInstruction(run, text, row == nullptr);
 }
 

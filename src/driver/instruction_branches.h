@@ -52,7 +52,7 @@ void msg2Instruction(RunState& run);
 void msg3Instruction(RunState& run);
 void idInstruction(RunState& run);
 void freqInstruction(RunState& run);
-void locateInstruction(RunState& run);  // an action: opens the files
+void locateInstruction(RunState& run);  // an action
 
 // file_instructions.cc and macro_instructions.cc: files and macro files.
 void macroInstruction(RunState& run);
@@ -65,7 +65,8 @@ void inputInstruction(RunState& run);
 // Called by the instruction loop when the macro file ends.
 void closeMacroFile(RunState& run);
 
-// action_instructions.cc: the actions; each opens the working files.
+// action_instructions.cc: the actions. The dispatcher opens the working
+// files before the branch, or after the values function where one is named.
 void saveInstruction(RunState& run);
 void endInstruction(RunState& run);  // the item "END"
 void reportInstruction(RunState& run);
@@ -86,9 +87,13 @@ void roadInstruction(RunState& run);
 void patchInstruction(RunState& run);
 void lineInstruction(RunState& run);
 void taxiInstruction(RunState& run);
+void deleteValues(RunState& run);
 void deleteInstruction(RunState& run);
+void setrangeValues(RunState& run);
 void setrangeInstruction(RunState& run);
+void importValues(RunState& run);
 void importInstruction(RunState& run);
+void exportValues(RunState& run);
 void exportInstruction(RunState& run);
 
 }  // namespace kav

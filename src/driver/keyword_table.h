@@ -11,10 +11,20 @@ struct RunState;
 
 enum class KeywordKind { kAction, kParameter, kFile };
 
+// When the dispatcher opens the working files for an action.
+enum class FileOpening {
+  kFirst,        // before the branch runs
+  kAfterValues,  // after `values` has read the instruction's values, so that
+                 // a value item is never read after the listing
+  kByBranch,     // the branch decides ("save" is ignored inside a macro file)
+};
+
 struct KeywordRow {
   std::string_view name;  // lower case
   KeywordKind kind;
   void (*branch)(RunState&);
+  FileOpening opening = FileOpening::kFirst;  // actions only
+  void (*values)(RunState&) = nullptr;        // with kAfterValues only
 };
 
 // All rows, sorted by name.

@@ -256,7 +256,6 @@ void freqInstruction(RunState& run) {
 }
 
 void locateInstruction(RunState& run) {
-  openWorkingFiles(run);
   WorkingValues& w = run.work;
   readAddress(run, w.currentClass, w.currentObject);
   if (checkObjectElement(run, w.currentClass, w.currentObject)) return;

@@ -9,20 +9,23 @@
 #include "store/run_ends.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
+#include "store/skip_lines.h"
+
+#include "objects/encoders.h"
 
 namespace kav {
 
 bool checkObjectElement(RunState& run, int32_t k, int32_t i) {
   if (k < 1 || k > kClassCount) {
-    consoleAndReport(run, "  Instruction skipped (no such object type)");
+    reportSkip(run, SkipReason::kNoSuchObjectType);
     return true;
   }
   if (i < 1 || i > run.classTable[k].objectCount) {
-    consoleAndReport(run, "  Instruction skipped (no such element)");
+    reportSkip(run, SkipReason::kNoSuchElement);
     return true;
   }
-  if (readObjectBytes(run, k, i).empty()) {
-    consoleAndReport(run, "  Instruction skipped (deleted element)");
+  if (objectLength(run, k, i) == 0) {
+    reportSkip(run, SkipReason::kDeletedElement);
     return true;
   }
   return false;
@@ -30,15 +33,29 @@ bool checkObjectElement(RunState& run, int32_t k, int32_t i) {
 
 bool checkObjectClass(RunState& run, int32_t k) {
   if (k >= 1 && k <= kClassCount) return false;
-  consoleAndReport(run, "  Instruction skipped (no such object)");
+  reportSkip(run, SkipReason::kNoSuchObject);
   return true;
 }
 
-bool checkElementUnaltered(RunState& run, int32_t k, int32_t i) {
-  // The tag bytes themselves are not compared: any tag marks an altered object.
-  if (!hasTagCommand(readObjectBytes(run, k, i))) return false;
-  consoleAndReport(run, "  Instruction skipped (altered element)");
+bool checkElementUnaltered(RunState& run, std::string_view bytes) {
+  if (!hasTagCommand(bytes)) return false;
+  reportSkip(run, SkipReason::kAlteredElement);
   return true;
+}
+
+std::optional<Bytes> readObjectForAction(RunState& run, int32_t k, int32_t i,
+                                         const ObjectRequirements& needs) {
+  if (checkObjectElement(run, k, i)) return std::nullopt;
+  for (int32_t value : needs.byteValues) {
+    if (!checkByteValue(run, value)) return std::nullopt;
+  }
+  Bytes bytes = readObjectBytes(run, k, i);
+  if (needs.unaltered && checkElementUnaltered(run, bytes)) return std::nullopt;
+  if (static_cast<int64_t>(bytes.size()) < needs.minimumLength) {
+    reportSkip(run, SkipReason::kElementTooShort);
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 void markForDeletion(RunState& run, int32_t k, int32_t i, bool confirmAtSave) {
@@ -48,9 +65,7 @@ void markForDeletion(RunState& run, int32_t k, int32_t i, bool confirmAtSave) {
   if (checkObjectElement(run, k, i)) return;
   consoleAndReport(run, "  Marking object " + printedNumber(k) + " element " + printedNumber(i) +
                             " for deletion");
-  // The output only shrinks here, so no limit test.
-  run.runningOutputSize -= static_cast<int32_t>(readObjectBytes(run, k, i).size());
-  storeReplacement(run, k, i, "");
+  deleteObject(run, k, i);
 }
 
 void reportInvalidOption(RunState& run) {

@@ -6,24 +6,29 @@
 
 #include "common/run_end.h"
 
-#include "store/report_file.h"
+#include "store/replacement_store_internal.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
+#include "store/skip_lines.h"
 
 namespace kav {
 namespace {
 
-constexpr char kOverLimit[] = "*** Exceeding filesize limit, instruction skipped ***";
-constexpr char kTooLong[] = "  Instruction skipped (element too long)";
-constexpr char kTooMany[] = "  Instruction skipped (too many elements)";
 // A record's length word is signed.
 constexpr size_t kMaximumRecordLength = 32767;
 
 // False, after its line, when the record's length does not fit its word.
 bool recordLengthFits(RunState& run, std::string_view bytes) {
   if (bytes.size() <= kMaximumRecordLength) return true;
-  consoleAndReport(run, kTooLong);
+  reportSkip(run, SkipReason::kElementTooLong);
   return false;
+}
+
+// The size never wraps: a hostile sequence of changes saturates instead.
+void addToOutputSize(RunState& run, int32_t delta) {
+  const int64_t sum = int64_t{run.runningOutputSize} + delta;
+  run.runningOutputSize = static_cast<int32_t>(std::clamp<int64_t>(
+      sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -71,12 +76,9 @@ int32_t objectLength(const RunState& run, int k, int i) {
 }
 
 bool chargeOutputSize(RunState& run, int32_t delta) {
-  // The size never wraps: a hostile sequence of charges saturates instead.
-  const int64_t sum = int64_t{run.runningOutputSize} + delta;
-  run.runningOutputSize = static_cast<int32_t>(std::clamp<int64_t>(
-      sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  addToOutputSize(run, delta);
   if (run.runningOutputSize > run.settings.filesizeLimit) {
-    consoleAndReport(run, kOverLimit);
+    reportSkip(run, SkipReason::kOverFilesizeLimit);
     return false;
   }
   return true;
@@ -86,13 +88,16 @@ int16_t addObject(RunState& run, int k, std::string_view bytes) {
   if (!recordLengthFits(run, bytes)) return 0;
   ClassEntry& entry = run.classTable[k];
   if (entry.objectCount >= kMaximumObjectsPerClass) {
-    consoleAndReport(run, kTooMany);
+    reportSkip(run, SkipReason::kTooManyElements);
     return 0;
   }
   if (!chargeOutputSize(run, static_cast<int32_t>(bytes.size()))) return 0;
   entry.objectCount = static_cast<int16_t>(entry.objectCount + 1);
   // Added objects have no input bytes: start = end = 0.
+  // Like every entry the indexing did not fill: range 0 and colour 0, which
+  // selections by range or colour read.
   run.objectTable[k].resize(static_cast<size_t>(entry.objectCount) + 1);
+  run.objectTable[k].back().colour = 0;
   storeReplacement(run, k, entry.objectCount, bytes);
   return entry.objectCount;
 }
@@ -104,6 +109,15 @@ bool replaceObject(RunState& run, int k, int i, std::string_view bytes) {
   }
   storeReplacement(run, k, i, bytes);
   return true;
+}
+
+void replaceObjectSameLength(RunState& run, int k, int i, std::string_view bytes) {
+  storeReplacement(run, k, i, bytes);
+}
+
+void deleteObject(RunState& run, int k, int i) {
+  addToOutputSize(run, -objectLength(run, k, i));
+  storeReplacement(run, k, i, "");
 }
 
 }  // namespace kav

@@ -12,10 +12,6 @@ namespace kav {
 
 struct RunState;
 
-// Appends `bytes` as a new record and points object (k, i) at it; returns the
-// new replacement index. REQUIRES: 1 <= k <= 9, 1 <= i <= object count.
-int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes);
-
 // The object's current bytes: its latest replacement, else its input bytes.
 // Empty for a deleted object. REQUIRES: a valid class and object number.
 Bytes readObjectBytes(RunState& run, int k, int i);
@@ -41,6 +37,16 @@ int32_t objectLength(const RunState& run, int k, int i);
 // False, with nothing stored, when refused. REQUIRES: a valid class and
 // object number.
 [[nodiscard]] bool replaceObject(RunState& run, int k, int i, std::string_view bytes);
+
+// Replaces object (k, i) by bytes of the same length, without a charge (the
+// size does not change, so the limit cannot refuse it). REQUIRES: a valid
+// class and object number, bytes.size() == objectLength(run, k, i).
+void replaceObjectSameLength(RunState& run, int k, int i, std::string_view bytes);
+
+// Deletes object (k, i): an empty replacement, and the running output size
+// lowered by its length (saturating; no limit test, the output only
+// shrinks). REQUIRES: a valid class and object number.
+void deleteObject(RunState& run, int k, int i);
 
 }  // namespace kav
 

@@ -509,15 +509,15 @@ struct ActionAddressCase {
 
 TEST(ActionValuesTest, ExactAndClassGivenTakeTheAddressFromTheParameters) {
   const ActionAddressCase cases[] = {
-      {"", deleteInstruction, {"9", "1", "x"}, 9, 1, "x"},
-      {"exact", deleteInstruction, {"x"}, 2, 1, "x"},
-      {"", setrangeInstruction, {"3", "1", "7", "x"}, 3, 1, "x"},
-      {"exact", setrangeInstruction, {"7", "x"}, 2, 1, "x"},
-      {"", exportInstruction, {"f", "3", "4", "x"}, 3, 4, "x"},
-      {"exact", exportInstruction, {"f", "x"}, 2, 1, "x"},
-      {"", importInstruction, {"f", "4", "x"}, 4, 0, "x"},
-      {"exact", importInstruction, {"f", "x"}, 2, 0, "x"},
-      {"class", importInstruction, {"f", "x"}, 5, 0, "x"},
+      {"", deleteValues, {"9", "1", "x"}, 9, 1, "x"},
+      {"exact", deleteValues, {"x"}, 2, 1, "x"},
+      {"", setrangeValues, {"3", "1", "7", "x"}, 3, 1, "x"},
+      {"exact", setrangeValues, {"7", "x"}, 2, 1, "x"},
+      {"", exportValues, {"f", "3", "4", "x"}, 3, 4, "x"},
+      {"exact", exportValues, {"f", "x"}, 2, 1, "x"},
+      {"", importValues, {"f", "4", "x"}, 4, 0, "x"},
+      {"exact", importValues, {"f", "x"}, 2, 0, "x"},
+      {"class", importValues, {"f", "x"}, 5, 0, "x"},
   };
   for (const ActionAddressCase& c : cases) {
     SCOPED_TRACE(std::string(c.setup) + " / " + c.values[0]);
@@ -529,13 +529,13 @@ TEST(ActionValuesTest, ExactAndClassGivenTakeTheAddressFromTheParameters) {
     t.feed(text);
     c.branch(t.run());
     const WorkingValues& w = t.run().work;
-    bool isDelete = c.branch == deleteInstruction;
+    bool isDelete = c.branch == deleteValues;
     EXPECT_EQ(isDelete ? w.currentClass : w.transferClass, c.objectClass);
     EXPECT_EQ(isDelete ? w.currentObject : w.transferObject, c.objectNumber);
-    if (c.branch == setrangeInstruction) {
+    if (c.branch == setrangeValues) {
       EXPECT_EQ(w.rangeSetting, 7);
     }
-    if (c.branch == importInstruction || c.branch == exportInstruction) {
+    if (c.branch == importValues || c.branch == exportValues) {
       EXPECT_EQ(w.transferFileName, "f");
     }
     // "import" uses up a given class.
@@ -547,7 +547,7 @@ TEST(ActionValuesTest, ExactAndClassGivenTakeTheAddressFromTheParameters) {
 TEST(ActionValuesTest, SetrangeScalesItsRangeInThirtyTwoBits) {
   testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
   apply(t, unitsInstruction, {"nm"});
-  apply(t, setrangeInstruction, {"2", "1", "32767"});
+  apply(t, setrangeValues, {"2", "1", "32767"});
   EXPECT_EQ(t.run().work.rangeSetting, 237049);
 }
 

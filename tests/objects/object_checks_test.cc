@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "store/replacement_store.h"
+#include "store/replacement_store_internal.h"
 
 #include "testing/test_run.h"
 
@@ -91,7 +94,7 @@ TEST(CheckElementUnalteredTest, TagCommandAtOffset23WhateverItsTagBytes) {
     SCOPED_TRACE(c.bytes.size());
     testing::TestRun t;
     int i = t.addObject(4, c.bytes);
-    EXPECT_EQ(checkElementUnaltered(t.run(), 4, i), c.altered);
+    EXPECT_EQ(checkElementUnaltered(t.run(), readObjectBytes(t.run(), 4, i)), c.altered);
     EXPECT_EQ(t.consoleText(), c.altered ? "  Instruction skipped (altered element)\n" : "");
   }
 }
@@ -134,6 +137,68 @@ TEST(MarkForDeletionTest, ConfirmAtSaveIsSetEvenWhenSkipped) {
   EXPECT_TRUE(run.pendingDeletionConfirm);
   EXPECT_EQ(t.consoleText(), "  Instruction skipped (no such element)\n");
   EXPECT_FALSE(readObjectBytes(run, 9, 1).empty());
+}
+
+struct RequirementsCase {
+  const char* name;
+  int i;                        // 1: 40 bytes, 2: tagged, 3: deleted, 4: 20 bytes
+  std::vector<int32_t> values;  // checked as bytes
+  bool unaltered;
+  int32_t minimumLength;
+  const char* console;  // "" = the bytes come back
+  const char* report;   // report-only lines before the console ones
+};
+
+TEST(ReadObjectForActionTest, ChecksInTheirOrderAndHandsBackTheBytes) {
+  const RequirementsCase cases[] = {
+      {"no needs", 1, {}, false, 0, "", ""},
+      {"all met", 1, {0, 255, 7}, true, 40, "", ""},
+      {"deleted before the values",
+       3,
+       {300},
+       true,
+       0,
+       "  Instruction skipped (deleted element)\n",
+       ""},
+      {"first bad value only",
+       2,
+       {7, -1, 300},
+       true,
+       0,
+       "",
+       "Error: value over 255 or under 0 [-1 ]\n"},
+      {"values before the tag",
+       2,
+       {256},
+       true,
+       0,
+       "",
+       "Error: value over 255 or under 0 [ 256 ]\n"},
+      {"tag", 2, {1}, true, 0, "  Instruction skipped (altered element)\n", ""},
+      {"tag not asked for", 2, {}, false, 0, "", ""},
+      {"tag before the length", 2, {}, true, 99, "  Instruction skipped (altered element)\n", ""},
+      {"too short", 4, {}, true, 28, "  Instruction skipped (element too short)\n", ""},
+      {"just long enough", 4, {}, true, 20, "", ""},
+  };
+  for (const RequirementsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestRun t;
+    t.openReport();
+    RunState& run = t.run();
+    t.addObject(5, recordOf(40));
+    t.addObject(5, tagged(recordOf(40), 0x0B, 0x05, 0x00));
+    t.addObject(5, "");
+    t.addObject(5, recordOf(20));
+    ObjectRequirements needs{c.values, c.unaltered, c.minimumLength};
+    std::optional<Bytes> bytes = readObjectForAction(run, 5, c.i, needs);
+    bool passes = *c.console == '\0' && *c.report == '\0';
+    ASSERT_EQ(bytes.has_value(), passes);
+    if (passes) {
+      EXPECT_EQ(*bytes, readObjectBytes(run, 5, c.i));
+    }
+    EXPECT_EQ(t.consoleText(), c.console);
+    EXPECT_EQ(t.reportText(), std::string(c.report) + c.console);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/replacement_store_internal.h"
 #include "store/run_state.h"
 
 #include "sample_scenery.h"
@@ -187,6 +188,38 @@ TEST(ReplaceObjectTest, ChargesTheChangeInLength) {
     EXPECT_EQ(opened.consoleText().substr(consoleBefore), c.lines);
     EXPECT_EQ(readObjectBytes(run, 3, 1), c.stored ? bytes : before);
   }
+}
+
+TEST(ReplaceObjectSameLengthTest, StoresWithoutACharge) {
+  TestRun opened(sampleScenery().build());
+  opened.open();
+  RunState& run = opened.run();
+  // Over the limit already: a charged replacement of the same length would
+  // be refused.
+  run.settings.filesizeLimit = 10;
+  const int32_t size = run.runningOutputSize;
+  const size_t consoleBefore = opened.consoleText().size();
+  const std::string bytes = Record(3, 28).range(77).bytes();
+  replaceObjectSameLength(run, 3, 1, bytes);
+  EXPECT_EQ(readObjectBytes(run, 3, 1), bytes);
+  EXPECT_EQ(run.runningOutputSize, size);
+  EXPECT_EQ(opened.consoleText().substr(consoleBefore), "");
+}
+
+TEST(DeleteObjectTest, LowersTheSizeByTheCurrentLengthAndSaturates) {
+  TestRun opened(sampleScenery().build());
+  opened.open();
+  RunState& run = opened.run();
+  const int32_t size = run.runningOutputSize;
+  ASSERT_TRUE(replaceObject(run, 3, 1, Record(3, 60).bytes()));
+  deleteObject(run, 3, 1);
+  EXPECT_EQ(run.runningOutputSize, size - 28);
+  EXPECT_EQ(objectLength(run, 3, 1), 0);
+  EXPECT_EQ(readObjectBytes(run, 3, 1), "");
+  // A size already at the bottom stays there instead of wrapping.
+  run.runningOutputSize = std::numeric_limits<int32_t>::min() + 10;
+  deleteObject(run, 8, 2);
+  EXPECT_EQ(run.runningOutputSize, std::numeric_limits<int32_t>::min());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/run_end.h"
 
 #include "store/replacement_store.h"
+#include "store/replacement_store_internal.h"
 #include "store/run_state.h"
 
 #include "sample_scenery.h"

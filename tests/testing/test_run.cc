@@ -9,6 +9,7 @@
 #include "store/builtin_tables.h"
 #include "store/parameter_reset.h"
 #include "store/replacement_store.h"
+#include "store/replacement_store_internal.h"
 #include "store/run_ends.h"
 #include "store/working_files.h"
 
