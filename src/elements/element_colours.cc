@@ -1,0 +1,18 @@
+#include "elements/element_colours.h"
+
+#include "store/run_state.h"
+
+namespace kav {
+
+void deriveElementColours(RunState& run, int32_t k, int32_t i) {
+  const int16_t c = run.objectTable[k][i].colour;
+  InstructionParams& p = run.params;
+  p.dayColour = c;
+  // Only classes without a colour byte record -1; their objects never reach
+  // an element rewrite, but the table is not read outside its rows.
+  const bool inTable = c >= 0 && c < kColourCount;
+  p.duskColour = inTable ? run.colourTable[c].duskColour : int16_t{0};
+  p.nightColour = inTable ? run.colourTable[c].nightColour : int16_t{0};
+}
+
+}  // namespace kav
