@@ -3,6 +3,7 @@
 // run shows it on an input far larger than any real scenery file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -33,15 +34,24 @@ void writeBuildings(const TempDir& dir, int count, int length) {
   out << 'y';
 }
 
-KavRun deleteHalfAndSave(int count, int length) {
+struct SavedRun {
+  KavRun run;
+  std::uintmax_t outputSize = 0;
+};
+
+// Deletes all but the last two buildings, so that the output stays within
+// the format's 64 KB and the save runs through the whole index.
+SavedRun deleteAllButTwoAndSave(int count, int length) {
   TempDir dir;
   writeBuildings(dir, count, length);
-  // Each deletion reads its object's bytes once; the save reads the rest.
   std::string dat = "input,area.sc1\r\noutput,out.sc1\r\nfilesize,2000000000\r\nreport\r\n";
-  for (int i = 1; i <= count; i += 2) dat += "delete,9," + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= count - 2; ++i) dat += "delete,9," + std::to_string(i) + "\r\n";
   dat += "save\r\n\r\n";
   std::ofstream(dir.path() + "/job.DAT", std::ios::binary) << dat;
-  return runKavIn(dir, "job", "", /*collectFiles=*/false);
+  SavedRun saved{runKavIn(dir, "job", "", /*collectFiles=*/false)};
+  std::error_code error;
+  saved.outputSize = std::filesystem::file_size(dir.path() + "/out.sc1", error);
+  return saved;
 }
 
 TEST(MemoryTest, PeakMemoryDoesNotGrowWithObjectSize) {
@@ -49,12 +59,18 @@ TEST(MemoryTest, PeakMemoryDoesNotGrowWithObjectSize) {
   GTEST_SKIP() << "the sanitizers' own memory use hides the measurement";
 #endif
   constexpr int kCount = 2000;
-  KavRun small = deleteHalfAndSave(kCount, 40);
-  KavRun large = deleteHalfAndSave(kCount, 30000);  // a 60 MB input
-  ASSERT_EQ(small.exitStatus, 0) << small.stderrText;
-  ASSERT_EQ(large.exitStatus, 0) << large.stderrText;
-  EXPECT_NE(large.stdoutText.find("Marking object  9  element  1999  for deletion"),
-            std::string::npos);
+  SavedRun saved[] = {deleteAllButTwoAndSave(kCount, 40),
+                      deleteAllButTwoAndSave(kCount, 30000)};  // a 60 MB input
+  for (const SavedRun& s : saved) {
+    ASSERT_EQ(s.run.exitStatus, 0) << s.run.stderrText;
+    EXPECT_NE(s.run.stdoutText.find("Marking object  9  element  1998  for deletion"),
+              std::string::npos);
+  }
+  // Header, eight empty sections, the two buildings and the end marker.
+  EXPECT_EQ(saved[0].outputSize, 34u + 8 + 80 + 1);
+  EXPECT_EQ(saved[1].outputSize, 34u + 8 + 60000 + 1);
+  const KavRun& small = saved[0].run;
+  const KavRun& large = saved[1].run;
   // Generous slack for allocator noise; holding the objects would take 60 MB.
   EXPECT_LT(large.maxResidentKb, small.maxResidentKb + 4096)
       << "small " << small.maxResidentKb << " KB, large " << large.maxResidentKb << " KB";
