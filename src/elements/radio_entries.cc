@@ -47,16 +47,13 @@ int32_t valueAt(std::string_view text, size_t from, size_t count) {
 char packedDecimal(int32_t v) { return static_cast<char>(v / 10 * 16 + v % 10); }
 
 // The object head: lead byte, length word (set once the object is whole),
-// upper words of the North and East codes, range. rangeValue below 0 becomes
-// 128 in the parameter itself.
-Bytes objectHead(RunState& run) {
-  InstructionParams& p = run.params;
-  if (p.rangeValue < 0) p.rangeValue = kDefaultRange;
+// upper words of the North and East codes, range (128 for a range below 0).
+Bytes objectHead(const RunState& run, int16_t rangeValue) {
   Bytes head(1, static_cast<char>(kLeadByte));
   putU16(head, 0);
   head += upperWordOf(currentNorthCode(run));
   head += upperWordOf(currentEastCode(run));
-  head += valueCode(p.rangeValue);
+  head += valueCode(rangeValue < 0 ? kDefaultRange : rangeValue);
   return head;
 }
 
@@ -64,16 +61,18 @@ Bytes objectHead(RunState& run) {
 // for the word is refused by addObject.
 void setLengthWord(Bytes& record) { storeU16(record, 1, static_cast<uint16_t>(record.size())); }
 
+// Each message text followed by one blank, with the identifier and the
+// information codes between them in atisMode.
 Bytes messageBytes(const InstructionParams& p, bool atisMode) {
-  Bytes message = p.messageText[1];
+  Bytes message = p.messageText[1] + ' ';
   if (atisMode) {
     message += kIdentCode;
     message += p.identText;
     message += kIdentCodes;
   }
-  message += p.messageText[2];
+  message += p.messageText[2] + ' ';
   if (atisMode) message += kInformationCodes;
-  message += p.messageText[3];
+  message += p.messageText[3] + ' ';
   return message;
 }
 
@@ -96,13 +95,10 @@ void addRadioEntry(RunState& run) {
   InstructionParams& p = run.params;
   const std::optional<Bytes> frequency = frequencyCode(run, p.frequencyText, false);
   if (!frequency) return;
-  // Every byte value is checked before a parameter changes, so a refused
-  // entry leaves them as they were.
   const std::array<int16_t, 4> runways{p.runwayNE, p.runwaySE, p.runwaySW, p.runwayNW};
   for (int16_t runway : runways) {
     if (!checkByteValue(run, runway)) return;
   }
-  for (int j = 1; j <= 3; ++j) p.messageText[j] += ' ';
 
   Bytes record = "\x1E";
   putU16(record, 0);
@@ -113,7 +109,10 @@ void addRadioEntry(RunState& run) {
   record += '\0';
   setLengthWord(record);
 
-  Bytes object = objectHead(run);
+  // The blanks after the messages and the default range are not written
+  // back to the parameters: the reset clears them once the object is added,
+  // and a refused entry leaves the parameters as they were.
+  Bytes object = objectHead(run, p.rangeValue);
   object += kRadioHeadTail;
   object += record;
   setLengthWord(object);
@@ -123,9 +122,9 @@ void addRadioEntry(RunState& run) {
 
 void addNavaid(RunState& run) {
   run.work.currentClass = kNavaidClass;
+  InstructionParams& p = run.params;
   const int16_t type = run.work.navaidType;
-  const std::optional<Bytes> frequency =
-      frequencyCode(run, run.params.frequencyText, type != kVorType);
+  const std::optional<Bytes> frequency = frequencyCode(run, p.frequencyText, type != kVorType);
   if (!frequency) return;
   // East before North here, as coordinate codes whose low word is 0.
   Bytes record(1, static_cast<char>(type));
@@ -135,7 +134,9 @@ void addNavaid(RunState& run) {
   putU16(record, 0);
   record += upperWordOf(currentNorthCode(run));
 
-  Bytes object = objectHead(run);
+  // The default stays in the parameter: nothing resets it here.
+  if (p.rangeValue < 0) p.rangeValue = kDefaultRange;
+  Bytes object = objectHead(run, p.rangeValue);
   object += record;
   setLengthWord(object);
   static_cast<void>(addObject(run, kNavaidClass, object));

@@ -237,5 +237,20 @@ TEST(RadioEntriesTest, RefusedChargeAddsNothingAndTheNextItemSaves) {
   EXPECT_EQ(run.file("out.sc1"), input);
 }
 
+TEST(RadioEntriesTest, EntryTooLongAddsNothingAndKeepsTheParameters) {
+  // A message that makes the record pass 32767 bytes; the next entry, with
+  // msg1 given anew, has no blank more: an empty msg2 (one blank) gives two,
+  // msg3 one.
+  KavRun run = runJob(
+      {"msg2", "", "msg1", std::string(32800, 'x'), "range", "50", "com", "msg1", "TOWER", "com"});
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_NE(run.file("job.RPT").find("  Instruction skipped (element too long)\n"
+                                     " Ref: 5       Instruction: COM\n"),
+            std::string::npos);
+  EXPECT_EQ(run.file("out.sc1"), areaWith({head(51, 50) + kRadioHeadTail + "\x1E" + word(23) +
+                                           bytes({0, 0, 0, 0, 0, 0}) + kRadioMark + "TOWER    " +
+                                           std::string(1, '\0')}));
+}
+
 }  // namespace
 }  // namespace kav
