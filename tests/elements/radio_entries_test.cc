@@ -1,6 +1,8 @@
 // "atis", "com"/"atc", "vor" and "ndb" end to end: the objects they add to
 // class 1 byte for byte, which parameters they keep or reset, and the entries
 // they refuse.
+#include "elements/radio_entries.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "store/run_state.h"
+
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
+#include "testing/test_run.h"
 
 namespace kav {
 namespace {
@@ -250,6 +255,20 @@ TEST(RadioEntriesTest, EntryTooLongAddsNothingAndKeepsTheParameters) {
   EXPECT_EQ(run.file("out.sc1"), areaWith({head(51, 50) + kRadioHeadTail + "\x1E" + word(23) +
                                            bytes({0, 0, 0, 0, 0, 0}) + kRadioMark + "TOWER    " +
                                            std::string(1, '\0')}));
+}
+
+TEST(RadioEntriesTest, NavaidLeavesTheDefaultRangeForTheNextAction) {
+  // The range a later "poly" or "setrange" takes.
+  testing::TestRun t(area().build());
+  t.open();
+  RunState& run = t.run();
+  run.work.navaidType = 5;
+  addNavaid(run);
+  EXPECT_EQ(run.params.rangeValue, 128);
+  EXPECT_EQ(run.classTable[1].objectCount, 2);
+  addRadioEntry(run);
+  EXPECT_EQ(run.params.rangeValue, -1);
+  EXPECT_EQ(run.classTable[1].objectCount, 3);
 }
 
 }  // namespace
