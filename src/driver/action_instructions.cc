@@ -12,6 +12,8 @@
 #include "objects/encoders.h"
 #include "objects/object_checks.h"
 
+#include "elements/radio_entries.h"
+
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
 
@@ -42,13 +44,25 @@ void ilsInstruction(RunState&) {}
 
 void gateInstruction(RunState&) {}
 
-void vorInstruction(RunState& run) { run.work.navaidType = 29; }
+void vorInstruction(RunState& run) {
+  run.work.navaidType = 29;
+  addNavaid(run);
+}
 
-void ndbInstruction(RunState& run) { run.work.navaidType = 5; }
+void ndbInstruction(RunState& run) {
+  run.work.navaidType = 5;
+  addNavaid(run);
+}
 
-void atisInstruction(RunState& run) { run.work.atisMode = true; }
+void atisInstruction(RunState& run) {
+  run.work.atisMode = true;
+  addRadioEntry(run);
+}
 
-void comInstruction(RunState& run) { run.work.atisMode = false; }
+void comInstruction(RunState& run) {
+  run.work.atisMode = false;
+  addRadioEntry(run);
+}
 
 void hazardInstruction(RunState& run) { run.work.hazardMode = true; }
 
