@@ -11,6 +11,7 @@
 
 #include "objects/encoders.h"
 #include "objects/object_checks.h"
+#include "objects/object_range.h"
 
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
@@ -101,7 +102,7 @@ void setrangeValues(RunState& run) {
   run.work.rangeSetting = scaleByUnits(readInteger(run), run.params.unitsFactor);
 }
 
-void setrangeInstruction(RunState&) {}
+void setrangeInstruction(RunState& run) { setObjectRange(run); }
 
 void importValues(RunState& run) {
   run.work.transferFileName = readText(run);
