@@ -10,6 +10,7 @@
 #include "store/working_files.h"
 
 #include "objects/encoders.h"
+#include "objects/import_export.h"
 #include "objects/object_checks.h"
 #include "objects/object_range.h"
 
@@ -121,8 +122,8 @@ void exportValues(RunState& run) {
   readAddress(run, run.work.transferClass, run.work.transferObject);
 }
 
-void importInstruction(RunState&) {}
+void importInstruction(RunState& run) { importObject(run); }
 
-void exportInstruction(RunState&) {}
+void exportInstruction(RunState& run) { exportObject(run); }
 
 }  // namespace kav
