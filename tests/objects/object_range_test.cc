@@ -97,6 +97,13 @@ TEST(ObjectRangeTest, RangeMagnificationAndMove) {
        {"north", "30000.5", "east", "31000.75", "custom", "1", "0", "setrange", "2,1,9"},
        {shape(31000.75, 30000.5).range(9)},
        " Object  2 , 1  magnified by  1 \n Ref: 5       Instruction: SETRANGE\n"},
+      // No position instruction and no reset since the files opened: the
+      // position codes are still empty and the centre stands in for them.
+      {"custom 1 = 0 before any position moves the point to the centre",
+       {shape()},
+       {"custom", "1", "0", "setrange", "2,1,9"},
+       {shape(16384, 16384).range(9)},
+       " Object  2 , 1  magnified by  1 \n Ref: 3       Instruction: SETRANGE\n"},
       {"a second magnification finds no unscaled point",
        {shape()},
        {"x4", "setrange", "2,1,7", "x4", "setrange", "2,1,8"},
