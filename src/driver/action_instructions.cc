@@ -10,7 +10,9 @@
 #include "store/working_files.h"
 
 #include "objects/encoders.h"
+#include "objects/import_export.h"
 #include "objects/object_checks.h"
+#include "objects/object_range.h"
 
 #include "elements/radio_entries.h"
 
@@ -115,7 +117,7 @@ void setrangeValues(RunState& run) {
   run.work.rangeSetting = scaleByUnits(readInteger(run), run.params.unitsFactor);
 }
 
-void setrangeInstruction(RunState&) {}
+void setrangeInstruction(RunState& run) { setObjectRange(run); }
 
 void importValues(RunState& run) {
   run.work.transferFileName = readText(run);
@@ -134,8 +136,8 @@ void exportValues(RunState& run) {
   readAddress(run, run.work.transferClass, run.work.transferObject);
 }
 
-void importInstruction(RunState&) {}
+void importInstruction(RunState& run) { importObject(run); }
 
-void exportInstruction(RunState&) {}
+void exportInstruction(RunState& run) { exportObject(run); }
 
 }  // namespace kav

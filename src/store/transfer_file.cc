@@ -1,0 +1,61 @@
+#include "store/transfer_file.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/console.h"
+#include "common/file_io.h"
+#include "common/run_end.h"
+
+#include "store/file_clash.h"
+#include "store/run_state.h"
+#include "store/working_files.h"
+
+namespace kav {
+namespace {
+
+constexpr char kRole[] = "Export file";
+
+// One of the files the run reads or writes, which an export must never
+// replace.
+bool isRunFile(const RunState& run, std::string_view name) {
+  if (findClash(run, name, run.settings.inputName,
+                {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
+                 FileRole::kTemporary})) {
+    return true;
+  }
+  return !outputNameIsEmpty(run.settings.outputName) &&
+         findClash(run, name, run.settings.inputName, {FileRole::kOutput});
+}
+
+}  // namespace
+
+std::optional<SkipReason> writeExportFile(RunState& run, std::string_view name,
+                                          std::string_view bytes) {
+  announceOpening(run.console, name, kRole);
+  if (isSpecialFile(name)) return SkipReason::kCannotCreateFile;
+  if (isRunFile(run, name)) return SkipReason::kFileInUse;
+  BinaryFile file;
+  if (!removeFile(name) || !file.create(osPath(name))) return SkipReason::kCannotCreateFile;
+  if (!file.writeAt(0, bytes) || !file.close()) {
+    std::string cause = systemError();
+    file.close();
+    removeFile(name);
+    failFileAccess("write", name, kRole, cause);
+  }
+  return std::nullopt;
+}
+
+Bytes readImportFile(RunState& run, std::string_view name) {
+  announceOpening(run.console, name, kRole);
+  std::optional<std::string> path = findExistingFile(name);
+  BinaryFile file;
+  if (!path || !file.openRead(*path)) return Bytes();
+  int64_t size = file.size();
+  std::optional<Bytes> bytes;
+  if (size >= 0) bytes = file.readAt(0, std::min(kMaximumImportRead, static_cast<size_t>(size)));
+  if (!bytes) failFileAccess("read", name, kRole);
+  return *bytes;
+}
+
+}  // namespace kav
