@@ -1,6 +1,8 @@
 // The action instructions. The dispatcher has opened the working files (for
 // some after their values function has read the values); each branch sets the
 // working values its handler reads and runs the handler.
+#include <string>
+
 #include "common/run_end.h"
 
 #include "store/parameter_reset.h"
@@ -10,7 +12,9 @@
 #include "store/working_files.h"
 
 #include "objects/encoders.h"
+#include "objects/ils_gate_lookup.h"
 #include "objects/import_export.h"
+#include "objects/library_objects.h"
 #include "objects/object_checks.h"
 #include "objects/object_range.h"
 
@@ -38,13 +42,23 @@ void endInstruction(RunState&) {}
 
 void reportInstruction(RunState& run) { resetInstructionParams(run); }
 
-void libraryInstruction(RunState&) {}
+void libraryInstruction(RunState& run) { addLibraryObject(run); }
 
-void replaceInstruction(RunState& run) { readWord(run); }
+// The object looked up by its kind is taken over and deleted; the library
+// object is placed whether it was found or not.
+void replaceInstruction(RunState& run) {
+  const std::string kind = readWord(run);
+  if (kind == "ils") {
+    locateIls(run);
+  } else if (kind == "gate") {
+    locateGate(run);
+  }
+  addLibraryObject(run);
+}
 
-void ilsInstruction(RunState&) {}
+void ilsInstruction(RunState& run) { locateIls(run); }
 
-void gateInstruction(RunState&) {}
+void gateInstruction(RunState& run) { locateGate(run); }
 
 void vorInstruction(RunState& run) {
   run.work.navaidType = 29;

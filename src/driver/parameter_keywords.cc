@@ -15,6 +15,7 @@
 #include "store/working_files.h"
 
 #include "objects/encoders.h"
+#include "objects/ils_gate_lookup.h"
 #include "objects/object_checks.h"
 
 #include "driver/instruction_branches.h"
@@ -250,9 +251,7 @@ void idInstruction(RunState& run) { run.params.identText = readMessageText(run);
 
 void freqInstruction(RunState& run) {
   // "122" gives "122.0000", "122.8" gives "122.800", "9" gives "900".
-  std::string text = trimBlanks(readText(run));
-  if (text.size() == 3) text += ".00";
-  run.params.frequencyText = text + "00";
+  run.params.frequencyText = padFrequencyText(readText(run));
 }
 
 void locateInstruction(RunState& run) {

@@ -72,8 +72,7 @@ void reportInvalidOption(RunState& run) {
   std::string question = " " + upperAscii(run.params.selectMode) + " is not a valid option (" +
                          upperAscii(run.work.instructionText) + ") ";
   if (confirmProceed(run.console, question)) return;
-  run.console.line(" KAV aborted by user...");
-  endRunAbnormally(run, kExitAborted);
+  endRunAborted(run);
 }
 
 }  // namespace kav

@@ -35,4 +35,15 @@ void endRunAbnormally(RunState& run, int exitCode) {
   throwRunEnded(exitCode);
 }
 
+void endRunFatally(RunState& run, std::string_view message) {
+  run.console.bell();
+  run.console.line(message);
+  endRunAbnormally(run, kExitBadScenery);
+}
+
+void endRunAborted(RunState& run) {
+  run.console.line(" KAV aborted by user...");
+  endRunAbnormally(run, kExitAborted);
+}
+
 }  // namespace kav

@@ -3,6 +3,8 @@
 #ifndef KAV_STORE_RUN_ENDS_H_
 #define KAV_STORE_RUN_ENDS_H_
 
+#include <string_view>
+
 namespace kav {
 
 struct RunState;
@@ -14,6 +16,14 @@ struct RunState;
 // An abnormal end (fatal scenery condition, abort): every file closed, the
 // temporary file left on disk. The caller has written its messages.
 [[noreturn]] void endRunAbnormally(RunState& run, int exitCode);
+
+// A fatal condition of the scenery data: the bell, `message` on the console,
+// then the abnormal end with kExitBadScenery.
+[[noreturn]] void endRunFatally(RunState& run, std::string_view message);
+
+// Any answer but "y" to a question that must be answered: " KAV aborted by
+// user..." on the console, then the abnormal end with kExitAborted.
+[[noreturn]] void endRunAborted(RunState& run);
 
 // Closes every file, reporting nothing; used on every end.
 void closeAllFiles(RunState& run);

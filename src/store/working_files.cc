@@ -23,18 +23,12 @@ constexpr char kBadSource[] = " Bad source file request...";
 // Record offsets are 32-bit; a larger input could not be indexed.
 constexpr int64_t kMaximumInputLength = std::numeric_limits<int32_t>::max() - 65536;
 
-[[noreturn]] void failFatally(RunState& run, std::string_view message) {
-  run.console.bell();
-  run.console.line(message);
-  endRunAbnormally(run, kExitBadScenery);
-}
-
 // Ends the run when the file about to be created as `subject` would be one
 // of `others`.
 void refuseClash(RunState& run, FileRole subject, const std::string& name,
                  std::string_view inputName, std::initializer_list<FileRole> others) {
   if (std::optional<FileRole> other = findClash(run, name, inputName, others)) {
-    failFatally(run, clashMessage(subject, *other));
+    endRunFatally(run, clashMessage(subject, *other));
   }
 }
 
@@ -93,13 +87,13 @@ void openInputFile(RunState& run) {
   Bytes head = length > 0 ? readInput(run, 0, kMinimumInputLength) : Bytes();
   if (length < kMinimumInputLength || length > kMaximumInputLength ||
       wordAt(head, sectionOffsetField(1)) < kMinimumHeaderLength) {
-    failFatally(run, kBadSource);
+    endRunFatally(run, kBadSource);
   }
 }
 
 [[noreturn]] void corruptRecordStart(RunState& run, int lead, int64_t offset) {
-  failFatally(run, "Corrupt file; cannot proceed [hcode:" + printedNumber(lead) + "/" +
-                       printedNumber(offset + 1));
+  endRunFatally(run, "Corrupt file; cannot proceed [hcode:" + printedNumber(lead) + "/" +
+                         printedNumber(offset + 1));
 }
 
 // Reads the records of class k from its section offset to its end marker,
