@@ -9,8 +9,10 @@
 #include "store/save.h"
 #include "store/working_files.h"
 
+#include "objects/building_lighting.h"
 #include "objects/encoders.h"
 #include "objects/object_checks.h"
+#include "objects/runway_lighting.h"
 
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
@@ -50,11 +52,17 @@ void atisInstruction(RunState& run) { run.work.atisMode = true; }
 
 void comInstruction(RunState& run) { run.work.atisMode = false; }
 
-void hazardInstruction(RunState& run) { run.work.hazardMode = true; }
+void hazardInstruction(RunState& run) {
+  run.work.hazardMode = true;
+  runBuildingLighting(run);
+}
 
-void buildingInstruction(RunState& run) { run.work.buildingMode = true; }
+void buildingInstruction(RunState& run) {
+  run.work.buildingMode = true;
+  runBuildingLighting(run);
+}
 
-void runwayInstruction(RunState&) {}
+void runwayInstruction(RunState& run) { runRunwayLighting(run); }
 
 void polyInstruction(RunState& run) { run.work.currentClass = 2; }
 
