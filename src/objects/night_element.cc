@@ -41,6 +41,9 @@ int32_t runwayLightColour(const RunState& run, int i) {
 void makeNightElement(RunState& run, std::string_view b, int firstColour, int colourCount,
                       bool runwayLighting) {
   const int32_t length = static_cast<int32_t>(b.size());
+  // The callers judge the object first; a colour group outside the body is
+  // never written.
+  if (firstColour < kBodyStart || colourCount < 0 || firstColour + colourCount > length) return;
   bool changed = false;
   std::vector<int32_t> colours;
   for (int i = 0; i < colourCount; ++i) {

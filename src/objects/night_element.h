@@ -16,7 +16,8 @@ struct RunState;
 // the object unchanged, without a line, when no colour is changed (every
 // colour of a building marked by the filter); with checkByteValue's line when
 // a night colour does not fit a byte; with the store's line when the growth
-// is refused. REQUIRES: 9 <= firstColour, firstColour + colourCount <= L.
+// is refused; also when the colour bytes do not lie between offset 9 and the
+// end.
 void makeNightElement(RunState& run, std::string_view b, int firstColour, int colourCount,
                       bool runwayLighting);
 
