@@ -11,12 +11,14 @@
 #include "store/save.h"
 #include "store/working_files.h"
 
+#include "objects/building_lighting.h"
 #include "objects/encoders.h"
 #include "objects/ils_gate_lookup.h"
 #include "objects/import_export.h"
 #include "objects/library_objects.h"
 #include "objects/object_checks.h"
 #include "objects/object_range.h"
+#include "objects/runway_lighting.h"
 
 #include "elements/radio_entries.h"
 
@@ -80,11 +82,17 @@ void comInstruction(RunState& run) {
   addRadioEntry(run);
 }
 
-void hazardInstruction(RunState& run) { run.work.hazardMode = true; }
+void hazardInstruction(RunState& run) {
+  run.work.hazardMode = true;
+  runBuildingLighting(run);
+}
 
-void buildingInstruction(RunState& run) { run.work.buildingMode = true; }
+void buildingInstruction(RunState& run) {
+  run.work.buildingMode = true;
+  runBuildingLighting(run);
+}
 
-void runwayInstruction(RunState&) {}
+void runwayInstruction(RunState& run) { runRunwayLighting(run); }
 
 void polyInstruction(RunState& run) { run.work.currentClass = 2; }
 

@@ -1,0 +1,50 @@
+#include "objects/runway_lighting.h"
+
+#include "common/little_endian.h"
+#include "common/text_format.h"
+
+#include "store/parameter_reset.h"
+#include "store/replacement_store.h"
+#include "store/run_state.h"
+#include "store/skip_lines.h"
+
+#include "objects/night_element.h"
+#include "objects/object_selection.h"
+
+namespace kav {
+namespace {
+
+constexpr int kRunwayClass = 6;
+constexpr int32_t kRunwayLength = 58;
+constexpr int kKindOffset = 23;
+constexpr int kLitRunwayKind = 80;
+constexpr int kFirstLightColour = 37;
+constexpr int kLightColourCount = 7;
+
+}  // namespace
+
+void runRunwayLighting(RunState& run) {
+  run.work.currentClass = kRunwayClass;
+  run.params.selectMode = trimBlanks(run.params.selectMode);
+  forEachSelectedObject(run, kRunwayClass, {SelectionMode::kNumber, SelectionMode::kAll},
+                        [&run](SelectionMode mode) {
+                          const int16_t i = run.work.currentObject;
+                          if (mode == SelectionMode::kNumber &&
+                              (i < 1 || i > run.classTable[kRunwayClass].objectCount)) {
+                            reportSkip(run, SkipReason::kNoSuchElement);
+                            return;
+                          }
+                          examineRunway(run);
+                        });
+  resetInstructionParams(run);
+}
+
+void examineRunway(RunState& run) {
+  const int16_t i = run.work.currentObject;
+  if (objectLength(run, kRunwayClass, i) != kRunwayLength) return;
+  const Bytes b = readObjectBytes(run, kRunwayClass, i);
+  if ((byteAt(b, kKindOffset) & 0x7F) != kLitRunwayKind) return;
+  makeNightElement(run, b, kFirstLightColour, kLightColourCount, true);
+}
+
+}  // namespace kav
