@@ -12,6 +12,8 @@
 #include "objects/encoders.h"
 #include "objects/object_checks.h"
 
+#include "elements/shape_rewrite.h"
+
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
 
@@ -56,11 +58,20 @@ void buildingInstruction(RunState& run) { run.work.buildingMode = true; }
 
 void runwayInstruction(RunState&) {}
 
-void polyInstruction(RunState& run) { run.work.currentClass = 2; }
+void polyInstruction(RunState& run) {
+  run.work.currentClass = 2;
+  editShapeElements(run);
+}
 
-void riverInstruction(RunState& run) { run.work.currentClass = 3; }
+void riverInstruction(RunState& run) {
+  run.work.currentClass = 3;
+  editShapeElements(run);
+}
 
-void roadInstruction(RunState& run) { run.work.currentClass = 4; }
+void roadInstruction(RunState& run) {
+  run.work.currentClass = 4;
+  editShapeElements(run);
+}
 
 void patchInstruction(RunState& run) {
   run.work.currentClass = 2;
@@ -76,6 +87,7 @@ void patchInstruction(RunState& run) {
     p.colourGiven = true;
   }
   p.patchMode = true;
+  editShapeElements(run);
   p.patchMode = false;
   if (colourValues) p.colourGiven = false;
 }
