@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/little_endian.h"
 #include "common/text_format.h"
@@ -14,10 +15,12 @@
 #include "store/run_state.h"
 #include "store/scenery_format.h"
 
+#include "objects/encoders.h"
 #include "objects/object_checks.h"
 #include "objects/object_selection.h"
 
 #include "elements/element_colours.h"
+#include "elements/light_strings.h"
 
 namespace kav {
 namespace {
@@ -37,6 +40,7 @@ constexpr uint16_t kTimeBlockLength = 15;
 // the day block.
 constexpr uint16_t kNightSkip = 23;
 constexpr uint16_t kDuskSkip = 8;
+constexpr uint16_t kSkipLength = 3;  // a skip command without bytes to pass
 
 void appendSkip(Bytes& out, uint16_t length) {
   out.push_back('\x0B');
@@ -80,6 +84,16 @@ void reportExecuted(RunState& run, int32_t k, int32_t i) {
                       printedNumber(p.duskColour) + " nite:" + printedNumber(p.nightColour));
 }
 
+// The end of a road with lights: a skip over the light part, then the light
+// part: 0x12 and the light colour, then the dots along the road's edge.
+Bytes roadLights(RunState& run, std::string_view rec) {
+  Bytes lightPart{'\x12', static_cast<char>(run.params.lightColour)};
+  lightPart += buildLightString(extractRoadEdge(rec), run.params.dots);
+  Bytes out;
+  appendSkip(out, static_cast<uint16_t>(lightPart.size() + kSkipLength));
+  return out + lightPart;
+}
+
 // Rewrites object (currentClass, currentObject); true when it got past the
 // checks to the magnification step.
 bool rewriteShape(RunState& run) {
@@ -100,12 +114,24 @@ bool rewriteShape(RunState& run) {
     body = replaceCode37Commands(run, std::move(body));
     tag[0] = 'R';
   }
+  uint16_t nightSkip = kNightSkip;
+  Bytes lights;
+  if (k == 4 && p.lights) {
+    if (!checkByteValue(run, p.lightColour)) return true;
+    tag[0] = 'R';
+    tag[1] = 'L';
+    lights = roadLights(run, *rec);
+    // At night: from the night colour over the dusk and day blocks, the body
+    // and the light skip, straight to the light part.
+    nightSkip = static_cast<uint16_t>(kNightSkip + body.size() + kSkipLength);
+  }
 
   Bytes out = head + tagCommand(tag[0], tag[1]);
-  appendTimeBlock(out, kNightTime, p.nightColour, kNightSkip);
+  appendTimeBlock(out, kNightTime, p.nightColour, nightSkip);
   appendTimeBlock(out, kDuskTime, p.duskColour, kDuskSkip);
   appendColourCommand(out, p.dayColour);
   out += body;
+  out += lights;
   // A length the word cannot hold is refused by the store below.
   storeU16(out, 1, static_cast<uint16_t>(out.size()));
 

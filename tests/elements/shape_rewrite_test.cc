@@ -15,14 +15,17 @@
 
 #include "objects/object_checks.h"
 
+#include "testing/hex_text.h"
 #include "testing/scenery_builder.h"
 #include "testing/test_run.h"
 
 namespace kav {
 namespace {
 
+using testing::hexText;
 using testing::Record;
 using testing::SceneryBuilder;
+using testing::wordOf;
 
 // Bytes from blank-separated hex pairs, "0B 05 00".
 std::string hex(const std::string& text) {
@@ -127,6 +130,54 @@ TEST(ShapeRewriteTest, PolygonAndRiverGetBlocksAndScannedBodyRoadKeepsItsBody) {
     EXPECT_EQ(run.runningOutputSize,
               static_cast<int32_t>(SceneryBuilder().add(original).build().size()) + 35);
   }
+}
+
+// A road of body length 40: one outline of six points (its first half two
+// segments, of length 500 and 96), then bytes that hold no further outline.
+const std::string kLitRoadBody =
+    hex("00 40 00 00 00 00 41 2C 01 90 01 41 2C 01 F0 01 41 00 00 00 00 41 00 00 "
+        "00 00 41 00 00 00 00 29 29 29 29 29 29 29 29 29");
+
+TEST(ShapeRewriteTest, ARoadWithLightsEndsWithItsDotsAndSkipsItsBodyAtNight) {
+  ShapeRewrite s(SceneryBuilder().add(shape(4, 4, kLitRoadBody)).build());
+  RunState& run = s.run();
+  s.select(1, 4, 12, 8);
+  run.params.lights = true;
+  s.edit(4);
+  const std::string out = s.object(4, 1);
+  ASSERT_EQ(out.size(), 136u);
+  EXPECT_EQ(wordOf(out, 1), 136);
+  EXPECT_EQ(out.substr(23, 5), hex("0B 05 00 52 4C"));
+  std::string night = blocks(4, 12, 8);
+  night[13] = 66;  // 26 + the body length
+  EXPECT_EQ(out.substr(28, 35), night);
+  EXPECT_EQ(out.substr(63, 40), kLitRoadBody);
+  EXPECT_EQ(hexText(out.substr(103)),
+            "0B 21 00 12 09 "
+            "2A 00 00 00 00 00 00 2C 01 00 00 90 01 09 "
+            "2A 2C 01 00 00 90 01 2C 01 00 00 F0 01 02");
+  EXPECT_EQ(s.lines(), "  Executed: element type 4   # 1  day: 4  dusk: 12  nite: 8 \n");
+  EXPECT_FALSE(run.params.lights);
+}
+
+TEST(ShapeRewriteTest, ALightColourOverAByteLeavesTheRoad) {
+  ShapeRewrite s(SceneryBuilder().add(shape(4, 4, kLitRoadBody)).build());
+  RunState& run = s.run();
+  s.select(1, 4, 12, 8);
+  run.params.lights = true;
+  run.params.lightColour = 256;
+  s.edit(4);
+  EXPECT_EQ(s.lines(), "Error: value over 255 or under 0 [ 256 ]\n");
+  EXPECT_EQ(s.object(4, 1), shape(4, 4, kLitRoadBody).bytes());
+}
+
+// "lights" is for roads: polygons and rivers are rewritten without dots.
+TEST(ShapeRewriteTest, LightsLeavePolygonsWithoutDots) {
+  ShapeRewrite s(SceneryBuilder().add(shape(2, 4, kBody)).build());
+  s.select(1, 4, 12, 8);
+  s.run().params.lights = true;
+  s.edit(2);
+  EXPECT_EQ(s.object(2, 1).size(), kBody.size() + 63);
 }
 
 TEST(ShapeRewriteTest, RangeValueIsWrittenOnlyWhenZeroOrMore) {
