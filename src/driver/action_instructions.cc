@@ -22,6 +22,8 @@
 
 #include "elements/radio_entries.h"
 
+#include "elements/shape_rewrite.h"
+
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
 
@@ -94,11 +96,20 @@ void buildingInstruction(RunState& run) {
 
 void runwayInstruction(RunState& run) { runRunwayLighting(run); }
 
-void polyInstruction(RunState& run) { run.work.currentClass = 2; }
+void polyInstruction(RunState& run) {
+  run.work.currentClass = 2;
+  editShapeElements(run);
+}
 
-void riverInstruction(RunState& run) { run.work.currentClass = 3; }
+void riverInstruction(RunState& run) {
+  run.work.currentClass = 3;
+  editShapeElements(run);
+}
 
-void roadInstruction(RunState& run) { run.work.currentClass = 4; }
+void roadInstruction(RunState& run) {
+  run.work.currentClass = 4;
+  editShapeElements(run);
+}
 
 void patchInstruction(RunState& run) {
   run.work.currentClass = 2;
@@ -114,6 +125,7 @@ void patchInstruction(RunState& run) {
     p.colourGiven = true;
   }
   p.patchMode = true;
+  editShapeElements(run);
   p.patchMode = false;
   if (colourValues) p.colourGiven = false;
 }

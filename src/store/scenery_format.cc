@@ -57,6 +57,8 @@ bool hasTagCommand(std::string_view record) {
          byteAt(record, kTagOffset + 1) == 0x05 && byteAt(record, kTagOffset + 2) == 0x00;
 }
 
+Bytes tagCommand(char t1, char t2) { return Bytes{'\x0B', '\x05', '\x00', t1, t2}; }
+
 Bytes replaceCode37Commands(RunState& run, Bytes body) {
   const int64_t n = static_cast<int64_t>(body.size());
   int64_t p = 0;

@@ -63,6 +63,9 @@ int32_t toUnsignedWord(int16_t value);
 // True when bytes 23-25 hold the tag command's first three bytes.
 bool hasTagCommand(std::string_view record);
 
+// The tag command 0x0B 0x05 0x00 t1 t2 that marks a rewritten or built object.
+Bytes tagCommand(char t1, char t2);
+
 // Steps over the body commands of a polygon or river and turns every colour
 // command (code 37) into the skip command tagged "SK". An unknown command
 // writes "Corrupt file" and ends the run without saving.

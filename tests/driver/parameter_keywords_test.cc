@@ -553,15 +553,14 @@ TEST(ActionValuesTest, SetrangeScalesItsRangeInThirtyTwoBits) {
 
 struct PatchCase {
   const char* mode;  // selectMode before "patch"
-  const char* selectMode;
   int16_t objectNumber, colour;
   const char* nextItem;
 };
 
 TEST(PatchTest, ReadsItsTwoValuesOnlyWithoutASelection) {
   const PatchCase cases[] = {
-      {"none", "color", 3, 7, "x"},
-      {"all", "all", 0, 0, "3"},
+      {"none", 3, 7, "x"},
+      {"all", 0, 0, "3"},
   };
   for (const PatchCase& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -570,7 +569,7 @@ TEST(PatchTest, ReadsItsTwoValuesOnlyWithoutASelection) {
     p.selectMode = c.mode;
     apply(t, patchInstruction, {"3", "7", "x"});
     EXPECT_EQ(t.run().work.currentClass, 2);
-    EXPECT_EQ(p.selectMode, c.selectMode);
+    EXPECT_EQ(p.selectMode, "none");  // reset by the handler
     EXPECT_EQ(p.objectNumber, c.objectNumber);
     EXPECT_EQ(p.dayColour, c.colour);
     EXPECT_EQ(p.duskColour, c.colour);

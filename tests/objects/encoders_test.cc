@@ -6,21 +6,13 @@
 
 #include "store/scenery_format.h"
 
+#include "testing/hex_text.h"
 #include "testing/test_run.h"
 
 namespace kav {
 namespace {
 
-std::string hex(const Bytes& bytes) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += kDigits[c >> 4];
-    out += kDigits[c & 15];
-  }
-  return out;
-}
+std::string hex(std::string_view bytes) { return testing::hexText(bytes); }
 
 struct AngleCase {
   int32_t tenths;

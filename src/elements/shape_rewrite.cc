@@ -1,0 +1,172 @@
+#include "elements/shape_rewrite.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/little_endian.h"
+#include "common/text_format.h"
+
+#include "store/parameter_reset.h"
+#include "store/replacement_store.h"
+#include "store/report_file.h"
+#include "store/run_state.h"
+#include "store/scenery_format.h"
+
+#include "objects/encoders.h"
+#include "objects/object_checks.h"
+#include "objects/object_selection.h"
+
+#include "elements/element_colours.h"
+#include "elements/light_strings.h"
+
+namespace kav {
+namespace {
+
+constexpr int kHeadLength = 23;  // copied, but for length, range and scale step
+constexpr int kBodyOffset = 28;  // after the head and the object's own colour command
+constexpr int kScaleStepOffset = 10;
+constexpr int kHighestScaleStep = 8;
+constexpr int kGateClass = 8;  // where "patch" moves a polygon
+
+constexpr uint16_t kTimeOfDayVariable = 0x028C;
+constexpr uint16_t kColourVariable = 0x02E2;
+constexpr uint16_t kNightTime = 4;
+constexpr uint16_t kDuskTime = 2;
+constexpr uint16_t kTimeBlockLength = 15;
+// The night block's skip passes the dusk and day blocks, the dusk block's
+// the day block.
+constexpr uint16_t kNightSkip = 23;
+constexpr uint16_t kDuskSkip = 8;
+constexpr uint16_t kSkipLength = 3;  // a skip command without bytes to pass
+
+void appendSkip(Bytes& out, uint16_t length) {
+  out.push_back('\x0B');
+  putU16(out, length);
+}
+
+// 0x25, the colour variable, the colour as a word.
+void appendColourCommand(Bytes& out, int16_t colour) {
+  out.push_back('\x25');
+  putU16(out, kColourVariable);
+  putU16(out, static_cast<uint16_t>(colour));
+}
+
+// A block that applies while the time-of-day variable is `time`: the time
+// test, the colour, then a skip of `skip` bytes over the blocks behind it.
+void appendTimeBlock(Bytes& out, uint16_t time, int16_t colour, uint16_t skip) {
+  out.push_back('\x23');
+  putU16(out, kTimeBlockLength);
+  putU16(out, kTimeOfDayVariable);
+  putU16(out, time);
+  appendColourCommand(out, colour);
+  appendSkip(out, skip);
+}
+
+// Raises the scale step in `head` by magnifyStep when it stays at most 8,
+// with its report line. The line says "Polygon" for every class.
+void magnify(RunState& run, Bytes& head, int32_t i) {
+  const int16_t step = run.params.magnifyStep;
+  if (step <= 0) return;
+  const int t = byteAt(head, kScaleStepOffset) + step;
+  if (t > kHighestScaleStep) return;
+  head[kScaleStepOffset] = static_cast<char>(t);
+  const auto factor = static_cast<float>(std::pow(4.0, step));
+  reportLine(run, " Polygon #" + printedNumber(i) + " magnified by " + printedSingle(factor));
+}
+
+void reportExecuted(RunState& run, int32_t k, int32_t i) {
+  const InstructionParams& p = run.params;
+  reportLine(run, "  Executed: element type" + printedNumber(k) + "  #" + printedNumber(i) +
+                      " day:" + printedNumber(p.dayColour) + " dusk:" +
+                      printedNumber(p.duskColour) + " nite:" + printedNumber(p.nightColour));
+}
+
+// The end of a road with lights: a skip over the light part, then the light
+// part: 0x12 and the light colour, then the dots along the road's edge.
+Bytes roadLights(RunState& run, std::string_view rec) {
+  Bytes lightPart{'\x12', static_cast<char>(run.params.lightColour)};
+  lightPart += buildLightString(extractRoadEdge(rec), run.params.dots);
+  Bytes out;
+  appendSkip(out, static_cast<uint16_t>(lightPart.size() + kSkipLength));
+  return out + lightPart;
+}
+
+// Rewrites object (currentClass, currentObject); true when it got past the
+// checks to the magnification step.
+bool rewriteShape(RunState& run) {
+  const int16_t k = run.work.currentClass;
+  const int16_t i = run.work.currentObject;
+  const InstructionParams& p = run.params;
+  const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
+  std::optional<Bytes> rec = readObjectForAction(
+      run, k, i, {.byteValues = colours, .unaltered = true, .minimumLength = kBodyOffset});
+  if (!rec) return false;
+
+  Bytes head = rec->substr(0, kHeadLength);
+  magnify(run, head, i);
+  if (p.rangeValue >= 0) storeU16(head, kRangeOffset, static_cast<uint16_t>(p.rangeValue));
+  Bytes body = rec->substr(kBodyOffset);
+  char tag[2] = {'P', 'C'};
+  if (k == 2 || k == 3) {
+    body = replaceCode37Commands(run, std::move(body));
+    tag[0] = 'R';
+  }
+  uint16_t nightSkip = kNightSkip;
+  Bytes lights;
+  if (k == 4 && p.lights) {
+    if (!checkByteValue(run, p.lightColour)) return true;
+    tag[0] = 'R';
+    tag[1] = 'L';
+    lights = roadLights(run, *rec);
+    // At night: from the night colour over the dusk and day blocks, the body
+    // and the light skip, straight to the light part.
+    nightSkip = static_cast<uint16_t>(kNightSkip + body.size() + kSkipLength);
+  }
+
+  Bytes out = head + tagCommand(tag[0], tag[1]);
+  appendTimeBlock(out, kNightTime, p.nightColour, nightSkip);
+  appendTimeBlock(out, kDuskTime, p.duskColour, kDuskSkip);
+  appendColourCommand(out, p.dayColour);
+  out += body;
+  out += lights;
+  // A length the word cannot hold is refused by the store below.
+  storeU16(out, 1, static_cast<uint16_t>(out.size()));
+
+  if (!p.patchMode) {
+    if (replaceObject(run, k, i, out)) reportExecuted(run, k, i);
+    return true;
+  }
+  const int16_t added = addObject(run, kGateClass, out);
+  if (added == 0) return true;
+  reportExecuted(run, kGateClass, added);
+  markForDeletion(run, k, i, false);
+  return true;
+}
+
+}  // namespace
+
+void editShapeElements(RunState& run) {
+  const int16_t k = run.work.currentClass;
+  bool magnifyReached = false;
+  forEachSelectedObject(
+      run, k,
+      {SelectionMode::kNumber, SelectionMode::kRange, SelectionMode::kColour, SelectionMode::kAll},
+      [&](SelectionMode mode) {
+        if (derivesColours(run, mode)) deriveElementColours(run, k, run.work.currentObject);
+        if (rewriteShape(run)) magnifyReached = true;
+      });
+  if (selectionModeOf(run.params.selectMode) == SelectionMode::kColour) {
+    run.params.colourGiven = false;
+  }
+  if (magnifyReached) run.params.magnifyStep = 0;
+  resetInstructionParams(run);
+}
+
+void editShapeElement(RunState& run) {
+  if (rewriteShape(run)) run.params.magnifyStep = 0;
+}
+
+}  // namespace kav

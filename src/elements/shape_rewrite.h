@@ -1,0 +1,26 @@
+// "poly", "river", "road" and "patch": polygons, rivers and roads rewritten
+// into objects with a day, a dusk and a night colour, optionally with a new
+// range, a raised scale step, light dots along a road, or moved into the
+// gate class.
+#ifndef KAV_ELEMENTS_SHAPE_REWRITE_H_
+#define KAV_ELEMENTS_SHAPE_REWRITE_H_
+
+namespace kav {
+
+struct RunState;
+
+// Runs one instruction on the objects of class currentClass that selectMode
+// picks ("number", "range", "color", "all"; any other word goes to
+// reportInvalidOption), then resets the instruction parameters. magnifyStep
+// is cleared when an object reached the magnification step.
+void editShapeElements(RunState& run);
+
+// Rewrites object currentObject of class currentClass with the colour
+// parameters as they stand, or leaves it unchanged after the line of a
+// failed check. Clears magnifyStep when the object reached the
+// magnification step.
+void editShapeElement(RunState& run);
+
+}  // namespace kav
+
+#endif  // KAV_ELEMENTS_SHAPE_REWRITE_H_
