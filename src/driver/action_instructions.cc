@@ -12,6 +12,9 @@
 #include "objects/encoders.h"
 #include "objects/object_checks.h"
 
+#include "elements/line_rewrite.h"
+#include "elements/taxiways.h"
+
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
 
@@ -80,10 +83,14 @@ void patchInstruction(RunState& run) {
   if (colourValues) p.colourGiven = false;
 }
 
-void lineInstruction(RunState& run) { run.work.currentClass = 5; }
+void lineInstruction(RunState& run) {
+  run.work.currentClass = 5;
+  editLineElements(run);
+}
 
 void taxiInstruction(RunState& run) {
   run.work.currentClass = 5;
+  makeTaxiways(run);
   run.params.dayOff = false;
   run.params.dayLine = false;
 }
