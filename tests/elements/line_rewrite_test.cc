@@ -10,14 +10,13 @@
 #include "testing/element_bytes.h"
 #include "testing/hex_text.h"
 #include "testing/kav_runner.h"
+#include "testing/save_job.h"
 #include "testing/scenery_builder.h"
-#include "testing/scenery_dump.h"
 
 namespace kav {
 namespace {
 
 using testing::bytesFromHex;
-using testing::datLines;
 using testing::dotted;
 using testing::lineRecord;
 using testing::point;
@@ -30,27 +29,13 @@ std::string scenery(const std::vector<std::string>& lines) {
 }
 
 testing::KavRun runLines(const std::vector<std::string>& lines,
-                         std::initializer_list<std::string> instructions,
+                         const std::vector<std::string>& instructions,
                          const std::string& answers = "") {
-  std::vector<std::string> dat = {"input", "area", "output", "out"};
-  dat.insert(dat.end(), instructions.begin(), instructions.end());
-  dat.insert(dat.end(), {"save", "end"});
-  std::string text;
-  for (const std::string& line : dat) text += line + "\r\n";
-  return testing::runKav({{"area.sc1", scenery(lines)}, {"job.DAT", text}}, "job", answers);
+  return testing::runSaveJob(scenery(lines), instructions, answers);
 }
 
 void expectLines(const testing::KavRun& run, const std::vector<std::string>& lines) {
-  const std::string& out = run.file("out.sc1");
-  EXPECT_EQ(testing::dumpScenery(out), testing::dumpScenery(scenery(lines)));
-  EXPECT_TRUE(out == scenery(lines));
-}
-
-// The report from the first line an instruction wrote.
-std::string instructionReport(const testing::KavRun& run, const std::string& first) {
-  const std::string& report = run.file("job.RPT");
-  size_t at = report.find(first);
-  return at == std::string::npos ? report : report.substr(at);
+  testing::expectSavedScenery(run, scenery(lines));
 }
 
 // Three points, 15 body bytes: a line of 40 bytes.
@@ -99,7 +84,8 @@ TEST(LineRewriteTest, ColourBlocksWithAndWithoutLights) {
     EXPECT_EQ(run.exitStatus, 0);
     ASSERT_EQ(c.expected.size(), c.length);
     expectLines(run, {c.expected});
-    EXPECT_EQ(instructionReport(run, "  Executed").substr(0, 29), "  Executed: line change\n Ref:");
+    EXPECT_EQ(testing::reportFrom(run, "  Executed").substr(0, 29),
+              "  Executed: line change\n Ref:");
   }
 }
 
@@ -118,7 +104,7 @@ TEST(LineRewriteTest, AllSkipsDeletedAlteredAndShortLines) {
   testing::KavRun run = runLines({good, good, tagged, shortLine, lineRecord(7, kBody)},
                                  {"delete", "5, 2", "all", "line"});
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(instructionReport(run, "  Executed"),
+  EXPECT_EQ(testing::reportFrom(run, "  Executed"),
             "  Executed: line change\n"
             "  Instruction skipped (deleted element)\n"
             "  Instruction skipped (altered element)\n"
@@ -170,7 +156,7 @@ TEST(LineRewriteTest, SelectionsAndTheColoursTheyUse) {
 TEST(LineRewriteTest, LightColourOverAByteLeavesTheLine) {
   const std::string line = lineRecord(4, kBody);
   testing::KavRun run = runLines({line, line}, {"lights", "lightcolor", "300", "all", "line"});
-  EXPECT_EQ(instructionReport(run, "Error"),
+  EXPECT_EQ(testing::reportFrom(run, "Error"),
             "Error: value over 255 or under 0 [ 300 ]\n"
             "Error: value over 255 or under 0 [ 300 ]\n"
             " Ref: 5       Instruction: LINE\n"
@@ -187,7 +173,7 @@ TEST(LineRewriteTest, SizeLimitRefusesTheRestOfTheLoop) {
   testing::KavRun run = runLines({line, line, line}, {"filesize", "222", "all", "line"});
   EXPECT_EQ(run.exitStatus, 0);
   // The refused charges stay counted: the next item saves and ends the run.
-  EXPECT_EQ(instructionReport(run, "  Executed"),
+  EXPECT_EQ(testing::reportFrom(run, "  Executed"),
             "  Executed: line change\n"
             "*** Exceeding filesize limit, instruction skipped ***\n"
             "*** Exceeding filesize limit, instruction skipped ***\n"
