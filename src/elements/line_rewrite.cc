@@ -16,6 +16,7 @@ namespace kav {
 namespace {
 
 constexpr uint8_t kLightColourCommand = 0x12;
+constexpr std::string_view kLineChangedLine = "  Executed: line change";
 
 }  // namespace
 
@@ -51,7 +52,7 @@ void editLineElement(RunState& run) {
                     lineDayBlock(static_cast<uint8_t>(p.dayColour)) + Bytes(body) + lights;
   setRecordLength(rewritten);
   if (!replaceObject(run, k, i, rewritten)) return;
-  reportLine(run, "  Executed: line change");
+  reportLine(run, kLineChangedLine);
 }
 
 }  // namespace kav

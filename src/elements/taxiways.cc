@@ -24,6 +24,13 @@ constexpr int kTaxiwayClass = 8;
 constexpr uint16_t kDayOffNightSkip = 18;
 constexpr uint16_t kDayOffDuskSkip = 6;
 
+// "  Executed: taxiway as element type 8   # 11  day: 4  dusk: 12  nite: 8 "
+std::string taxiwayMadeLine(int16_t object, const InstructionParams& p) {
+  return "  Executed: taxiway as element type" + printedNumber(kTaxiwayClass) + "  #" +
+         printedNumber(object) + " day:" + printedNumber(p.dayColour) +
+         " dusk:" + printedNumber(p.duskColour) + " nite:" + printedNumber(p.nightColour);
+}
+
 }  // namespace
 
 void makeTaxiways(RunState& run) {
@@ -60,9 +67,7 @@ void makeTaxiway(RunState& run) {
 
   const int16_t added = addObject(run, kTaxiwayClass, taxiway);
   if (added == 0) return;
-  reportLine(run, "  Executed: taxiway as element type" + printedNumber(kTaxiwayClass) + "  #" +
-                      printedNumber(added) + " day:" + printedNumber(p.dayColour) + " dusk:" +
-                      printedNumber(p.duskColour) + " nite:" + printedNumber(p.nightColour));
+  reportLine(run, taxiwayMadeLine(added, p));
   markForDeletion(run, k, i, /*confirmAtSave=*/false);
 }
 
