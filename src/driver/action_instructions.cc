@@ -24,6 +24,9 @@
 
 #include "elements/shape_rewrite.h"
 
+#include "elements/line_rewrite.h"
+#include "elements/taxiways.h"
+
 #include "driver/instruction_branches.h"
 #include "driver/instruction_values.h"
 
@@ -130,10 +133,14 @@ void patchInstruction(RunState& run) {
   if (colourValues) p.colourGiven = false;
 }
 
-void lineInstruction(RunState& run) { run.work.currentClass = 5; }
+void lineInstruction(RunState& run) {
+  run.work.currentClass = 5;
+  editLineElements(run);
+}
 
 void taxiInstruction(RunState& run) {
   run.work.currentClass = 5;
+  makeTaxiways(run);
   run.params.dayOff = false;
   run.params.dayLine = false;
 }

@@ -4,25 +4,14 @@
 
 #include <string>
 
+#include "testing/element_bytes.h"
 #include "testing/hex_text.h"
 
 namespace kav {
 namespace {
 
-std::string word(int v) {
-  std::string out;
-  putU16(out, static_cast<uint16_t>(v));
-  return out;
-}
-
-std::string point(int code, int a, int b) {
-  return std::string(1, static_cast<char>(code)) + word(a) + word(b);
-}
-
-std::string dotted(int a0, int b0, int a1, int b1, int n) {
-  return "\x2A" + word(a0) + word(0) + word(b0) + word(a1) + word(0) + word(b1) +
-         std::string(1, static_cast<char>(n));
-}
+using testing::dotted;
+using testing::point;
 
 std::string hex(std::string_view bytes) { return testing::hexText(bytes); }
 

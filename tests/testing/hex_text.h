@@ -10,6 +10,9 @@ namespace kav::testing {
 // Upper-case two-digit hex bytes, separated by one blank.
 std::string hexText(std::string_view bytes);
 
+// The bytes that hex text of that form stands for ("0B 05 00" -> 3 bytes).
+std::string bytesFromHex(std::string_view text);
+
 }  // namespace kav::testing
 
 #endif  // KAV_TESTS_TESTING_HEX_TEXT_H_

@@ -1,0 +1,58 @@
+#include "elements/line_rewrite.h"
+
+#include <optional>
+
+#include "store/parameter_reset.h"
+#include "store/replacement_store.h"
+#include "store/report_file.h"
+#include "store/run_state.h"
+
+#include "objects/encoders.h"
+
+#include "elements/light_strings.h"
+#include "elements/line_blocks.h"
+
+namespace kav {
+namespace {
+
+constexpr uint8_t kLightColourCommand = 0x12;
+constexpr std::string_view kLineChangedLine = "  Executed: line change";
+
+}  // namespace
+
+void editLineElements(RunState& run) {
+  forEachSelectedLine(
+      run,
+      {SelectionMode::kNumber, SelectionMode::kColour, SelectionMode::kRange, SelectionMode::kAll},
+      editLineElement);
+  resetInstructionParams(run);
+}
+
+void editLineElement(RunState& run) {
+  InstructionParams& p = run.params;
+  const int k = run.work.currentClass;
+  const int i = run.work.currentObject;
+  std::optional<Bytes> line = readLineForRewrite(run);
+  if (!line) return;
+  const std::string_view body = std::string_view(*line).substr(kLineBodyOffset);
+
+  uint16_t nightSkip = kLineNightSkip;
+  Bytes lights;
+  if (p.lights) {
+    if (!checkByteValue(run, p.lightColour)) return;
+    Bytes part{static_cast<char>(kLightColourCommand), static_cast<char>(p.lightColour)};
+    part += buildLightString(body, p.dots);
+    lights = lightSkip(part.size()) + part;
+    // At night, past the line's own points straight to the dots.
+    nightSkip = static_cast<uint16_t>(body.size() + kLineNightSkipPastBody);
+  }
+  Bytes rewritten = lineHead(run, *line) + tagCommand('L', 'C') +
+                    lineNightBlock(static_cast<uint8_t>(p.nightColour), nightSkip) +
+                    lineDuskBlock(static_cast<uint8_t>(p.duskColour), kLineDuskSkip) +
+                    lineDayBlock(static_cast<uint8_t>(p.dayColour)) + Bytes(body) + lights;
+  setRecordLength(rewritten);
+  if (!replaceObject(run, k, i, rewritten)) return;
+  reportLine(run, kLineChangedLine);
+}
+
+}  // namespace kav

@@ -1,0 +1,74 @@
+#include "elements/taxiways.h"
+
+#include <optional>
+#include <string>
+
+#include "common/text_format.h"
+
+#include "store/parameter_reset.h"
+#include "store/replacement_store.h"
+#include "store/report_file.h"
+#include "store/run_state.h"
+
+#include "objects/object_checks.h"
+
+#include "elements/light_strings.h"
+#include "elements/line_blocks.h"
+
+namespace kav {
+namespace {
+
+constexpr int kTaxiwayClass = 8;
+// Day off: the night skip passes the dusk block and the light skip, the
+// dusk skip the light skip alone.
+constexpr uint16_t kDayOffNightSkip = 18;
+constexpr uint16_t kDayOffDuskSkip = 6;
+
+// "  Executed: taxiway as element type 8   # 11  day: 4  dusk: 12  nite: 8 "
+std::string taxiwayMadeLine(int16_t object, const InstructionParams& p) {
+  return "  Executed: taxiway as element type" + printedNumber(kTaxiwayClass) + "  #" +
+         printedNumber(object) + " day:" + printedNumber(p.dayColour) +
+         " dusk:" + printedNumber(p.duskColour) + " nite:" + printedNumber(p.nightColour);
+}
+
+}  // namespace
+
+void makeTaxiways(RunState& run) {
+  forEachSelectedLine(run, {SelectionMode::kNumber, SelectionMode::kColour}, makeTaxiway);
+  resetInstructionParams(run);
+}
+
+void makeTaxiway(RunState& run) {
+  InstructionParams& p = run.params;
+  const int k = run.work.currentClass;
+  const int i = run.work.currentObject;
+  std::optional<Bytes> line = readLineForRewrite(run);
+  if (!line) return;
+  const std::string_view body = std::string_view(*line).substr(kLineBodyOffset);
+  const Bytes dots = buildLightString(body, p.dots);
+  const auto night = static_cast<uint8_t>(p.nightColour);
+  const auto dusk = static_cast<uint8_t>(p.duskColour);
+  const auto day = static_cast<uint8_t>(p.dayColour);
+
+  Bytes taxiway = lineHead(run, *line);
+  if (p.dayOff) {
+    taxiway += tagCommand('D', 'O') + lineNightBlock(night, kDayOffNightSkip) +
+               lineDuskBlock(dusk, kDayOffDuskSkip) + lightSkip(dots.size()) + dots;
+  } else if (p.dayLine) {
+    const auto nightSkip = static_cast<uint16_t>(body.size() + kLineNightSkipPastBody);
+    taxiway += tagCommand('D', 'L') + lineNightBlock(night, nightSkip) +
+               lineDuskBlock(dusk, kLineDuskSkip) + lineDayBlock(day) + Bytes(body) +
+               lightSkip(dots.size()) + dots;
+  } else {
+    taxiway += tagCommand('L', 'C') + lineNightBlock(night, kLineNightSkip) +
+               lineDuskBlock(dusk, kLineDuskSkip) + lineDayBlock(day) + dots;
+  }
+  setRecordLength(taxiway);
+
+  const int16_t added = addObject(run, kTaxiwayClass, taxiway);
+  if (added == 0) return;
+  reportLine(run, taxiwayMadeLine(added, p));
+  markForDeletion(run, k, i, /*confirmAtSave=*/false);
+}
+
+}  // namespace kav
