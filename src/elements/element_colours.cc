@@ -1,5 +1,7 @@
 #include "elements/element_colours.h"
 
+#include "common/text_format.h"
+
 #include "store/run_state.h"
 
 namespace kav {
@@ -13,6 +15,21 @@ void deriveElementColours(RunState& run, int32_t k, int32_t i) {
   const bool inTable = c >= 0 && c < kColourCount;
   p.duskColour = inTable ? run.colourTable[c].duskColour : int16_t{0};
   p.nightColour = inTable ? run.colourTable[c].nightColour : int16_t{0};
+}
+
+void forEachSelectedElement(RunState& run, std::initializer_list<SelectionMode> accepted,
+                            const std::function<void()>& edit) {
+  const int k = run.work.currentClass;
+  forEachSelectedObject(run, k, accepted, [&](SelectionMode mode) {
+    if (derivesColours(run, mode)) deriveElementColours(run, k, run.work.currentObject);
+    edit();
+  });
+}
+
+std::string elementColoursText(const RunState& run) {
+  const InstructionParams& p = run.params;
+  return " day:" + printedNumber(p.dayColour) + " dusk:" + printedNumber(p.duskColour) +
+         " nite:" + printedNumber(p.nightColour);
 }
 
 }  // namespace kav

@@ -104,4 +104,10 @@ Bytes extractRoadEdge(std::string_view object) {
   return edge;
 }
 
+Bytes lightSkip(size_t skipped) {
+  Bytes out(1, '\x0B');
+  putU16(out, static_cast<uint16_t>(skipped + 3));
+  return out;
+}
+
 }  // namespace kav

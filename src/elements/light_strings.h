@@ -4,6 +4,7 @@
 #ifndef KAV_ELEMENTS_LIGHT_STRINGS_H_
 #define KAV_ELEMENTS_LIGHT_STRINGS_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +23,10 @@ Bytes buildLightString(std::string_view points, int16_t& dots);
 // The point commands a road's dots follow: the first half of each outline
 // that carries the same colour command as the first (the one at 23-27).
 Bytes extractRoadEdge(std::string_view object);
+
+// The skip command (0x0B and the word skipped + 3) that passes over the
+// `skipped` bytes of a light part behind it by day and at dusk.
+Bytes lightSkip(size_t skipped);
 
 }  // namespace kav
 

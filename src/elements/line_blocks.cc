@@ -18,7 +18,6 @@ constexpr uint16_t kDusk = 2;
 constexpr uint8_t kLineColour = 0x12;
 constexpr uint8_t kSkip = 0x0B;
 constexpr uint16_t kSkipLength = 3;
-constexpr uint16_t kTagLength = 5;
 
 Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
   Bytes out(1, static_cast<char>(kTimeTest));
@@ -32,15 +31,6 @@ Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
 }
 
 }  // namespace
-
-void forEachSelectedLine(RunState& run, std::initializer_list<SelectionMode> accepted,
-                         void (*edit)(RunState&)) {
-  const int k = run.work.currentClass;
-  forEachSelectedObject(run, k, accepted, [&](SelectionMode mode) {
-    if (derivesColours(run, mode)) deriveElementColours(run, k, run.work.currentObject);
-    edit(run);
-  });
-}
 
 std::optional<Bytes> readLineForRewrite(RunState& run) {
   const InstructionParams& p = run.params;
@@ -57,26 +47,12 @@ Bytes lineHead(const RunState& run, std::string_view line) {
   return head;
 }
 
-Bytes tagCommand(char t1, char t2) {
-  Bytes out(1, static_cast<char>(kSkip));
-  putU16(out, kTagLength);
-  out.push_back(t1);
-  out.push_back(t2);
-  return out;
-}
-
 Bytes lineNightBlock(uint8_t colour, uint16_t skip) { return timeBlock(kNight, colour, skip); }
 
 Bytes lineDuskBlock(uint8_t colour, uint16_t skip) { return timeBlock(kDusk, colour, skip); }
 
 Bytes lineDayBlock(uint8_t colour) {
   return Bytes{static_cast<char>(kLineColour), static_cast<char>(colour)};
-}
-
-Bytes lightSkip(size_t skipped) {
-  Bytes out(1, static_cast<char>(kSkip));
-  putU16(out, static_cast<uint16_t>(skipped + kSkipLength));
-  return out;
 }
 
 void setRecordLength(Bytes& record) { storeU16(record, 1, static_cast<uint16_t>(record.size())); }

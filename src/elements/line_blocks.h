@@ -33,12 +33,6 @@ constexpr uint16_t kLineDuskSkip = 5;
 // The night skip over the dusk and day blocks, the body and a light skip.
 constexpr uint16_t kLineNightSkipPastBody = 20;
 
-// Runs `edit` with currentObject set to each line of class currentClass that
-// the selection mode picks among `accepted`, after deriving the line's own
-// colours where the mode asks for it.
-void forEachSelectedLine(RunState& run, std::initializer_list<SelectionMode> accepted,
-                         void (*edit)(RunState&));
-
 // Line currentObject of class currentClass, read once its checks pass (the
 // colour parameters fit a byte, unaltered, at least the head and colour
 // command); nullopt after the line of the check that failed.
@@ -48,15 +42,9 @@ std::optional<Bytes> readLineForRewrite(RunState& run);
 // REQUIRES: line.size() >= kLineHeadLength.
 Bytes lineHead(const RunState& run, std::string_view line);
 
-// The skip command 0x0B 0x05 0x00 t1 t2 that marks a rewritten object.
-Bytes tagCommand(char t1, char t2);
-
 Bytes lineNightBlock(uint8_t colour, uint16_t skip);
 Bytes lineDuskBlock(uint8_t colour, uint16_t skip);
 Bytes lineDayBlock(uint8_t colour);
-
-// 0x0B and the word skipped + 3: passes over `skipped` bytes behind it.
-Bytes lightSkip(size_t skipped);
 
 // Writes the record's total length into bytes 1-2 (the store refuses a
 // record longer than the word can say). REQUIRES: record.size() >= 3.

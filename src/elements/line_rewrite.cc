@@ -6,9 +6,11 @@
 #include "store/replacement_store.h"
 #include "store/report_file.h"
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 
 #include "objects/encoders.h"
 
+#include "elements/element_colours.h"
 #include "elements/light_strings.h"
 #include "elements/line_blocks.h"
 
@@ -21,10 +23,10 @@ constexpr std::string_view kLineChangedLine = "  Executed: line change";
 }  // namespace
 
 void editLineElements(RunState& run) {
-  forEachSelectedLine(
+  forEachSelectedElement(
       run,
       {SelectionMode::kNumber, SelectionMode::kColour, SelectionMode::kRange, SelectionMode::kAll},
-      editLineElement);
+      [&] { editLineElement(run); });
   resetInstructionParams(run);
 }
 

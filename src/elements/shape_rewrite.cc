@@ -78,10 +78,8 @@ void magnify(RunState& run, Bytes& head, int32_t i) {
 }
 
 void reportExecuted(RunState& run, int32_t k, int32_t i) {
-  const InstructionParams& p = run.params;
   reportLine(run, "  Executed: element type" + printedNumber(k) + "  #" + printedNumber(i) +
-                      " day:" + printedNumber(p.dayColour) + " dusk:" +
-                      printedNumber(p.duskColour) + " nite:" + printedNumber(p.nightColour));
+                      elementColoursText(run));
 }
 
 // The end of a road with lights: a skip over the light part, then the light
@@ -89,9 +87,7 @@ void reportExecuted(RunState& run, int32_t k, int32_t i) {
 Bytes roadLights(RunState& run, std::string_view rec) {
   Bytes lightPart{'\x12', static_cast<char>(run.params.lightColour)};
   lightPart += buildLightString(extractRoadEdge(rec), run.params.dots);
-  Bytes out;
-  appendSkip(out, static_cast<uint16_t>(lightPart.size() + kSkipLength));
-  return out + lightPart;
+  return lightSkip(lightPart.size()) + lightPart;
 }
 
 // Rewrites object (currentClass, currentObject); true when it got past the
@@ -149,13 +145,11 @@ bool rewriteShape(RunState& run) {
 }  // namespace
 
 void editShapeElements(RunState& run) {
-  const int16_t k = run.work.currentClass;
   bool magnifyReached = false;
-  forEachSelectedObject(
-      run, k,
+  forEachSelectedElement(
+      run,
       {SelectionMode::kNumber, SelectionMode::kRange, SelectionMode::kColour, SelectionMode::kAll},
-      [&](SelectionMode mode) {
-        if (derivesColours(run, mode)) deriveElementColours(run, k, run.work.currentObject);
+      [&] {
         if (rewriteShape(run)) magnifyReached = true;
       });
   if (selectionModeOf(run.params.selectMode) == SelectionMode::kColour) {

@@ -9,9 +9,11 @@
 #include "store/replacement_store.h"
 #include "store/report_file.h"
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 
 #include "objects/object_checks.h"
 
+#include "elements/element_colours.h"
 #include "elements/light_strings.h"
 #include "elements/line_blocks.h"
 
@@ -25,16 +27,16 @@ constexpr uint16_t kDayOffNightSkip = 18;
 constexpr uint16_t kDayOffDuskSkip = 6;
 
 // "  Executed: taxiway as element type 8   # 11  day: 4  dusk: 12  nite: 8 "
-std::string taxiwayMadeLine(int16_t object, const InstructionParams& p) {
+std::string taxiwayMadeLine(const RunState& run, int16_t object) {
   return "  Executed: taxiway as element type" + printedNumber(kTaxiwayClass) + "  #" +
-         printedNumber(object) + " day:" + printedNumber(p.dayColour) +
-         " dusk:" + printedNumber(p.duskColour) + " nite:" + printedNumber(p.nightColour);
+         printedNumber(object) + elementColoursText(run);
 }
 
 }  // namespace
 
 void makeTaxiways(RunState& run) {
-  forEachSelectedLine(run, {SelectionMode::kNumber, SelectionMode::kColour}, makeTaxiway);
+  forEachSelectedElement(run, {SelectionMode::kNumber, SelectionMode::kColour},
+                         [&] { makeTaxiway(run); });
   resetInstructionParams(run);
 }
 
@@ -67,7 +69,7 @@ void makeTaxiway(RunState& run) {
 
   const int16_t added = addObject(run, kTaxiwayClass, taxiway);
   if (added == 0) return;
-  reportLine(run, taxiwayMadeLine(added, p));
+  reportLine(run, taxiwayMadeLine(run, added));
   markForDeletion(run, k, i, /*confirmAtSave=*/false);
 }
 
