@@ -1,5 +1,9 @@
 #include "objects/object_checks.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "common/console.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
@@ -49,7 +53,11 @@ void markForDeletion(RunState& run, int32_t k, int32_t i, bool confirmAtSave) {
   consoleAndReport(run, "  Marking object " + printedNumber(k) + " element " + printedNumber(i) +
                             " for deletion");
   // The output only shrinks here, so no limit test.
-  run.runningOutputSize -= static_cast<int32_t>(readObjectBytes(run, k, i).size());
+  // Saturating: shared sections of a hostile input can subtract more than
+  // was ever charged.
+  run.runningOutputSize = static_cast<int32_t>(
+      std::max<int64_t>(int64_t{run.runningOutputSize} - objectLength(run, k, i),
+                        std::numeric_limits<int32_t>::min()));
   storeReplacement(run, k, i, "");
 }
 
