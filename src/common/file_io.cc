@@ -181,7 +181,7 @@ BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(std::exchange(other.fd
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
-    close();
+    static_cast<void>(close());
     fd_ = std::exchange(other.fd_, -1);
   }
   return *this;

@@ -326,7 +326,9 @@ TEST(EnvironmentFailureTest, DanglingLinksLeaveNoStrayTarget) {
     EXPECT_EQ(run.exitStatus, c.status) << run.stderrText;
     EXPECT_EQ(run.stderrText, c.message);
     EXPECT_FALSE(run.has("gone"));
-    if (c.status == 0) EXPECT_EQ(run.file("out.sc1"), input);
+    if (c.status == 0) {
+      EXPECT_EQ(run.file("out.sc1"), input);
+    }
   }
 }
 
