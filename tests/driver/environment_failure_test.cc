@@ -284,10 +284,11 @@ TEST(EnvironmentFailureTest, FifoNamesAreNoRegularFiles) {
   };
   const std::string dat =
       datLines({"input", "area", "output", "out", "report", "macro", "m", "report"});
+  const std::string input = sampleScenery().build();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fifo);
     TempDir dir;
-    dir.write("area.sc1", sampleScenery().build());
+    dir.write("area.sc1", input);
     dir.write("job.DAT", dat);
     dir.write("m.mac", "end\r\n");
     std::filesystem::remove(dir.path() + "/" + c.fifo);
@@ -300,6 +301,10 @@ TEST(EnvironmentFailureTest, FifoNamesAreNoRegularFiles) {
     // The console shows how far the run got: the FIFO's name was the last.
     EXPECT_TRUE(run.stdoutText.ends_with("  Attempting to open " + c.announced + "\n"))
         << run.stdoutText;
+    EXPECT_EQ(run.file("area.sc1"), input);
+    if (std::string(c.fifo) != "job.DAT") {
+      EXPECT_EQ(run.file("job.DAT"), dat);
+    }
   }
 }
 
@@ -326,6 +331,8 @@ TEST(EnvironmentFailureTest, DanglingLinksLeaveNoStrayTarget) {
     EXPECT_EQ(run.exitStatus, c.status) << run.stderrText;
     EXPECT_EQ(run.stderrText, c.message);
     EXPECT_FALSE(run.has("gone"));
+    EXPECT_EQ(run.file("area.sc1"), input);
+    EXPECT_EQ(run.file("job.DAT"), kSaveJob);
     if (c.status == 0) {
       EXPECT_EQ(run.file("out.sc1"), input);
     }
