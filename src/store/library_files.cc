@@ -16,15 +16,9 @@ std::string libraryFilePath(const RunState& run, std::string_view name) {
 }
 
 std::optional<Bytes> readLibraryFile(std::string_view path) {
-  std::optional<std::string> found = findExistingFile(path);
-  BinaryFile file;
-  if (!found || !file.openRead(*found)) return std::nullopt;
-  int64_t size = file.size();
-  if (size < 0) failFileAccess("read", path, "scenery file");
-  if (size == 0) return std::nullopt;
-  std::optional<Bytes> bytes =
-      file.readAt(0, std::min<size_t>(kMaximumLibraryFileRead, static_cast<size_t>(size)));
-  if (!bytes) failFileAccess("read", path, "scenery file");
+  std::optional<Bytes> bytes = readExistingFile(path, kMaximumLibraryFileRead, "scenery file");
+  // An empty file counts as missing.
+  if (bytes && bytes->empty()) return std::nullopt;
   return bytes;
 }
 

@@ -36,26 +36,22 @@ std::optional<SkipReason> writeExportFile(RunState& run, std::string_view name,
   if (isSpecialFile(name)) return SkipReason::kCannotCreateFile;
   if (isRunFile(run, name)) return SkipReason::kFileInUse;
   BinaryFile file;
-  if (!removeFile(name) || !file.create(osPath(name))) return SkipReason::kCannotCreateFile;
-  if (!file.writeAt(0, bytes) || !file.close()) {
-    std::string cause = systemError();
-    file.close();
-    removeFile(name);
-    failFileAccess("write", name, kRole, cause);
+  if (!removeFile(name).ok() || !file.create(osPath(name)).ok()) {
+    return SkipReason::kCannotCreateFile;
+  }
+  Status written = file.writeAt(0, bytes);
+  if (written.ok()) written = file.close();
+  if (!written) {
+    (void)file.close();
+    (void)removeFile(name);
+    failFileAccess("write", name, kRole, written);
   }
   return std::nullopt;
 }
 
 Bytes readImportFile(RunState& run, std::string_view name) {
   announceOpening(run.console, name, kRole);
-  std::optional<std::string> path = findExistingFile(name);
-  BinaryFile file;
-  if (!path || !file.openRead(*path)) return Bytes();
-  int64_t size = file.size();
-  std::optional<Bytes> bytes;
-  if (size >= 0) bytes = file.readAt(0, std::min(kMaximumImportRead, static_cast<size_t>(size)));
-  if (!bytes) failFileAccess("read", name, kRole);
-  return *bytes;
+  return readExistingFile(name, kMaximumImportRead, kRole).value_or(Bytes());
 }
 
 }  // namespace kav
