@@ -2,14 +2,11 @@
 
 #include <unistd.h>
 
-#include <csignal>
-
 #include "common/text_format.h"
 
 namespace kav {
 
 Console::Console() : Console(stdout, stdin) {
-  std::signal(SIGPIPE, SIG_IGN);
   out_is_terminal_ = isatty(fileno(stdout)) == 1;
   in_is_terminal_ = isatty(fileno(stdin)) == 1;
 }
@@ -35,15 +32,23 @@ void Console::flush() { std::fflush(out_); }
 std::string Console::readLine() {
   flush();
   std::string answer;
+  // One byte more than an answer may hold, and its CR: reading stops there,
+  // so an input without line ends (/dev/zero) cannot fill the memory.
+  constexpr size_t kReadLimit = kMaximumAnswerLength + 2;
   int c;
-  while ((c = std::fgetc(in_)) != EOF && c != '\n') answer.push_back(static_cast<char>(c));
+  while (answer.size() < kReadLimit && (c = std::fgetc(in_)) != EOF && c != '\n') {
+    answer.push_back(static_cast<char>(c));
+  }
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+  if (answer.size() > kMaximumAnswerLength) answer.clear();
   if (!in_is_terminal_) line(answer);
   return answer;
 }
 
 void announceOpening(Console& console, std::string_view name, std::string_view role) {
   console.line("  Attempting to open " + std::string(name) + " (" + std::string(role) + ")");
+  // A run that then blocks or dies in the open shows how far it got.
+  console.flush();
 }
 
 bool confirmProceed(Console& console, std::string_view question) {

@@ -11,8 +11,10 @@ namespace kav {
 
 class Console {
  public:
+  static constexpr size_t kMaximumAnswerLength = 256;
+
   // Uses stdout and stdin. Write errors are ignored: a closed pipe must not
-  // cut a save short.
+  // cut a save short (installSignalHandlers ignores SIGPIPE).
   Console();
   // For tests: any pair of streams, neither of them a terminal.
   Console(std::FILE* out, std::FILE* in);
@@ -24,8 +26,10 @@ class Console {
   void flush();
 
   // One line from the input, without its line end (LF or CR LF). End of
-  // input or a read error gives "". When the input is not a terminal the
-  // answer is echoed, so a transcript reads as in a terminal.
+  // input, a read error or a line longer than kMaximumAnswerLength bytes
+  // gives "" (the rest of a longer line is left unread). When the input is
+  // not a terminal the answer is echoed, so a transcript reads as in a
+  // terminal.
   std::string readLine();
 
  private:
@@ -36,7 +40,7 @@ class Console {
 };
 
 // The line that names a file just before it is opened:
-// "  Attempting to open " + name + " (" + role + ")".
+// "  Attempting to open " + name + " (" + role + ")", flushed.
 void announceOpening(Console& console, std::string_view name, std::string_view role);
 
 // The Y/N dialogue: bell, an empty line, " " + question + " Proceed? (Y/N)",

@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -83,6 +85,42 @@ std::pair<std::string, std::string> splitLast(const std::string& path) {
   return {path.substr(0, cut), path.substr(cut)};
 }
 
+// Opens `path` with `flags` and makes sure it is a regular file. O_NONBLOCK
+// keeps a FIFO from blocking the open; a symbolic link refused by O_NOFOLLOW
+// counts as no regular file.
+Result<int> openRegular(const std::string& path, int flags) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) return Status::systemError(EISDIR);
+    return Status::failure(FailureKind::kNotRegularFile);
+  }
+  int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
+      return Status::failure(FailureKind::kNotRegularFile);
+    }
+    return Status::fromErrno();
+  }
+  if (fstat(fd, &st) != 0) {
+    Status failed = Status::fromErrno();
+    ::close(fd);
+    return failed;
+  }
+  if (!S_ISREG(st.st_mode)) {  // it changed since the stat above
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) return Status::systemError(EISDIR);
+    return Status::failure(FailureKind::kNotRegularFile);
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+Status lockDescriptor(int fd) {
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return Status();
+  if (errno == EWOULDBLOCK) return Status::failure(FailureKind::kInUse);
+  return Status::fromErrno();
+}
+
 std::string normalised(std::string_view name) {
   std::error_code ec;
   std::filesystem::path p = std::filesystem::absolute(osPath(name), ec);
@@ -98,11 +136,11 @@ std::string osPath(std::string_view name) {
   return dir ? *dir + last : path;
 }
 
-std::optional<std::string> findExistingFile(std::string_view name) {
+Result<std::string> findExistingFile(std::string_view name) {
   std::string path = slashes(name);
   if (isRegular(path)) return path;
   // The directories as found, then the name as written or the unique
-  // case-insensitive match. errno tells why nothing was found.
+  // case-insensitive match.
   auto [prefix, last] = splitLast(path);
   std::optional<std::string> dir = resolveDirectories(prefix);
   std::string candidate = dir ? *dir + last : path;
@@ -114,11 +152,10 @@ std::optional<std::string> findExistingFile(std::string_view name) {
   if (dir && isRegular(candidate)) return candidate;
   struct stat st;
   if (!dir || path.empty() || stat(candidate.c_str(), &st) != 0) {
-    errno = ENOENT;
-  } else {
-    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return Status::systemError(ENOENT);
   }
-  return std::nullopt;
+  if (S_ISDIR(st.st_mode)) return Status::systemError(EISDIR);
+  return Status::failure(FailureKind::kNotRegularFile);
 }
 
 bool sameFile(std::string_view a, std::string_view b) {
@@ -129,51 +166,64 @@ bool sameFile(std::string_view a, std::string_view b) {
   return normalised(a) == normalised(b);
 }
 
-bool removeFile(std::string_view name) {
+Status removeFile(std::string_view name) {
   std::string path = osPath(name);
-  if (unlink(path.c_str()) == 0) return true;
-  return errno == ENOENT;
+  if (unlink(path.c_str()) == 0 || errno == ENOENT) return Status();
+  return Status::fromErrno();
 }
 
-std::string systemError() { return std::strerror(errno); }
+Status replaceFile(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return Status();
+  return Status::fromErrno();
+}
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
-    close();
+    static_cast<void>(close());
     fd_ = std::exchange(other.fd_, -1);
   }
   return *this;
 }
 
-BinaryFile::~BinaryFile() { close(); }
+BinaryFile::~BinaryFile() { static_cast<void>(close()); }
 
-bool BinaryFile::openRead(const std::string& path) {
-  close();
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0) return false;
-  if (!S_ISREG(st.st_mode)) {
-    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    return false;
-  }
-  fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  return fd_ >= 0;
+Status BinaryFile::openRead(const std::string& path) {
+  static_cast<void>(close());
+  Result<int> fd = openRegular(path, O_RDONLY);
+  if (!fd) return fd.status();
+  fd_ = *fd;
+  return Status();
 }
 
-bool BinaryFile::openReadWrite(const std::string& path) {
-  close();
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  return fd_ >= 0;
+Status BinaryFile::openReadWrite(const std::string& path) {
+  static_cast<void>(close());
+  Result<int> fd = openRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+  if (!fd) return fd.status();
+  fd_ = *fd;
+  return Status();
 }
 
-bool BinaryFile::create(const std::string& path) {
-  close();
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  return fd_ >= 0;
+Status BinaryFile::create(const std::string& path) {
+  static_cast<void>(close());
+  Result<int> fd = openRegular(path, O_RDWR | O_CREAT | O_TRUNC);
+  if (!fd) return fd.status();
+  fd_ = *fd;
+  return Status();
 }
 
-std::optional<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
+Status BinaryFile::createNew(const std::string& path) {
+  static_cast<void>(close());
+  Result<int> fd = openRegular(path, O_RDWR | O_CREAT | O_EXCL);
+  if (!fd) return fd.status();
+  fd_ = *fd;
+  return Status();
+}
+
+Status BinaryFile::lock() { return lockDescriptor(fd_); }
+
+Result<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
   Bytes out(count, '\0');
   size_t done = 0;
   if (offset < 0) return Bytes();
@@ -181,7 +231,7 @@ std::optional<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
     ssize_t n = pread(fd_, out.data() + done, count - done, offset + static_cast<int64_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;
+      return Status::fromErrno();
     }
     if (n == 0) break;
     done += static_cast<size_t>(n);
@@ -190,58 +240,98 @@ std::optional<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
   return out;
 }
 
-bool BinaryFile::writeAt(int64_t offset, std::string_view bytes) {
+Result<Bytes> BinaryFile::readExactly(int64_t offset, size_t count) const {
+  Result<Bytes> bytes = readAt(offset, count);
+  if (bytes && bytes->size() != count) return Status::failure(FailureKind::kShortRead);
+  return bytes;
+}
+
+Status BinaryFile::writeAt(int64_t offset, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n =
         pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<int64_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return Status::fromErrno();
     }
     done += static_cast<size_t>(n);
   }
-  return true;
+  return Status();
 }
 
-int64_t BinaryFile::size() const {
+Result<int64_t> BinaryFile::size() const {
   struct stat st;
-  if (fstat(fd_, &st) != 0) return -1;
-  return st.st_size;
+  if (fstat(fd_, &st) != 0) return Status::fromErrno();
+  return static_cast<int64_t>(st.st_size);
 }
 
-bool BinaryFile::close() {
-  if (fd_ < 0) return true;
+Status BinaryFile::close() {
+  if (fd_ < 0) return Status();
   int fd = std::exchange(fd_, -1);
-  return ::close(fd) == 0;
+  if (::close(fd) == 0) return Status();
+  return Status::fromErrno();
 }
 
-TextFile::~TextFile() { close(); }
+TextFile::~TextFile() { static_cast<void>(close()); }
 
-bool TextFile::create(const std::string& path) {
-  close();
-  file_ = std::fopen(path.c_str(), "wb");
-  return file_ != nullptr;
+Status TextFile::openKept(const std::string& path) {
+  static_cast<void>(close());
+  created_ = false;
+  // Told apart only to know whether the open made the file; a dangling link
+  // (which O_EXCL refuses) is opened as before.
+  Result<int> fd = openRegular(path, O_WRONLY);
+  if (!fd && fd.status().errorNumber() == ENOENT) {
+    fd = openRegular(path, O_WRONLY | O_CREAT | O_EXCL);
+    created_ = fd.ok();
+    if (!fd && fd.status().errorNumber() == EEXIST) fd = openRegular(path, O_WRONLY | O_CREAT);
+  }
+  if (!fd) return fd.status();
+  file_ = fdopen(*fd, "wb");
+  if (file_ == nullptr) {
+    Status failed = Status::fromErrno();
+    ::close(*fd);
+    return failed;
+  }
+  return Status();
 }
 
-bool TextFile::write(std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+Status TextFile::lock() { return lockDescriptor(fileno(file_)); }
+
+Status TextFile::truncate() {
+  if (ftruncate(fileno(file_), 0) == 0) return Status();
+  return Status::fromErrno();
 }
 
-bool TextFile::flush() { return file_ == nullptr || std::fflush(file_) == 0; }
+Status TextFile::create(const std::string& path) {
+  Status opened = openKept(path);
+  if (!opened) return opened;
+  return truncate();
+}
 
-bool TextFile::close() {
-  if (file_ == nullptr) return true;
+Status TextFile::write(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), file_) == text.size()) return Status();
+  return Status::fromErrno();
+}
+
+Status TextFile::flush() {
+  if (file_ == nullptr || std::fflush(file_) == 0) return Status();
+  return Status::fromErrno();
+}
+
+Status TextFile::close() {
+  if (file_ == nullptr) return Status();
   std::FILE* f = std::exchange(file_, nullptr);
-  return std::fclose(f) == 0;
+  if (std::fclose(f) == 0) return Status();
+  return Status::fromErrno();
 }
 
-std::optional<Bytes> readSmallFile(const std::string& path, size_t maxBytes) {
+Result<Bytes> readSmallFile(const std::string& path, size_t maxBytes) {
   BinaryFile file;
-  if (!file.openRead(path)) return std::nullopt;
-  int64_t size = file.size();
-  if (size < 0) return std::nullopt;
-  return file.readAt(0, std::min(maxBytes, static_cast<size_t>(size)));
+  if (Status opened = file.openRead(path); !opened) return opened;
+  Result<int64_t> size = file.size();
+  if (!size) return size.status();
+  return file.readAt(0, std::min(maxBytes, static_cast<size_t>(*size)));
 }
 
 }  // namespace kav

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/little_endian.h"
+#include "common/status.h"
 
 namespace kav {
 
@@ -21,22 +22,25 @@ std::string osPath(std::string_view name);
 
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.
-// Anything that is not a regular file counts as missing. On failure errno is
-// ENOENT (nothing, or several matches), EISDIR or EINVAL (not a regular file).
-std::optional<std::string> findExistingFile(std::string_view name);
+// Anything that is not a regular file counts as missing. The failure says
+// ENOENT (nothing, or several matches), EISDIR, or not a regular file.
+Result<std::string> findExistingFile(std::string_view name);
 
 // True when both names denote one file: the same device and inode when both
 // exist, else equal normalised absolute paths.
 bool sameFile(std::string_view a, std::string_view b);
 
-// Removes the file; true when it is gone afterwards.
-bool removeFile(std::string_view name);
+// Removes the file (a symbolic link itself, not its target); succeeds when
+// the name is gone afterwards.
+Status removeFile(std::string_view name);
 
-// The text of the last failed system call (strerror of errno).
-std::string systemError();
+// Renames `from` over `to` in one step: `to` holds its old file or the new
+// one, never a part. Both are operating-system paths.
+Status replaceFile(const std::string& from, const std::string& to);
 
 // A binary file read and written at byte offsets. Closed by its destructor;
-// Close() reports whether the close succeeded.
+// close() reports whether the close succeeded. Every open refuses a name that
+// is no regular file (a FIFO, a device) without waiting on it.
 class BinaryFile {
  public:
   BinaryFile() = default;
@@ -46,20 +50,28 @@ class BinaryFile {
   BinaryFile& operator=(BinaryFile&& other) noexcept;
   ~BinaryFile();
 
-  // Each takes an operating-system path and returns false on failure, with
-  // errno set.
-  bool openRead(const std::string& path);
-  bool openReadWrite(const std::string& path);  // created when missing, kept when present
-  bool create(const std::string& path);         // created or emptied
+  // Each takes an operating-system path.
+  Status openRead(const std::string& path);
+  // Created when missing, kept when present. A symbolic link is refused as
+  // not a regular file: what kav creates through one it could not remove.
+  Status openReadWrite(const std::string& path);
+  Status create(const std::string& path);  // created or emptied
+  // A new file; fails when anything (even a dangling link) has the name.
+  Status createNew(const std::string& path);
 
   bool isOpen() const { return fd_ >= 0; }
+  // An exclusive lock held until the close; fails at once, as in use, when
+  // another open file holds it.
+  Status lock();
   // Up to `count` bytes at `offset`; fewer at the end of the file, none past
-  // it. A read error gives std::nullopt.
-  std::optional<Bytes> readAt(int64_t offset, size_t count) const;
-  bool writeAt(int64_t offset, std::string_view bytes);
-  // The file's length, or -1 on error.
-  int64_t size() const;
-  bool close();
+  // it.
+  Result<Bytes> readAt(int64_t offset, size_t count) const;
+  // Exactly `count` bytes at `offset`: a file that ends before them fails as
+  // a short read.
+  Result<Bytes> readExactly(int64_t offset, size_t count) const;
+  Status writeAt(int64_t offset, std::string_view bytes);
+  Result<int64_t> size() const;
+  Status close();
 
  private:
   int fd_ = -1;
@@ -74,19 +86,28 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();
 
-  bool create(const std::string& path);
+  // Opens for writing without emptying it, so that it can be locked first:
+  // created when missing (createdByOpen() then tells so), kept when present.
+  // A name that is no regular file is refused without waiting on it.
+  Status openKept(const std::string& path);
+  bool createdByOpen() const { return created_; }
+  // An exclusive lock held until the close; fails at once, as in use, when
+  // another open file holds it.
+  Status lock();
+  Status truncate();                       // to no bytes; before the first write
+  Status create(const std::string& path);  // openKept, then truncate
   bool isOpen() const { return file_ != nullptr; }
-  bool write(std::string_view text);
-  bool flush();
-  bool close();
+  Status write(std::string_view text);
+  Status flush();
+  Status close();
 
  private:
   std::FILE* file_ = nullptr;
+  bool created_ = false;
 };
 
-// The whole of a small file, at most `maxBytes` of it; std::nullopt when it
-// cannot be read.
-std::optional<Bytes> readSmallFile(const std::string& path, size_t maxBytes);
+// The whole of a small file, at most `maxBytes` of it.
+Result<Bytes> readSmallFile(const std::string& path, size_t maxBytes);
 
 }  // namespace kav
 

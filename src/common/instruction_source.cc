@@ -1,7 +1,6 @@
 #include "common/instruction_source.h"
 
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "common/file_io.h"
@@ -50,8 +49,19 @@ std::string InstructionSource::quotedItem() {
   return item;
 }
 
+void InstructionSource::countLinesTo(size_t pos) {
+  for (; lines_counted_to_ < pos; ++lines_counted_to_) {
+    char c = text_[lines_counted_to_];
+    bool crLf =
+        c == kCr && lines_counted_to_ + 1 < text_.size() && text_[lines_counted_to_ + 1] == kLf;
+    if (c == kLf || (c == kCr && !crLf)) ++line_;
+  }
+}
+
 std::string InstructionSource::readItem() {
   while (pos_ < end_ && text_[pos_] == ' ') ++pos_;
+  countLinesTo(pos_);
+  item_line_ = line_;
   if (pos_ < end_ && text_[pos_] == '"') {
     ++pos_;
     return quotedItem();
@@ -88,12 +98,10 @@ std::string InstructionSource::readItem() {
 }
 
 InstructionSource openInstructionFile(const std::string& name, std::string_view role) {
-  std::optional<std::string> path = findExistingFile(name);
-  std::optional<std::string> text;
-  if (path) text = readSmallFile(*path, SIZE_MAX);
-  if (!text) {
-    failFileAccess("open", name, role);
-  }
+  Result<std::string> path = findExistingFile(name);
+  if (!path) failFileAccess("open", name, role, path.status());
+  Result<Bytes> text = readSmallFile(*path, SIZE_MAX);
+  if (!text) failFileAccess("open", name, role, text.status());
   return InstructionSource(name, std::move(*text));
 }
 

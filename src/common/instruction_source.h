@@ -26,6 +26,10 @@ class InstructionSource {
   // REQUIRES: !Exhausted().
   std::string readItem();
 
+  // The line (from 1) on which the item last read began. LF, CR LF and a
+  // lone CR each end a line, as a text editor shows them.
+  int lastItemLine() const { return item_line_; }
+
   // True when a lone LF has been dropped since the last call (each file
   // reports it once).
   bool takeLoneLfWarning();
@@ -33,6 +37,7 @@ class InstructionSource {
  private:
   std::string quotedItem();  // pos_ is just past the opening quote
   void dropLoneLf();         // pos_ is at an LF that no CR precedes
+  void countLinesTo(size_t pos);
 
   std::string name_;
   std::string text_;
@@ -41,6 +46,9 @@ class InstructionSource {
   bool open_ = false;
   bool lone_lf_seen_ = false;
   bool lone_lf_reported_ = false;
+  size_t lines_counted_to_ = 0;  // line ends before this offset are counted
+  int line_ = 1;                 // the line of offset lines_counted_to_
+  int item_line_ = 0;
 };
 
 // Reads the instruction or macro file `name`, found ignoring case when the

@@ -24,7 +24,8 @@ double parseBased(std::string_view s, int base) {
     if (d < 0) break;
     v = v * base + d;
   }
-  return v;
+  // Hundreds of digits pass the largest double: not finite, so 0.
+  return std::isfinite(v) ? v : 0;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "common/run_end.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace kav {
@@ -17,15 +15,10 @@ void failEnvironment(std::string_view message) {
   throwRunEnded(kExitEnvironment);
 }
 
-void failFileAccess(std::string_view verb, std::string_view name, std::string_view role) {
-  const std::string cause = std::strerror(errno);
-  failFileAccess(verb, name, role, cause);
-}
-
 void failFileAccess(std::string_view verb, std::string_view name, std::string_view role,
-                    std::string_view cause) {
+                    const Status& cause) {
   failEnvironment("cannot " + std::string(verb) + " " + std::string(name) + " (" +
-                  std::string(role) + "): " + std::string(cause));
+                  std::string(role) + "): " + cause.cause());
 }
 
 }  // namespace kav

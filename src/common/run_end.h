@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "common/status.h"
+
 namespace kav {
 
 // Process exit statuses.
@@ -28,12 +30,10 @@ struct RunEnded {  // deliberately not a std::exception
 [[noreturn]] void failEnvironment(std::string_view message);
 
 // A file that cannot be opened, created, read, written or deleted:
-// "cannot <verb> <name> (<role>): <cause>", cause defaulting to the text of
-// errno as it stands on entry.
+// "cannot <verb> <name> (<role>): <cause>", the cause being the one the
+// failed call returned.
 [[noreturn]] void failFileAccess(std::string_view verb, std::string_view name,
-                                 std::string_view role);
-[[noreturn]] void failFileAccess(std::string_view verb, std::string_view name,
-                                 std::string_view role, std::string_view cause);
+                                 std::string_view role, const Status& cause);
 
 }  // namespace kav
 

@@ -3,9 +3,15 @@
 #include <exception>
 #include <string>
 
+#include "common/process_guard.h"
+#include "common/run_end.h"
+
 #include "driver/run.h"
 
 int main(int argc, char** argv) {
+  // Before anything opens a file or writes to the console.
+  if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
+  kav::installSignalHandlers();
   std::string tail;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) tail += ' ';

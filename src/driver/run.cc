@@ -59,6 +59,7 @@ void runInstructionLoop(RunState& run) {
     if (run.settings.endOfRun) endRun(run);
     std::string item;
     while (item.empty() && !currentSource(run).exhausted()) item = readInstructionItem(run);
+    run.work.instructionLine = currentSource(run).lastItemLine();
     if (lowerAscii(trimBlanks(item)) == "end" || currentSource(run).exhausted()) {
       item = "END";
       if (run.settings.macroActive) {

@@ -72,7 +72,7 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
     std::optional<std::string> name = nameOf(run, role, inputName);
     if (!name || name->empty()) continue;
     if (isReadFile(role)) {
-      if (std::optional<std::string> found = findExistingFile(*name)) name = *found;
+      if (Result<std::string> found = findExistingFile(*name)) name = *found;
     }
     if (sameFile(subject, *name)) return role;
   }

@@ -1,6 +1,7 @@
 #include "store/instruction_items.h"
 
 #include <cstdio>
+#include <string>
 
 #include "common/run_end.h"
 
@@ -15,7 +16,8 @@ InstructionSource& currentSource(RunState& run) {
 std::string readInstructionItem(RunState& run) {
   InstructionSource& source = currentSource(run);
   if (source.exhausted()) {
-    failEnvironment(source.name() + " ends inside the values of an instruction");
+    failEnvironment(source.name() + " ends inside the values of \"" + run.work.instructionText +
+                    "\" (line " + std::to_string(run.work.instructionLine) + ")");
   }
   std::string item = source.readItem();
   if (source.takeLoneLfWarning() && run.files.loneLfWarned.insert(source.name()).second) {

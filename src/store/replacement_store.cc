@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "common/run_end.h"
 
@@ -38,10 +37,11 @@ int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes) {
   if (store.replacementCount() == 0) store.nextFreeOffset = 0;
   const int64_t next = int64_t{store.nextFreeOffset} + static_cast<int64_t>(bytes.size()) + 1;
   if (next > std::numeric_limits<int32_t>::max())
-    failFileAccess("write", run.files.temporaryName, "temporary file", "file too large");
+    failFileAccess("write", run.files.temporaryName, "temporary file",
+                   Status::failure(FailureKind::kTooLarge));
   ReplacementEntry entry{store.nextFreeOffset, static_cast<int32_t>(bytes.size())};
-  if (!run.files.temporary.writeAt(entry.offset, bytes)) {
-    failFileAccess("write", run.files.temporaryName, "temporary file");
+  if (Status written = run.files.temporary.writeAt(entry.offset, bytes); !written) {
+    failFileAccess("write", run.files.temporaryName, "temporary file", written);
   }
   store.entries.push_back(entry);
   store.nextFreeOffset = static_cast<int32_t>(next);
@@ -52,20 +52,19 @@ int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes) {
 
 Bytes readObjectBytes(RunState& run, int k, int i) {
   const ObjectEntry& object = run.objectTable[k][i];
-  std::optional<Bytes> bytes;
+  // Exactly the bytes indexed: a file that shrank under the run fails.
   if (object.replacementIndex > 0) {
     const ReplacementEntry& entry = run.store.entries[object.replacementIndex];
     if (entry.length == 0) return Bytes();
-    bytes = run.files.temporary.readAt(entry.offset, static_cast<size_t>(entry.length));
-    if (!bytes) failFileAccess("read", run.files.temporaryName, "temporary file");
-  } else {
-    if (object.end < object.start) return Bytes();
-    bytes =
-        run.files.input.readAt(object.start, static_cast<size_t>(object.end - object.start) + 1);
-    if (!bytes) {
-      failFileAccess("read", run.settings.inputName, "input file");
-    }
+    Result<Bytes> bytes =
+        run.files.temporary.readExactly(entry.offset, static_cast<size_t>(entry.length));
+    if (!bytes) failFileAccess("read", run.files.temporaryName, "temporary file", bytes.status());
+    return *bytes;
   }
+  if (object.end < object.start) return Bytes();
+  Result<Bytes> bytes =
+      run.files.input.readExactly(object.start, static_cast<size_t>(object.end - object.start) + 1);
+  if (!bytes) failFileAccess("read", run.settings.inputName, "input file", bytes.status());
   return *bytes;
 }
 

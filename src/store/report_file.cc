@@ -8,9 +8,9 @@ namespace kav {
 
 void reportLine(RunState& run, std::string_view text) {
   if (!run.files.report.isOpen()) return;
-  if (!run.files.report.write(text) || !run.files.report.write("\n")) {
-    failFileAccess("write", run.settings.reportFileName, "report file");
-  }
+  Status written = run.files.report.write(text);
+  if (written) written = run.files.report.write("\n");
+  if (!written) failFileAccess("write", run.settings.reportFileName, "report file", written);
 }
 
 void consoleAndReport(RunState& run, std::string_view text) {

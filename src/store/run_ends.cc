@@ -9,24 +9,26 @@ namespace kav {
 
 void closeAllFiles(RunState& run) {
   run.console.flush();
-  run.files.report.close();
-  run.files.temporary.close();
-  run.files.input.close();
-  run.files.output.close();
+  static_cast<void>(run.files.report.close());
+  static_cast<void>(run.files.temporary.close());
+  static_cast<void>(run.files.input.close());
 }
 
 void endRun(RunState& run) {
+  // The banner comes only once nothing can fail any more: an environment
+  // error shows none.
+  if (Status closed = run.files.report.close(); !closed) {
+    failFileAccess("write", run.settings.reportFileName, "report file", closed);
+  }
+  closeAllFiles(run);
+  if (!run.files.temporaryName.empty()) {
+    if (Status removed = removeFile(run.files.temporaryName); !removed) {
+      failFileAccess("delete", run.files.temporaryName, "temporary file", removed);
+    }
+  }
   run.console.line("");
   run.console.line(kBanner);
   run.console.flush();
-  if (!run.files.report.close()) {
-    failFileAccess("write", run.settings.reportFileName, "report file");
-  }
-  if (!run.files.output.close()) {
-    failFileAccess("write", run.settings.outputName, "output file");
-  }
-  closeAllFiles(run);
-  if (!run.files.temporaryName.empty()) removeFile(run.files.temporaryName);
   throwRunEnded(kExitNormal);
 }
 

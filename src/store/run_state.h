@@ -97,6 +97,7 @@ struct WorkingValues {
   int16_t navaidType = 0;
   int16_t heightThreshold = 0;  // kept between instructions
   std::string instructionText;  // trimmed text of the item being dispatched
+  int32_t instructionLine = 0;  // the line of its source on which that item began
 };
 
 struct ColourEntry {
@@ -141,7 +142,6 @@ struct RunFiles {
   TextFile report;
   BinaryFile temporary;
   BinaryFile input;
-  BinaryFile output;
   std::string temporaryName;  // outDir + "kav.xxx"
   bool filesOpen = false;
   // Instruction and macro files already warned about lone LFs: a macro file

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/atomic_file.h"
 #include "common/console.h"
 #include "common/file_io.h"
 #include "common/run_end.h"
@@ -58,29 +59,10 @@ bool outputAcceptable(RunState& run, int64_t total) {
   return true;
 }
 
-// Removes the output file when the run ends while it is being written (a
-// write, a read of an object or a report line failing), so that no partly
-// written output is left behind.
-class PartialOutputRemover {
- public:
-  explicit PartialOutputRemover(RunState& run) : run_(run) {}
-  PartialOutputRemover(const PartialOutputRemover&) = delete;
-  PartialOutputRemover& operator=(const PartialOutputRemover&) = delete;
-  ~PartialOutputRemover() {
-    if (complete_) return;
-    run_.files.output.close();
-    removeFile(run_.settings.outputName);
+void writeOutput(RunState& run, AtomicFile& output, int64_t offset, std::string_view bytes) {
+  if (Status written = output.file().writeAt(offset, bytes); !written) {
+    failFileAccess("write", run.settings.outputName, "output file", written);
   }
-  void complete() { complete_ = true; }
-
- private:
-  RunState& run_;
-  bool complete_ = false;
-};
-
-void writeOutput(RunState& run, int64_t offset, std::string_view bytes) {
-  if (run.files.output.writeAt(offset, bytes)) return;
-  failFileAccess("write", run.settings.outputName, "output file");
 }
 
 void storeSectionOffsets(Bytes& header, const SectionOffsets& offsets) {
@@ -112,9 +94,12 @@ void saveOutputFile(RunState& run) {
     return;
   }
   const std::string& name = run.settings.outputName;
-  createOutputFile(run, run.files.output);
-  PartialOutputRemover remover(run);
-  writeOutput(run, 0, run.headerBytes);
+  // Written beside the output and renamed over it at the end: whatever ends
+  // the run before that (a failed write or read, a report line that cannot be
+  // written, a signal) leaves the output name as it was.
+  AtomicFile output;
+  createOutputFile(run, output);
+  writeOutput(run, output, 0, run.headerBytes);
   run.sectionOffsets[1] = static_cast<int32_t>(run.headerBytes.size());
   for (int k = 1; k <= kClassCount; ++k) {
     int32_t& end = run.sectionOffsets[k + 1];
@@ -122,16 +107,18 @@ void saveOutputFile(RunState& run) {
     int64_t at = run.sectionOffsets[k];
     for (int i = 1; i <= run.classTable[k].objectCount; ++i) {
       Bytes bytes = readObjectBytes(run, k, i);
-      writeOutput(run, at, bytes);
+      writeOutput(run, output, at, bytes);
       at += static_cast<int64_t>(bytes.size());
       end += static_cast<int32_t>(bytes.size());
     }
-    writeOutput(run, at, std::string(1, static_cast<char>(kEndMarker)));
+    writeOutput(run, output, at, std::string(1, static_cast<char>(kEndMarker)));
     if (run.settings.diagnose) reportSectionLine(run, k);
   }
   storeSectionOffsets(run.headerBytes, run.sectionOffsets);
-  writeOutput(run, 0, run.headerBytes);
-  remover.complete();
+  writeOutput(run, output, 0, run.headerBytes);
+  if (Status committed = output.commit(); !committed) {
+    failFileAccess("write", name, "output file", committed);
+  }
   consoleAndReport(run, "");
   consoleAndReport(run, " " + name + ": " + printedNumber(run.sectionOffsets[10]) + "bytes");
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/atomic_file.h"
 #include "common/file_io.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
@@ -43,41 +44,86 @@ std::string prefixedInputName(const RunState& run) {
   return run.settings.inDir + run.settings.inputName;
 }
 
+const Status kNotRegular = Status::failure(FailureKind::kNotRegularFile);
+
+// A run that finds the report or the temporary file in use by another run
+// changes no file: the report is opened and locked first, and emptied only
+// once the temporary file is locked too.
 void openReportFile(RunState& run) {
   const std::string& name = run.settings.reportFileName;
   announceOpening(run.console, name, "report file");
   refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
-  if (!run.files.report.create(osPath(name))) failFileAccess("create", name, "report file");
+  // Found before the open, which must not wait on a FIFO.
+  if (isSpecialFile(name)) failFileAccess("create", name, "report file", kNotRegular);
+  if (Status opened = run.files.report.openKept(osPath(name)); !opened) {
+    failFileAccess("create", name, "report file", opened);
+  }
+  if (Status locked = run.files.report.lock(); !locked) {
+    static_cast<void>(run.files.report.close());
+    if (run.files.report.createdByOpen()) static_cast<void>(removeFile(name));
+    failFileAccess("open", name, "report file", locked);
+  }
+}
+
+void emptyReportFile(RunState& run) {
+  if (Status emptied = run.files.report.truncate(); !emptied) {
+    failFileAccess("write", run.settings.reportFileName, "report file", emptied);
+  }
+}
+
+// Leaves the report as it was found: closed, and gone when this run made it.
+void giveBackReportFile(RunState& run) {
+  static_cast<void>(run.files.report.close());
+  if (run.files.report.createdByOpen()) static_cast<void>(removeFile(run.settings.reportFileName));
+}
+
+Status openAndLockTemporaryFile(RunState& run) {
+  const std::string& name = run.files.temporaryName;
+  // The normal end deletes it, which a device or a link's target must never be.
+  if (isSpecialFile(name)) return kNotRegular;
+  if (Status opened = run.files.temporary.openReadWrite(osPath(name)); !opened) return opened;
+  return run.files.temporary.lock();
 }
 
 void openTemporaryFile(RunState& run) {
   run.files.temporaryName = run.settings.outDir + kTemporaryBaseName;
   const std::string& name = run.files.temporaryName;
   announceOpening(run.console, name, "temporary file");
-  refuseClash(run, FileRole::kTemporary, name, prefixedInputName(run),
-              {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport});
-  // The normal end deletes it.
-  if (isSpecialFile(name)) failFileAccess("open", name, "temporary file", "not a regular file");
-  if (!run.files.temporary.openReadWrite(osPath(name))) {
-    failFileAccess("open", name, "temporary file");
+  if (std::optional<FileRole> other = findClash(
+          run, name, prefixedInputName(run),
+          {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport})) {
+    emptyReportFile(run);
+    failFatally(run, clashMessage(FileRole::kTemporary, *other));
   }
+  Status locked = openAndLockTemporaryFile(run);
+  if (locked.kind() == FailureKind::kInUse) {
+    static_cast<void>(run.files.temporary.close());
+    giveBackReportFile(run);
+  } else {
+    emptyReportFile(run);
+  }
+  if (!locked) failFileAccess("open", name, "temporary file", locked);
 }
 
 // Any earlier output of that name is removed: a run that ends without a save
-// leaves no output file.
+// leaves no output file. A sibling is created and removed first, as the save
+// will create one: a folder where that fails fails now.
 void clearOutputFile(RunState& run) {
-  BinaryFile output;
-  createOutputFile(run, output);
-  output.close();
-  if (!removeFile(run.settings.outputName)) {
-    failFileAccess("delete", run.settings.outputName, "output file");
+  const std::string& name = run.settings.outputName;
+  AtomicFile probe;
+  createOutputFile(run, probe);
+  if (Status discarded = probe.discard(); !discarded) {
+    failFileAccess("delete", name, "output file", discarded);
+  }
+  if (Status removed = removeFile(name); !removed) {
+    failFileAccess("delete", name, "output file", removed);
   }
 }
 
 Bytes readInput(RunState& run, int64_t offset, size_t count) {
-  std::optional<Bytes> bytes = run.files.input.readAt(offset, count);
-  if (!bytes) failFileAccess("read", run.settings.inputName, "input file");
+  Result<Bytes> bytes = run.files.input.readAt(offset, count);
+  if (!bytes) failFileAccess("read", run.settings.inputName, "input file", bytes.status());
   return *bytes;
 }
 
@@ -87,9 +133,11 @@ Bytes readInput(RunState& run, int64_t offset, size_t count) {
 void openInputFile(RunState& run) {
   const std::string& name = run.settings.inputName;
   announceOpening(run.console, name, "input file");
-  std::optional<std::string> path = findExistingFile(name);
+  Result<std::string> path = findExistingFile(name);
   int64_t length = 0;
-  if (path && run.files.input.openRead(*path)) length = run.files.input.size();
+  if (path && run.files.input.openRead(*path)) {
+    if (Result<int64_t> size = run.files.input.size()) length = *size;
+  }
   Bytes head = length > 0 ? readInput(run, 0, kMinimumInputLength) : Bytes();
   if (length < kMinimumInputLength || length > kMaximumInputLength ||
       wordAt(head, sectionOffsetField(1)) < kMinimumHeaderLength) {
@@ -158,12 +206,14 @@ void showCentre(RunState& run) {
 
 }  // namespace
 
-void createOutputFile(RunState& run, BinaryFile& output) {
+void createOutputFile(RunState& run, AtomicFile& output) {
   const std::string& name = run.settings.outputName;
   announceOpening(run.console, name, "output file");
-  // The output may be deleted again, which a device must never be.
-  if (isSpecialFile(name)) failFileAccess("create", name, "output file", "not a regular file");
-  if (!output.create(osPath(name))) failFileAccess("create", name, "output file");
+  // The output replaces the name, which a device must never be.
+  if (isSpecialFile(name)) failFileAccess("create", name, "output file", kNotRegular);
+  if (Status created = output.create(osPath(name)); !created) {
+    failFileAccess("create", name, "output file", created);
+  }
 }
 
 bool outputNameIsEmpty(std::string_view name) {

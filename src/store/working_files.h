@@ -6,7 +6,7 @@
 
 namespace kav {
 
-class BinaryFile;
+class AtomicFile;
 struct RunState;
 
 // Does its work once per run, at the first action instruction, "report" or
@@ -20,9 +20,9 @@ void openWorkingFiles(RunState& run);
 bool outputNameIsEmpty(std::string_view name);
 
 // Announces the output file, refuses a name that exists but is no regular
-// file (it may be deleted again, which a device must never be), and creates
-// or empties `output` under run.settings.outputName.
-void createOutputFile(RunState& run, BinaryFile& output);
+// file (the output replaces it, which a device must never be), and creates
+// `output` as the sibling that will replace run.settings.outputName.
+void createOutputFile(RunState& run, AtomicFile& output);
 
 }  // namespace kav
 

@@ -161,10 +161,42 @@ TEST(RunEndToEndTest, InstructionFileFoundIgnoringCase) {
   EXPECT_TRUE(run.has("job.RPT"));
 }
 
-TEST(RunEndToEndTest, ValuesRunningPastTheEndAreAnEnvironmentError) {
-  KavRun run = runJob("report\r\ncolor,1\r\n\r\n");
-  EXPECT_EQ(run.exitStatus, 3);
-  EXPECT_NE(run.stderrText.find("EZC.DAT"), std::string::npos);
+// The message names the instruction as written and the line it starts on:
+// CR LF, a lone LF and a lone CR each end a line.
+TEST(RunEndToEndTest, ValuesRunningPastTheEndNameTheInstructionAndItsLine) {
+  struct Case {
+    const char* name;
+    std::string dat;
+    std::map<std::string, std::string> more;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"values on the same line",
+       "report\r\ncolor,1\r\n\r\n",
+       {},
+       "kav: EZC.DAT ends inside the values of \"color\" (line 2)\n"},
+      {"after empty lines, in any case, blanks dropped",
+       "report\r\n\r\n\r\n  CoLor  \r\n\r\n",
+       {},
+       "kav: EZC.DAT ends inside the values of \"CoLor\" (line 4)\n"},
+      {"lone line ends count as lines",
+       "report\r\nx\nab\rc\r\ncolor,1\r\n\r\n",
+       {},
+       "kav: EZC.DAT ends inside the values of \"color\" (line 5)\n"},
+      {"in a macro file",
+       "report\r\nmacro,m\r\n\r\n",
+       {{"m.mac", "x\r\n\r\ncolor,1\r\n\r\n"}},
+       "kav: m.mac ends inside the values of \"color\" (line 3)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, std::string> files = c.more;
+    files["area.sc1"] = minimalScenery();
+    files["EZC.DAT"] = c.dat;
+    KavRun run = runKav(files, "area.sc1");
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_TRUE(run.stderrText.ends_with(c.message)) << run.stderrText;
+  }
 }
 
 TEST(RunEndToEndTest, LoneLineFeedsWarnOnceAndJoinLines) {

@@ -275,9 +275,9 @@ TEST(SaveTest, FailureWhileWritingLeavesNoPartOfTheOutput) {
     RunState& run = opened.run();
     if (c.replaced) {
       storeReplacement(run, 9, 1, Record(9, 30).bytes());
-      run.files.temporary.close();
+      static_cast<void>(run.files.temporary.close());
     } else {
-      run.files.input.close();
+      static_cast<void>(run.files.input.close());
     }
     try {
       saveOutputFile(run);

@@ -1,0 +1,87 @@
+#include "common/process_guard.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kav {
+namespace {
+
+constexpr int kCaughtSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Written only with the caught signals blocked, read only by the handler.
+char removedOnSignal[4096];
+volatile sig_atomic_t removalPending = 0;
+
+// Async-signal-safe: unlink and raise only. SA_RESETHAND has restored the
+// default action, so the raised signal ends the process as it would have.
+void onCaughtSignal(int signal) {
+  if (removalPending != 0) unlink(removedOnSignal);
+  raise(signal);
+}
+
+sigset_t caughtSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kCaughtSignals) sigaddset(&set, s);
+  return set;
+}
+
+}  // namespace
+
+bool openClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is fd itself, as those below it are open.
+    int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened < 0) return false;
+    if (opened != fd) {
+      if (dup2(opened, fd) < 0) return false;
+      close(opened);
+    }
+  }
+  return true;
+}
+
+void installSignalHandlers() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+
+  struct sigaction caught {};
+  caught.sa_handler = onCaughtSignal;
+  caught.sa_mask = caughtSet();
+  caught.sa_flags = SA_RESETHAND;
+  for (int s : kCaughtSignals) {
+    struct sigaction before {};
+    // A signal the caller ignores (nohup) stays ignored.
+    if (sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(s, &caught, nullptr);
+  }
+}
+
+void setFileRemovedOnSignal(const std::string& path) {
+  CaughtSignalsBlocked blocked;
+  removalPending = 0;
+  if (path.empty() || path.size() >= sizeof removedOnSignal) return;
+  std::memcpy(removedOnSignal, path.c_str(), path.size() + 1);
+  removalPending = 1;
+}
+
+void clearFileRemovedOnSignal() {
+  CaughtSignalsBlocked blocked;
+  removalPending = 0;
+}
+
+CaughtSignalsBlocked::CaughtSignalsBlocked() {
+  sigset_t set = caughtSet();
+  sigprocmask(SIG_BLOCK, &set, &saved_);
+}
+
+CaughtSignalsBlocked::~CaughtSignalsBlocked() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+
+}  // namespace kav

@@ -1,0 +1,32 @@
+#include "common/status.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace kav {
+
+Status Status::fromErrno() { return systemError(errno); }
+
+Status Status::systemError(int errorNumber) { return Status(FailureKind::kSystem, errorNumber); }
+
+Status Status::failure(FailureKind kind) { return Status(kind, 0); }
+
+std::string Status::cause() const {
+  switch (kind_) {
+    case FailureKind::kNone:
+      return "";
+    case FailureKind::kSystem:
+      return std::strerror(error_number_);
+    case FailureKind::kNotRegularFile:
+      return "not a regular file";
+    case FailureKind::kInUse:
+      return "in use by another kav run";
+    case FailureKind::kShortRead:
+      return "unexpected end of file";
+    case FailureKind::kTooLarge:
+      return "file too large";
+  }
+  return "";
+}
+
+}  // namespace kav
