@@ -1,8 +1,8 @@
 // Runs one command in a folder, with stdin, stdout and stderr on the null
 // device, and prints its wall time in seconds, its peak resident memory in
-// KiB and its exit status:
+// KiB, its exit status and its processor time (user and system) in seconds:
 //
-//   bench_measure DIR COMMAND [ARG...]   ->   0.001234 3456 0
+//   bench_measure DIR COMMAND [ARG...]   ->   0.001234 3456 0 0.000987
 //
 // The time runs from just before the fork to the end of the child, so every
 // command pays the same start-up.
@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
   }
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
   const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::printf("%.6f %ld %d\n", wall.count(), usage.ru_maxrss, exitStatus);
+  const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  std::printf("%.6f %ld %d %.6f\n", wall.count(), usage.ru_maxrss, exitStatus, cpu);
   return 0;
 }
