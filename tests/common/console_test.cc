@@ -43,6 +43,33 @@ TEST(ConfirmProceedTest, OnlyYAfterTrimmingIsYes) {
   }
 }
 
+// 256 bytes of answer at most; a longer line is "no" and is not read further
+// than one byte past the limit (an input without line ends never ends).
+TEST(ConfirmProceedTest, AnswerIsReadUpTo256Bytes) {
+  const std::string blanks(255, ' ');
+  const Answer answers[] = {
+      {"y" + blanks + "\n", true}, {"y" + blanks + "\r\n", true},
+      {"y" + blanks, true},        {"y" + blanks + " \n", false},
+      {"y" + blanks + " ", false}, {std::string(1 << 16, '\0'), false},
+  };
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.input.size());
+    bool result = !a.expected;
+    ask(a.input, result);
+    EXPECT_EQ(result, a.expected);
+  }
+  std::FILE* in = tmpfile();
+  std::FILE* out = tmpfile();
+  const std::string endless(1 << 16, '\0');
+  std::fwrite(endless.data(), 1, endless.size(), in);
+  std::rewind(in);
+  Console console(out, in);
+  EXPECT_EQ(console.readLine(), "");
+  EXPECT_LE(std::ftell(in), 258);
+  std::fclose(in);
+  std::fclose(out);
+}
+
 TEST(ConfirmProceedTest, WritesBellQuestionAndEchoedAnswer) {
   bool result = false;
   EXPECT_EQ(ask("y\r\nmore\n", result), "\a\n Question. Proceed? (Y/N)y\n");

@@ -2,10 +2,17 @@
 // from the saved file, and the question the save asks after "delprompt".
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+
+#include "store/run_state.h"
+
+#include "objects/object_checks.h"
 
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
+#include "testing/test_run.h"
 
 namespace kav {
 namespace {
@@ -98,6 +105,17 @@ TEST(DeletionTest, WithoutDelpromptTheSaveDoesNotAsk) {
              "job");
   EXPECT_EQ(run.stdoutText.find("Proceed?"), std::string::npos);
   EXPECT_EQ(run.file("out.sc1"), buildings({}));
+}
+
+// Shared sections of a hostile input can subtract more than was charged: the
+// size saturates instead of overflowing.
+TEST(DeletionTest, SizeSubtractionSaturates) {
+  testing::TestRun opened(buildings({1}));
+  opened.open();
+  RunState& run = opened.run();
+  run.runningOutputSize = std::numeric_limits<int32_t>::min() + 10;
+  markForDeletion(run, 9, 1, false);
+  EXPECT_EQ(run.runningOutputSize, std::numeric_limits<int32_t>::min());
 }
 
 }  // namespace

@@ -309,9 +309,9 @@ TEST(SaveTest, FailureWhileWritingLeavesNoPartOfTheOutput) {
     RunState& run = opened.run();
     if (c.replaced) {
       storeReplacement(run, 9, 1, Record(9, 30).bytes());
-      static_cast<void>(run.files.temporary.close());
+      ASSERT_TRUE(run.files.temporary.close());
     } else {
-      static_cast<void>(run.files.input.close());
+      ASSERT_TRUE(run.files.input.close());
     }
     try {
       saveOutputFile(run);

@@ -1,6 +1,7 @@
 #include "testing/kav_runner.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,26 @@ std::string readAll(const fs::path& p) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+int exitStatusOf(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// In the child: runs kav with `args` split on blanks; SIGALRM ends it after
+// `timeoutSeconds`, as the alarm outlives the exec.
+[[noreturn]] void execKav(const std::string& args, unsigned timeoutSeconds) {
+  std::vector<std::string> words;
+  std::istringstream split(args);
+  for (std::string w; split >> w;) words.push_back(w);
+  std::vector<char*> argv;
+  std::string binary = KAV_BINARY;
+  argv.push_back(binary.data());
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  alarm(timeoutSeconds);
+  execv(binary.c_str(), argv.data());
+  _exit(127);
 }
 
 }  // namespace
@@ -64,12 +85,8 @@ KavRun runKav(const std::map<std::string, std::string>& files, const std::string
 }
 
 KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
-                bool collectFiles) {
+                bool collectFiles, const RunOptions& options) {
   dir.write(".stdin", stdinText);
-  std::vector<std::string> words;
-  std::istringstream split(args);
-  for (std::string w; split >> w;) words.push_back(w);
-
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.path().c_str()) != 0) _exit(127);
@@ -77,30 +94,93 @@ KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& 
         !freopen(".stderr", "wb", stderr)) {
       _exit(127);
     }
-    std::vector<char*> argv;
-    std::string binary = KAV_BINARY;
-    argv.push_back(binary.data());
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
-    _exit(127);
+    if (options.fileSizeLimit >= 0) {
+      struct rlimit limit {};
+      limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(options.fileSizeLimit);
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
+    if (options.closeStdin) close(0);
+    if (options.closeStdout) close(1);
+    if (options.closeStderr) close(2);
+    execKav(args, options.timeoutSeconds);
   }
   KavRun run;
   int status = 0;
   struct rusage usage {};
   wait4(pid, &status, 0, &usage);
   run.maxResidentKb = usage.ru_maxrss;
-  run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.exitStatus = exitStatusOf(status);
   fs::path root(dir.path());
   run.stdoutText = readAll(root / ".stdout");
   run.stderrText = readAll(root / ".stderr");
-  if (!collectFiles) return run;
+  if (collectFiles) run.files = filesIn(dir.path());
+  return run;
+}
+
+std::map<std::string, std::string> filesIn(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  fs::path root(dir);
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     std::string rel = fs::relative(entry.path(), root).string();
     if (rel == ".stdin" || rel == ".stdout" || rel == ".stderr") continue;
-    run.files[rel] = readAll(entry.path());
+    files[rel] = readAll(entry.path());
   }
+  return files;
+}
+
+KavProcess::KavProcess(const TempDir& dir, const std::string& args) : dir_(dir) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) std::abort();
+  const std::string out = capture_.path() + "/stdout";
+  const std::string err = capture_.path() + "/stderr";
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(pipeEnds[1]);
+    if (dup2(pipeEnds[0], 0) < 0 || chdir(dir.path().c_str()) != 0 ||
+        !freopen(out.c_str(), "wb", stdout) || !freopen(err.c_str(), "wb", stderr)) {
+      _exit(127);
+    }
+    close(pipeEnds[0]);
+    execKav(args, 60);
+  }
+  close(pipeEnds[0]);
+  input_ = pipeEnds[1];
+}
+
+KavProcess::~KavProcess() {
+  if (input_ >= 0) close(input_);
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+bool KavProcess::waitForOutput(const std::string& text, int timeoutSeconds) {
+  for (int waited = 0; waited < timeoutSeconds * 100; ++waited) {
+    if (readAll(fs::path(capture_.path()) / "stdout").find(text) != std::string::npos) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+void KavProcess::send(const std::string& text) {
+  if (write(input_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    ADD_FAILURE() << "could not send the answer";
+  }
+}
+
+KavRun KavProcess::finish() {
+  close(input_);
+  input_ = -1;
+  KavRun run;
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  run.exitStatus = exitStatusOf(status);
+  run.stdoutText = readAll(fs::path(capture_.path()) / "stdout");
+  run.stderrText = readAll(fs::path(capture_.path()) / "stderr");
+  run.files = filesIn(dir_.path());
   return run;
 }
 

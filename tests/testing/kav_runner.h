@@ -37,6 +37,17 @@ class TempDir {
   std::string path_;
 };
 
+// How the environment of a run is spoiled, for the tests of what kav does
+// when it fails.
+struct RunOptions {
+  long fileSizeLimit = -1;  // bytes (RLIMIT_FSIZE), or -1 for none
+  // Descriptors 0, 1 and 2 closed at the start, as `kav job <&- >&-` does.
+  bool closeStdin = false, closeStdout = false, closeStderr = false;
+  // kav is killed with SIGALRM when it runs longer: a hang fails the test
+  // (exit status 128 + 14) instead of stopping the suite.
+  unsigned timeoutSeconds = 30;
+};
+
 // Runs kav with `args` (one shell-free argument list, split on blanks) in a
 // new temporary directory holding `files`, with `stdinText` as its input.
 KavRun runKav(const std::map<std::string, std::string>& files, const std::string& args,
@@ -47,7 +58,34 @@ KavRun runKav(const std::map<std::string, std::string>& files, const std::string
 // memory of the run includes that of the test process when it forks, so keep
 // large inputs on disk, not in memory.
 KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
-                bool collectFiles);
+                bool collectFiles, const RunOptions& options = {});
+
+// Every regular file under `dir` by relative path, with its bytes, but for
+// the captured standard streams.
+std::map<std::string, std::string> filesIn(const std::string& dir);
+
+// A kav run that goes on while the test acts: its standard input is a pipe
+// the test writes answers to, its output is captured outside `dir`.
+class KavProcess {
+ public:
+  KavProcess(const TempDir& dir, const std::string& args);
+  ~KavProcess();  // kills the run if it is still going
+  KavProcess(const KavProcess&) = delete;
+  KavProcess& operator=(const KavProcess&) = delete;
+
+  // Waits until the console shows `text` (kav flushes it before it reads an
+  // answer); false when it has not within `timeoutSeconds`.
+  bool waitForOutput(const std::string& text, int timeoutSeconds = 20);
+  void send(const std::string& text);
+  // Ends the input, waits for the end of the run and collects what it left.
+  KavRun finish();
+
+ private:
+  const TempDir& dir_;
+  TempDir capture_;
+  int pid_ = -1;
+  int input_ = -1;  // the write end of the stdin pipe
+};
 
 // Instruction-file text from lines: each line gets CR LF.
 std::string datLines(std::initializer_list<std::string> lines);

@@ -68,7 +68,9 @@ std::string TestRun::consoleText() {
 }
 
 std::string TestRun::reportText() {
-  if (run_.files.report.isOpen()) static_cast<void>(run_.files.report.flush());
+  if (run_.files.report.isOpen()) {
+    EXPECT_TRUE(run_.files.report.flush());
+  }
   return fileText("job.RPT");
 }
 

@@ -1,0 +1,104 @@
+#include "common/process_guard.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/atomic_file.h"
+
+#include "testing/kav_runner.h"
+
+namespace kav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// In a child: the handlers installed, a sibling of `path` written, then
+// `signal` raised. Returns the child's wait status.
+int raiseWhileWriting(const std::string& path, int signal) {
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    installSignalHandlers();
+    {
+      AtomicFile file;
+      if (!file.create(path) || !file.file().writeAt(0, "part")) _exit(101);
+      raise(signal);
+    }  // an ignored signal comes here; the sibling goes with the file
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+// A caught signal ends the process as it would have, after removing the file
+// being written; an ignored one does nothing.
+TEST(SignalHandlersTest, CaughtSignalsRemoveTheFileBeingWritten) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    testing::TempDir dir;
+    int status = raiseWhileWriting(dir.path() + "/out.sc1", signal);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+  }
+  for (int signal : {SIGXFSZ, SIGPIPE}) {
+    SCOPED_TRACE(signal);
+    testing::TempDir dir;
+    int status = raiseWhileWriting(dir.path() + "/out.sc1", signal);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+  }
+}
+
+TEST(AtomicFileTest, OutputAppearsWholeOrNotAtAll) {
+  testing::TempDir dir;
+  const std::string path = dir.path() + "/out.sc1";
+  dir.write("out.sc1", "old");
+  {
+    AtomicFile file;
+    ASSERT_TRUE(file.create(path));
+    ASSERT_TRUE(file.file().writeAt(0, "new bytes"));
+    EXPECT_TRUE(fs::exists(file.siblingPath()));
+    EXPECT_EQ(fs::file_size(path), 3u);  // not yet
+  }                                      // abandoned: the old file stays, the sibling goes
+  EXPECT_EQ(fs::file_size(path), 3u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+  AtomicFile file;
+  ASSERT_TRUE(file.create(path));
+  ASSERT_TRUE(file.file().writeAt(0, "new bytes"));
+  ASSERT_TRUE(file.commit());
+  EXPECT_EQ(fs::file_size(path), 9u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// Closed standard descriptors come back on the null device, so the next file
+// opened cannot become one of them.
+TEST(StandardDescriptorsTest, ClosedOnesAreOpenedOnTheNullDevice) {
+  std::fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(0);
+    close(2);
+    if (!openClosedStandardDescriptors()) _exit(101);
+    int next = dup(1);
+    char target[64] = {};
+    ssize_t n = readlink("/proc/self/fd/0", target, sizeof target - 1);
+    _exit(next > 2 && n > 0 && std::string(target) == "/dev/null" ? 0 : 102);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace kav
