@@ -19,6 +19,7 @@
 #include "common/run_end.h"
 
 #include "store/replacement_store.h"
+#include "store/replacement_store_internal.h"
 #include "store/run_state.h"
 #include "store/sample_scenery.h"
 
