@@ -1,9 +1,5 @@
 #include "objects/object_checks.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "common/console.h"
 #include "common/run_end.h"
 #include "common/text_format.h"

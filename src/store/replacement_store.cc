@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/buffered_file.h"
 #include "common/run_end.h"
 
 #include "store/replacement_store_internal.h"
@@ -50,7 +51,12 @@ int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes) {
   return r;
 }
 
-Bytes readObjectBytes(RunState& run, int k, int i) {
+namespace {
+
+// The object's current bytes, its input bytes read by readInput(offset,
+// count).
+template <typename ReadInput>
+Bytes currentBytes(RunState& run, int k, int i, ReadInput readInput) {
   const ObjectEntry& object = run.objectTable[k][i];
   // Exactly the bytes indexed: a file that shrank under the run fails.
   if (object.replacementIndex > 0) {
@@ -62,10 +68,23 @@ Bytes readObjectBytes(RunState& run, int k, int i) {
     return *bytes;
   }
   if (object.end < object.start) return Bytes();
-  Result<Bytes> bytes =
-      run.files.input.readExactly(object.start, static_cast<size_t>(object.end - object.start) + 1);
+  Result<Bytes> bytes = readInput(object.start, static_cast<size_t>(object.end - object.start) + 1);
   if (!bytes) failFileAccess("read", run.settings.inputName, "input file", bytes.status());
   return *bytes;
+}
+
+}  // namespace
+
+Bytes readObjectBytes(RunState& run, int k, int i) {
+  return currentBytes(run, k, i, [&run](int64_t offset, size_t count) {
+    return run.files.input.readExactly(offset, count);
+  });
+}
+
+Bytes readObjectBytes(RunState& run, int k, int i, BufferedReader& input) {
+  return currentBytes(run, k, i, [&input](int64_t offset, size_t count) {
+    return input.readExactly(offset, count);
+  });
 }
 
 int32_t objectLength(const RunState& run, int k, int i) {

@@ -11,10 +11,14 @@
 namespace kav {
 
 struct RunState;
+class BufferedReader;
 
 // The object's current bytes: its latest replacement, else its input bytes.
 // Empty for a deleted object. REQUIRES: a valid class and object number.
 Bytes readObjectBytes(RunState& run, int k, int i);
+// The same, with input bytes read through `input`, a reader of the input
+// file, for a pass that reads the objects in file order.
+Bytes readObjectBytes(RunState& run, int k, int i, BufferedReader& input);
 
 // The length of the object's current bytes, without reading them: 0 for a
 // deleted object.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/atomic_file.h"
+#include "common/buffered_file.h"
 #include "common/console.h"
 #include "common/file_io.h"
 #include "common/run_end.h"
@@ -59,10 +60,12 @@ bool outputAcceptable(RunState& run, int64_t total) {
   return true;
 }
 
+void checkWritten(RunState& run, const Status& written) {
+  if (!written) failFileAccess("write", run.settings.outputName, "output file", written);
+}
+
 void writeOutput(RunState& run, AtomicFile& output, int64_t offset, std::string_view bytes) {
-  if (Status written = output.file().writeAt(offset, bytes); !written) {
-    failFileAccess("write", run.settings.outputName, "output file", written);
-  }
+  checkWritten(run, output.file().writeAt(offset, bytes));
 }
 
 void storeSectionOffsets(Bytes& header, const SectionOffsets& offsets) {
@@ -99,21 +102,24 @@ void saveOutputFile(RunState& run) {
   // written, a signal) leaves the output name as it was.
   AtomicFile output;
   createOutputFile(run, output);
-  writeOutput(run, output, 0, run.headerBytes);
+  // The sections follow the header without a gap: one buffered pass, then
+  // the header again with the offsets.
+  BufferedWriter sections(output.file(), 0);
+  BufferedReader input(run.files.input);
+  checkWritten(run, sections.append(run.headerBytes));
   run.sectionOffsets[1] = static_cast<int32_t>(run.headerBytes.size());
   for (int k = 1; k <= kClassCount; ++k) {
     int32_t& end = run.sectionOffsets[k + 1];
     end = run.sectionOffsets[k] + 1;
-    int64_t at = run.sectionOffsets[k];
     for (int i = 1; i <= run.classTable[k].objectCount; ++i) {
-      Bytes bytes = readObjectBytes(run, k, i);
-      writeOutput(run, output, at, bytes);
-      at += static_cast<int64_t>(bytes.size());
+      Bytes bytes = readObjectBytes(run, k, i, input);
+      checkWritten(run, sections.append(bytes));
       end += static_cast<int32_t>(bytes.size());
     }
-    writeOutput(run, output, at, std::string(1, static_cast<char>(kEndMarker)));
+    checkWritten(run, sections.append(std::string(1, static_cast<char>(kEndMarker))));
     if (run.settings.diagnose) reportSectionLine(run, k);
   }
+  checkWritten(run, sections.flush());
   storeSectionOffsets(run.headerBytes, run.sectionOffsets);
   writeOutput(run, output, 0, run.headerBytes);
   if (Status committed = output.commit(); !committed) {

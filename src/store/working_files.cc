@@ -3,8 +3,10 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/atomic_file.h"
+#include "common/buffered_file.h"
 #include "common/file_io.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
@@ -115,10 +117,13 @@ void clearOutputFile(RunState& run) {
   }
 }
 
-Bytes readInput(RunState& run, int64_t offset, size_t count) {
-  Result<Bytes> bytes = run.files.input.readAt(offset, count);
+Bytes checkedInput(RunState& run, Result<Bytes> bytes) {
   if (!bytes) failFileAccess("read", run.settings.inputName, "input file", bytes.status());
-  return *bytes;
+  return std::move(*bytes);
+}
+
+Bytes readInput(RunState& run, int64_t offset, size_t count) {
+  return checkedInput(run, run.files.input.readAt(offset, count));
 }
 
 // Opens the input and refuses one that cannot hold a header: missing, not a
@@ -145,8 +150,9 @@ void openInputFile(RunState& run) {
 }
 
 // Reads the records of class k from its section offset to its end marker,
-// filling ObjectTable and listing each record.
-void indexClass(RunState& run, int k) {
+// filling ObjectTable and listing each record. The windows come through
+// `input`, one read per buffer rather than per record.
+void indexClass(RunState& run, BufferedReader& input, int k) {
   ClassEntry& entry = run.classTable[k];
   std::vector<ObjectEntry>& objects = run.objectTable[k];
   objects.assign(1, ObjectEntry{});
@@ -155,7 +161,7 @@ void indexClass(RunState& run, int k) {
   const int colourAt = colourByteOffset(k);
   int64_t p = entry.sectionOffset;
   for (;;) {
-    Bytes bytes = readInput(run, p, window);
+    Bytes bytes = checkedInput(run, input.readAt(p, window));
     uint8_t lead = byteAt(bytes, 0);
     if (lead == kEndMarker) break;
     if (lead != kLeadByte) corruptRecordStart(run, lead, p);
@@ -244,8 +250,9 @@ void openWorkingFiles(RunState& run) {
     run.classTable[k].sectionOffset = wordAt(head, sectionOffsetField(k));
   }
   int32_t total = 0;
+  BufferedReader input(run.files.input);
   for (int k = 1; k <= kClassCount; ++k) {
-    indexClass(run, k);
+    indexClass(run, input, k);
     total += run.classTable[k].objectCount;
   }
   listTotals(run, total);

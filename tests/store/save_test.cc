@@ -87,6 +87,40 @@ TEST(SaveTest, DeletedAndAddedObjectsMoveTheLaterSections) {
                                             std::to_string(file.size()) + " bytes\n"));
 }
 
+TEST(SaveTest, SceneryOfManyBufferLengthsIsIndexedAndWrittenWhole) {
+  // Records of uneven lengths, so that windows and records straddle the
+  // ends of the read and write buffers; one replacement and one deletion
+  // far into the file.
+  auto build = [](int skipPolygon, const Record* replacement) {
+    SceneryBuilder builder;
+    for (int n = 0; n < 600; ++n) {
+      const int k = 2 + n % 4;
+      if (k == 2 && n == skipPolygon) continue;
+      if (k == 3 && n == 301 && replacement != nullptr) {
+        builder.add(*replacement);
+        continue;
+      }
+      builder.add(Record(k, 29 + n % 53).range(static_cast<int16_t>(n)).colour(n % 16));
+    }
+    return builder;
+  };
+  const SceneryBuilder input = build(-1, nullptr);
+  TestRun opened(input.build());
+  opened.open();
+  RunState& run = opened.run();
+  for (int k = 2; k <= 5; ++k) {
+    ASSERT_EQ(run.classTable[k].objectCount, 150);
+    for (int i = 1; i <= 150; ++i) {
+      ASSERT_EQ(run.objectTable[k][i].start, input.recordOffset(k, i)) << k << "/" << i;
+    }
+  }
+  const Record longer = Record(3, 5000).range(9);          // longer than a buffer
+  ASSERT_TRUE(replaceObject(run, 3, 76, longer.bytes()));  // object n = 301
+  storeReplacement(run, 2, 101, "");                       // object n = 400
+  saveOutputFile(run);
+  EXPECT_EQ(opened.fileText("out.sc1"), build(400, &longer).build());
+}
+
 TEST(SaveTest, DiagnoseWritesTheSectionLines) {
   KavRun run = saveRun(sampleScenery().build(),
                        {"input", "area", "output", "out", "diagnose", "report", "save", "end"});

@@ -1,0 +1,68 @@
+// A small fixed-size buffer in front of a BinaryFile, for the passes that
+// walk a file from start to end: the index scan reads the input record by
+// record, the save writes the output record by record. The buffer's size does
+// not depend on the file's, and it lives only as long as the pass.
+#ifndef KAV_COMMON_BUFFERED_FILE_H_
+#define KAV_COMMON_BUFFERED_FILE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "common/file_io.h"
+#include "common/little_endian.h"
+#include "common/status.h"
+
+namespace kav {
+
+inline constexpr size_t kFileBufferSize = 4096;
+
+// Reads at byte offsets like BinaryFile, filling its buffer from the offset
+// asked for whenever the bytes asked for are not all in it. Assumes the file
+// does not change while the reader lives.
+class BufferedReader {
+ public:
+  explicit BufferedReader(const BinaryFile& file, size_t capacity = kFileBufferSize);
+  BufferedReader(const BufferedReader&) = delete;
+  BufferedReader& operator=(const BufferedReader&) = delete;
+
+  // As BinaryFile::readAt: up to `count` bytes at `offset`, fewer at the end
+  // of the file, none past it.
+  Result<Bytes> readAt(int64_t offset, size_t count);
+  // As BinaryFile::readExactly: a file that ends before them fails.
+  Result<Bytes> readExactly(int64_t offset, size_t count);
+
+ private:
+  const BinaryFile& file_;
+  size_t capacity_;
+  Bytes buffer_;  // the file's bytes from start_ on
+  int64_t start_ = 0;
+  bool reachesEnd_ = false;  // buffer_ holds everything up to the file's end
+};
+
+// Writes bytes one after the other from a start offset, in pieces of the
+// buffer's size. The first failure is kept: every later call returns it, and
+// nothing more is written. Bytes not yet flushed when the writer goes are
+// dropped, never written, so an interrupted pass is not completed by a
+// destructor.
+class BufferedWriter {
+ public:
+  BufferedWriter(BinaryFile& file, int64_t offset, size_t capacity = kFileBufferSize);
+  BufferedWriter(const BufferedWriter&) = delete;
+  BufferedWriter& operator=(const BufferedWriter&) = delete;
+
+  Status append(std::string_view bytes);
+  // Writes what the buffer holds.
+  Status flush();
+
+ private:
+  BinaryFile& file_;
+  size_t capacity_;
+  Bytes buffer_;
+  int64_t offset_;  // file offset of buffer_[0]
+  Status status_;
+};
+
+}  // namespace kav
+
+#endif  // KAV_COMMON_BUFFERED_FILE_H_
