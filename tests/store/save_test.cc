@@ -152,6 +152,21 @@ TEST(SaveTest, LaterSaveRecreatesTheFileItNames) {
   EXPECT_NE(run.stdoutText.find(" second.sc1:  515 bytes\n"), std::string::npos);
 }
 
+// Once the files are open, "output" names the file as given: outdir no
+// longer prefixes it.
+TEST(SaveTest, OutputGivenLateIsUsedWithoutTheOutputDirectory) {
+  const std::string input = sampleScenery().build();
+  KavRun run = saveRun(
+      input,
+      {"input", "area", "outdir", "o", "output", "out", "report", "output", "late", "save", "end"},
+      {{"o/keep", ""}});
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.file("late.sc1"), input);
+  EXPECT_FALSE(run.has("o/late.sc1"));
+  EXPECT_FALSE(run.has("o/out.sc1"));
+  EXPECT_NE(run.stdoutText.find(" late.sc1:  515 bytes\n"), std::string::npos);
+}
+
 struct RefusalCase {
   const char* name;
   std::vector<std::string> lines;  // instructions after "report"
