@@ -179,7 +179,7 @@ void nightLighting(Script& s) {
     << "taxi";
   s << "all"
     << "building"
-    << "all"
+    << "find,high,50"
     << "hazard"
     << "all"
     << "runway";

@@ -37,6 +37,7 @@ void dispatchInstruction(RunState& run, std::string_view item) {
   }
   const KeywordRow* row = findKeyword(keyword);
   if (row != nullptr) runBranch(run, *row);
+  if (run.files.filesOpen) endInstructionReads(run);
   echoInstruction(run, text, row == nullptr);
 }
 

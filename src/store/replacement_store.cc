@@ -41,14 +41,31 @@ int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes) {
     failFileAccess("write", run.files.temporaryName, "temporary file",
                    Status::failure(FailureKind::kTooLarge));
   ReplacementEntry entry{store.nextFreeOffset, static_cast<int32_t>(bytes.size())};
-  if (Status written = run.files.temporary.writeAt(entry.offset, bytes); !written) {
-    failFileAccess("write", run.files.temporaryName, "temporary file", written);
-  }
+  if (store.pending.empty()) store.pendingOffset = entry.offset;
+  // Records lie one byte apart.
+  store.pending.append(bytes).push_back('\0');
   store.entries.push_back(entry);
   store.nextFreeOffset = static_cast<int32_t>(next);
   const int32_t r = store.replacementCount();
   run.objectTable[k][i].replacementIndex = r;
+  if (store.pending.size() >= kFileBufferSize) writePendingReplacements(run);
   return r;
+}
+
+void writePendingReplacements(RunState& run) {
+  ReplacementStore& store = run.store;
+  if (store.pending.empty()) return;
+  if (Status written = run.files.temporary.writeAt(store.pendingOffset, store.pending); !written) {
+    failFileAccess("write", run.files.temporaryName, "temporary file", written);
+  }
+  store.pending.clear();
+  run.files.temporaryCache.reset();
+}
+
+void endInstructionReads(RunState& run) {
+  run.files.inputCache.reset();
+  run.files.temporaryCache.reset();
+  writePendingReplacements(run);
 }
 
 namespace {
@@ -62,8 +79,14 @@ Bytes currentBytes(RunState& run, int k, int i, ReadInput readInput) {
   if (object.replacementIndex > 0) {
     const ReplacementEntry& entry = run.store.entries[object.replacementIndex];
     if (entry.length == 0) return Bytes();
+    const ReplacementStore& store = run.store;
+    if (!store.pending.empty() && entry.offset >= store.pendingOffset) {
+      return store.pending.substr(static_cast<size_t>(entry.offset - store.pendingOffset),
+                                  static_cast<size_t>(entry.length));
+    }
+    if (!run.files.temporaryCache) run.files.temporaryCache.emplace(run.files.temporary);
     Result<Bytes> bytes =
-        run.files.temporary.readExactly(entry.offset, static_cast<size_t>(entry.length));
+        run.files.temporaryCache->readExactly(entry.offset, static_cast<size_t>(entry.length));
     if (!bytes) failFileAccess("read", run.files.temporaryName, "temporary file", bytes.status());
     return *bytes;
   }
@@ -77,7 +100,8 @@ Bytes currentBytes(RunState& run, int k, int i, ReadInput readInput) {
 
 Bytes readObjectBytes(RunState& run, int k, int i) {
   return currentBytes(run, k, i, [&run](int64_t offset, size_t count) {
-    return run.files.input.readExactly(offset, count);
+    if (!run.files.inputCache) run.files.inputCache.emplace(run.files.input);
+    return run.files.inputCache->readExactly(offset, count);
   });
 }
 

@@ -20,6 +20,10 @@ Bytes readObjectBytes(RunState& run, int k, int i);
 // file, for a pass that reads the objects in file order.
 Bytes readObjectBytes(RunState& run, int k, int i, BufferedReader& input);
 
+// The end of an instruction: the input bytes it read are dropped, and its
+// replacement records are written to the temporary file.
+void endInstructionReads(RunState& run);
+
 // The length of the object's current bytes, without reading them: 0 for a
 // deleted object.
 int32_t objectLength(const RunState& run, int k, int i);

@@ -11,9 +11,15 @@ namespace kav {
 struct RunState;
 
 // Appends `bytes` as a new record and points object (k, i) at it; returns the
-// new replacement index. No length check and no charge. REQUIRES: 1 <= k <= 9,
+// new replacement index. No length check and no charge. The bytes reach the
+// temporary file by writePendingReplacements, at the latest at the end of
+// the instruction. REQUIRES: 1 <= k <= 9,
 // 1 <= i <= object count.
 int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes);
+
+// Writes the records kept back in memory to the temporary file; a failure is
+// an environment error.
+void writePendingReplacements(RunState& run);
 
 }  // namespace kav
 

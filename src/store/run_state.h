@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/buffered_file.h"
 #include "common/console.h"
 #include "common/file_io.h"
 #include "common/instruction_source.h"
@@ -131,6 +133,10 @@ struct ReplacementEntry {
 struct ReplacementStore {
   std::vector<ReplacementEntry> entries = std::vector<ReplacementEntry>(1);  // [0] unused
   int32_t nextFreeOffset = 0;
+  // Records not yet written to the temporary file, from pendingOffset on: at
+  // most a few KB, written at the end of each instruction.
+  Bytes pending;
+  int32_t pendingOffset = 0;
   int32_t replacementCount() const { return static_cast<int32_t>(entries.size()) - 1; }
 };
 
@@ -142,6 +148,12 @@ struct RunFiles {
   TextFile report;
   BinaryFile temporary;
   BinaryFile input;
+  // The bytes around the object read last from the input and from the
+  // temporary file, for the objects one instruction reads one after the
+  // other; dropped when the instruction ends (and the temporary file's when
+  // records are written to it).
+  std::optional<BufferedReader> inputCache;
+  std::optional<BufferedReader> temporaryCache;
   std::string temporaryName;  // outDir + "kav.xxx"
   bool filesOpen = false;
   // Instruction and macro files already warned about lone LFs: a macro file

@@ -165,6 +165,7 @@ TEST(EnvironmentFailureTest, FailedWriteOfTheTemporaryFileEndsTheRun) {
     setrlimit(RLIMIT_FSIZE, &limit);
     try {
       storeReplacement(opened.run(), 9, 1, std::string(2000, 'x'));
+      writePendingReplacements(opened.run());
     } catch (const RunEnded& ended) {
       _exit(ended.exitCode);
     }

@@ -16,9 +16,9 @@ using testing::Record;
 using testing::sampleScenery;
 using testing::TestRun;
 
-TEST(ReplacementStoreTest, RecordsFollowEachOtherWithOneUnwrittenByte) {
+TEST(ReplacementStoreTest, RecordsFollowEachOtherOneByteApart) {
   TestRun opened(sampleScenery().build());
-  // An earlier temporary file keeps the bytes that are never written.
+  // An earlier temporary file keeps the bytes past the last record.
   {
     std::FILE* f = std::fopen((opened.dir() + "/kav.xxx").c_str(), "wb");
     std::fputs(std::string(100, 'Z').c_str(), f);
@@ -33,11 +33,15 @@ TEST(ReplacementStoreTest, RecordsFollowEachOtherWithOneUnwrittenByte) {
   EXPECT_EQ(run.store.entries[1].offset, 0);
   EXPECT_EQ(run.store.entries[2].offset, 31);
   EXPECT_EQ(run.store.entries[2].length, 40);
+  // Kept back until the instruction ends, and read from memory meanwhile.
+  EXPECT_EQ(opened.fileText("kav.xxx"), std::string(100, 'Z'));
+  EXPECT_EQ(readObjectBytes(run, 9, 1), second);
+  writePendingReplacements(run);
   const std::string temporary = opened.fileText("kav.xxx");
   EXPECT_EQ(temporary.substr(0, 30), first);
-  EXPECT_EQ(temporary[30], 'Z');
+  EXPECT_EQ(temporary[30], '\0');
   EXPECT_EQ(temporary.substr(31, 40), second);
-  EXPECT_EQ(temporary.substr(71), std::string(29, 'Z'));
+  EXPECT_EQ(temporary.substr(72), std::string(28, 'Z'));
   EXPECT_EQ(readObjectBytes(run, 2, 1), first);
   EXPECT_EQ(readObjectBytes(run, 9, 1), second);
   EXPECT_EQ(objectLength(run, 9, 1), 40);
@@ -157,6 +161,20 @@ TEST(AddObjectTest, ChecksChargeAndNumbering) {
       EXPECT_EQ(run.objectTable[c.k][c.number].end, 0);
     }
   }
+}
+
+TEST(ReplacementStoreTest, KeptBackRecordsAreWrittenOnceTheyFillTheBuffer) {
+  TestRun opened(sampleScenery().build());
+  opened.open();
+  RunState& run = opened.run();
+  const std::string record = Record(9, 2000).bytes();
+  storeReplacement(run, 9, 1, record);
+  storeReplacement(run, 9, 1, record);
+  EXPECT_EQ(opened.fileText("kav.xxx"), "");
+  storeReplacement(run, 9, 1, record);  // 6003 bytes kept back: over 4 KB
+  EXPECT_EQ(opened.fileText("kav.xxx").size(), 6003u);
+  EXPECT_TRUE(run.store.pending.empty());
+  EXPECT_EQ(readObjectBytes(run, 9, 1), record);
 }
 
 TEST(ReplaceObjectTest, ChargesTheChangeInLength) {

@@ -324,6 +324,7 @@ TEST(SaveTest, FailureWhileWritingLeavesNoPartOfTheOutput) {
     RunState& run = opened.run();
     if (c.replaced) {
       storeReplacement(run, 9, 1, Record(9, 30).bytes());
+      writePendingReplacements(run);
       ASSERT_TRUE(run.files.temporary.close());
     } else {
       ASSERT_TRUE(run.files.input.close());
