@@ -1,25 +1,53 @@
 #include "common/instruction_source.h"
 
-#include <cstdint>
 #include <utility>
 
-#include "common/file_io.h"
+#include "common/buffered_file.h"
 #include "common/run_end.h"
 
 namespace kav {
 namespace {
 
-constexpr char kCtrlZ = 26;
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
 InstructionSource::InstructionSource(std::string name, std::string text)
     : name_(std::move(name)), text_(std::move(text)), open_(true) {
-  if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
-  end_ = text_.find(kCtrlZ, pos_);
-  if (end_ == std::string::npos) end_ = text_.size();
+  if (have(kByteOrderMark.size()) && text_.compare(0, 3, kByteOrderMark) == 0) pos_ = 3;
+}
+
+InstructionSource::InstructionSource(std::string name, std::string_view role, BinaryFile file)
+    : name_(std::move(name)), role_(role), file_(std::move(file)), file_ended_(false), open_(true) {
+  if (have(kByteOrderMark.size()) && text_.compare(0, 3, kByteOrderMark) == 0) pos_ = 3;
+}
+
+bool InstructionSource::have(size_t count) {
+  while (text_.size() - pos_ < count && !file_ended_) {
+    // Only what is not consumed yet is kept, so the text held never grows
+    // past one buffer and the longest item.
+    text_.erase(0, pos_);
+    pos_ = 0;
+    Result<Bytes> chunk = file_.readAt(file_offset_, kFileBufferSize);
+    if (!chunk) failFileAccess("read", name_, role_, chunk.status());
+    if (chunk->empty()) file_ended_ = true;
+    file_offset_ += static_cast<int64_t>(chunk->size());
+    text_ += *chunk;
+  }
+  return text_.size() - pos_ >= count;
+}
+
+char InstructionSource::next() {
+  if (!have(2) || text_[pos_ + 1] == kCtrlZ) return '\0';
+  return text_[pos_ + 1];
+}
+
+void InstructionSource::advance() {
+  const char c = text_[pos_];
+  if (c == kLf || (c == kCr && next() != kLf)) ++line_;
+  ++pos_;
 }
 
 bool InstructionSource::takeLoneLfWarning() {
@@ -30,52 +58,44 @@ bool InstructionSource::takeLoneLfWarning() {
 
 void InstructionSource::dropLoneLf() {
   lone_lf_seen_ = true;
-  ++pos_;
-  while (pos_ < end_ && (text_[pos_] == kCr || text_[pos_] == kLf)) ++pos_;
+  advance();
+  while (!atEnd() && (text_[pos_] == kCr || text_[pos_] == kLf)) advance();
 }
 
 std::string InstructionSource::quotedItem() {
-  size_t close = text_.find('"', pos_);
-  if (close == std::string::npos || close > end_) close = end_;
-  std::string item = text_.substr(pos_, close - pos_);
-  pos_ = close < end_ ? close + 1 : end_;
-  while (pos_ < end_ && text_[pos_] == ' ') ++pos_;
-  if (pos_ < end_ && text_[pos_] == ',') {
-    ++pos_;
-  } else if (pos_ < end_ && text_[pos_] == kCr) {
-    ++pos_;
-    if (pos_ < end_ && text_[pos_] == kLf) ++pos_;
+  std::string item;
+  while (!atEnd() && text_[pos_] != '"') {
+    item.push_back(text_[pos_]);
+    advance();
+  }
+  if (!atEnd()) advance();
+  while (!atEnd() && text_[pos_] == ' ') advance();
+  if (!atEnd() && text_[pos_] == ',') {
+    advance();
+  } else if (!atEnd() && text_[pos_] == kCr) {
+    advance();
+    if (!atEnd() && text_[pos_] == kLf) advance();
   }
   return item;
 }
 
-void InstructionSource::countLinesTo(size_t pos) {
-  for (; lines_counted_to_ < pos; ++lines_counted_to_) {
-    char c = text_[lines_counted_to_];
-    bool crLf =
-        c == kCr && lines_counted_to_ + 1 < text_.size() && text_[lines_counted_to_ + 1] == kLf;
-    if (c == kLf || (c == kCr && !crLf)) ++line_;
-  }
-}
-
 std::string InstructionSource::readItem() {
-  while (pos_ < end_ && text_[pos_] == ' ') ++pos_;
-  countLinesTo(pos_);
+  while (!atEnd() && text_[pos_] == ' ') advance();
   item_line_ = line_;
-  if (pos_ < end_ && text_[pos_] == '"') {
-    ++pos_;
+  if (!atEnd() && text_[pos_] == '"') {
+    advance();
     return quotedItem();
   }
   std::string item;
-  while (pos_ < end_) {
+  while (!atEnd()) {
     char c = text_[pos_];
     if (c == ',') {
-      ++pos_;
+      advance();
       break;
     }
     if (c == kCr) {
-      ++pos_;
-      if (pos_ < end_ && text_[pos_] == kLf) ++pos_;
+      advance();
+      if (!atEnd() && text_[pos_] == kLf) advance();
       break;
     }
     if (c == kLf) {
@@ -83,7 +103,7 @@ std::string InstructionSource::readItem() {
       continue;
     }
     if (c != '\0') item.push_back(c);
-    ++pos_;
+    advance();
   }
   size_t start = item.find_first_not_of("\t\n");
   if (start == std::string::npos) return "";
@@ -100,9 +120,9 @@ std::string InstructionSource::readItem() {
 InstructionSource openInstructionFile(const std::string& name, std::string_view role) {
   Result<std::string> path = findExistingFile(name);
   if (!path) failFileAccess("open", name, role, path.status());
-  Result<Bytes> text = readSmallFile(*path, SIZE_MAX);
-  if (!text) failFileAccess("open", name, role, text.status());
-  return InstructionSource(name, std::move(*text));
+  BinaryFile file;
+  if (Status opened = file.openRead(*path); !opened) failFileAccess("open", name, role, opened);
+  return InstructionSource(name, role, std::move(file));
 }
 
 }  // namespace kav

@@ -1,12 +1,16 @@
 // Splits the text of an instruction or macro file into items: commas and
 // CR LF end items, double quotes enclose them, NULs are dropped, Ctrl-Z or
-// the last byte ends the source.
+// the last byte ends the source. A file is read front to back through a small
+// buffer, so a long file takes no more memory than a short one.
 #ifndef KAV_COMMON_INSTRUCTION_SOURCE_H_
 #define KAV_COMMON_INSTRUCTION_SOURCE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "common/file_io.h"
 
 namespace kav {
 
@@ -16,14 +20,17 @@ class InstructionSource {
   // `name` is the file name as written, for messages; `text` its bytes. A
   // UTF-8 byte-order mark at the start is dropped.
   InstructionSource(std::string name, std::string text);
+  // The same for an open file, read as the items are; a read error is an
+  // environment error naming `name` and its `role`.
+  InstructionSource(std::string name, std::string_view role, BinaryFile file);
 
   const std::string& name() const { return name_; }
   bool isOpen() const { return open_; }
   // True when only the end of the text or a Ctrl-Z remains.
-  bool exhausted() const { return pos_ >= end_; }
+  bool exhausted() { return atEnd(); }
 
   // The next item, untrimmed but for the reader's own rules.
-  // REQUIRES: !Exhausted().
+  // REQUIRES: !exhausted().
   std::string readItem();
 
   // The line (from 1) on which the item last read began. LF, CR LF and a
@@ -35,25 +42,36 @@ class InstructionSource {
   bool takeLoneLfWarning();
 
  private:
-  std::string quotedItem();  // pos_ is just past the opening quote
-  void dropLoneLf();         // pos_ is at an LF that no CR precedes
-  void countLinesTo(size_t pos);
+  // Makes at least `count` bytes from pos_ on available, unless the text
+  // ends first; false then.
+  bool have(size_t count);
+  bool atEnd() { return !have(1) || text_[pos_] == kCtrlZ; }
+  // The byte after the current one, or 0 at the end.
+  char next();
+  // Steps over the current byte, counting the line it ends.
+  void advance();
+  std::string quotedItem();  // just past the opening quote
+  void dropLoneLf();         // at an LF that no CR precedes
+
+  static constexpr char kCtrlZ = 26;
 
   std::string name_;
-  std::string text_;
+  std::string role_;
+  BinaryFile file_;
+  int64_t file_offset_ = 0;  // of the byte after text_'s last
+  bool file_ended_ = true;
+  std::string text_;  // the bytes not yet consumed start at pos_
   size_t pos_ = 0;
-  size_t end_ = 0;
   bool open_ = false;
   bool lone_lf_seen_ = false;
   bool lone_lf_reported_ = false;
-  size_t lines_counted_to_ = 0;  // line ends before this offset are counted
-  int line_ = 1;                 // the line of offset lines_counted_to_
+  int line_ = 1;  // the line of the current byte
   int item_line_ = 0;
 };
 
-// Reads the instruction or macro file `name`, found ignoring case when the
-// exact name is missing. A file that cannot be read is an environment error
-// naming it and its `role` ("DAT file", "MACro file").
+// Opens the instruction or macro file `name`, found ignoring case when the
+// exact name is missing. A file that cannot be opened or read is an
+// environment error naming it and its `role` ("DAT file", "MACro file").
 InstructionSource openInstructionFile(const std::string& name, std::string_view role);
 
 }  // namespace kav

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "common/file_io.h"
+
+#include "testing/kav_runner.h"
 
 namespace kav {
 namespace {
@@ -74,6 +79,41 @@ TEST(InstructionSourceTest, LoneLfIsReportedOncePerFile) {
   InstructionSource quoted("t.DAT", "\"e\nf\"");
   EXPECT_EQ(quoted.readItem(), "e\nf");
   EXPECT_FALSE(quoted.takeLoneLfWarning());
+}
+
+// A file is read through a buffer of a few KB: items, quotes, CR LF pairs
+// and lone LFs that straddle its edges read as they do from memory, and the
+// lines are counted the same way.
+TEST(InstructionSourceTest, AFileReadsAsItsTextDoesAcrossBufferEdges) {
+  std::string text = "\xEF\xBB\xBF";
+  for (int i = 0; text.size() < 20000; ++i) {
+    text += "north," + std::to_string(i) + "\r\n";
+    if (i % 7 == 0) text += "\"quoted, with\r\nline end\"\r\n";
+    if (i % 11 == 0) text += "joined\nline\r";
+    if (i % 13 == 0) text += std::string(i % 5, ' ') + ",,\r\n";
+  }
+  text +=
+      "last\r\n\x1A"
+      "after the end";
+  // Shift the text by every offset within a few bytes, so that each kind of
+  // pair meets the buffer's edge somewhere.
+  for (size_t shift = 0; shift < 8; ++shift) {
+    SCOPED_TRACE(shift);
+    const std::string shifted = std::string(shift, ' ') + text.substr(3);
+    testing::TempDir dir;
+    dir.write("t.DAT", shifted);
+    BinaryFile file;
+    ASSERT_TRUE(file.openRead(dir.path() + "/t.DAT").ok());
+    InstructionSource fromFile("t.DAT", "DAT file", std::move(file));
+    InstructionSource fromText("t.DAT", shifted);
+    while (!fromText.exhausted()) {
+      ASSERT_FALSE(fromFile.exhausted());
+      ASSERT_EQ(fromFile.readItem(), fromText.readItem());
+      ASSERT_EQ(fromFile.lastItemLine(), fromText.lastItemLine());
+    }
+    EXPECT_TRUE(fromFile.exhausted());
+    EXPECT_EQ(fromFile.lastItemLine(), fromText.lastItemLine());
+  }
 }
 
 }  // namespace
