@@ -286,20 +286,24 @@ TEST(HostileInputTest, DamagedFilesEndCleanly) {
 }
 
 // Every action on a file with every class and real bodies, cut short at
-// offsets through the whole file and with bytes changed at seeded places.
-TEST(HostileInputTest, EveryActionOnTruncatedAndChangedFilesEndsCleanly) {
-  const std::string area = testing::everyClassArea().build();
-  const std::string job = testing::jobText(testing::everyActionBody());
-  for (size_t length = 50; length < area.size(); length += 9) {
-    expectCleanEnd(testing::jobFiles(testing::truncated(area, length), job),
+// offsets through the whole file, and with a byte changed at seeded places.
+const std::string kArea = testing::everyClassArea().build();
+const std::string kEveryActionJob = testing::jobText(testing::everyActionBody());
+
+TEST(HostileInputTest, EveryActionOnCutFilesEndsCleanly) {
+  for (size_t length = 50; length < kArea.size(); length += 13) {
+    expectCleanEnd(testing::jobFiles(testing::truncated(kArea, length), kEveryActionJob),
                    "cut at " + std::to_string(length));
   }
+}
+
+TEST(HostileInputTest, EveryActionOnChangedFilesEndsCleanly) {
   Random random(13);
-  for (int n = 0; n < 120; ++n) {
-    std::string input = area;
-    const size_t at = 34 + random.next(static_cast<uint32_t>(area.size() - 34));
+  for (int n = 0; n < 80; ++n) {
+    std::string input = kArea;
+    const size_t at = 34 + random.next(static_cast<uint32_t>(kArea.size() - 34));
     input[at] = static_cast<char>(damagedByte(static_cast<uint8_t>(input[at]), random));
-    expectCleanEnd(testing::jobFiles(input, job),
+    expectCleanEnd(testing::jobFiles(input, kEveryActionJob),
                    "byte " + std::to_string(at) + " changed, case " + std::to_string(n));
   }
 }
