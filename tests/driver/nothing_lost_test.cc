@@ -209,15 +209,19 @@ bool siblingIn(const TempDir& dir) {
   return false;
 }
 
-// SIGTERM while the save writes: the run is stopped as soon as the save's
+// A signal kav catches while the save writes (SIGTERM, SIGINT and SIGHUP
+// in turn over the actions): the run is stopped as soon as the save's
 // sibling appears (the first sibling is the probe of the opening), and
 // signalled only when the sibling is still there; a save that was already
 // done is tried again.
 TEST(NothingLostTest, SignalInTheMiddleOfTheSave) {
   const std::string input = largeArea();
+  const int caughtSignals[] = {SIGTERM, SIGINT, SIGHUP};
+  int turn = 0;
   for (const ActionLines& a : everyAction()) {
     if (a.action == "end") continue;
-    SCOPED_TRACE(a.action);
+    const int signal = caughtSignals[turn++ % 3];
+    SCOPED_TRACE(a.action + ", signal " + std::to_string(signal));
     const auto files = jobFiles(input, jobText(a.lines));
     bool caught = false;
     for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
@@ -232,10 +236,10 @@ TEST(NothingLostTest, SignalInTheMiddleOfTheSave) {
       ASSERT_TRUE(created);
       process.signal(SIGSTOP);
       caught = siblingIn(dir);
-      if (caught) process.signal(SIGTERM);
+      if (caught) process.signal(signal);
       process.signal(SIGCONT);
       KavRun run = process.finish();
-      if (caught) expectNothingLost(run, files, {128 + SIGTERM, true, false});
+      if (caught) expectNothingLost(run, files, {128 + signal, true, false});
     }
     EXPECT_TRUE(caught) << "the save was never caught before its end";
   }

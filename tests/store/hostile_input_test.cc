@@ -5,9 +5,11 @@
 // out of bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sample_scenery.h"
 #include "testing/every_action_job.h"
@@ -305,6 +307,43 @@ TEST(HostileInputTest, EveryActionOnChangedFilesEndsCleanly) {
     input[at] = static_cast<char>(damagedByte(static_cast<uint8_t>(input[at]), random));
     expectCleanEnd(testing::jobFiles(input, kEveryActionJob),
                    "byte " + std::to_string(at) + " changed, case " + std::to_string(n));
+  }
+}
+
+// Sceneries whose records are whole but short and of odd contents, so that
+// every handler meets them rather than the index; the actions run in turn
+// and, every other case, in the reverse order, so that an early fatal end
+// does not hide the later handlers.
+SceneryBuilder oddRecords(Random& random) {
+  SceneryBuilder scenery;
+  scenery.headerLength(50).centre(16384.5, 20000);
+  for (int k = 1; k <= 9; ++k) {
+    for (uint32_t j = random.next(4); j > 0; --j) {
+      const int length = 3 + static_cast<int>(random.next(random.next(2) == 0 ? 30 : 80));
+      Record record(k, length);
+      for (uint32_t c = random.next(static_cast<uint32_t>(length)); c > 0; --c) {
+        record.byte(3 + static_cast<int>(random.next(static_cast<uint32_t>(length))),
+                    damagedByte(0, random));
+      }
+      scenery.add(record);
+    }
+  }
+  return scenery;
+}
+
+TEST(HostileInputTest, EveryActionOnShortAndOddRecordsEndsCleanly) {
+  std::vector<testing::ActionLines> actions = testing::everyAction();
+  std::erase_if(actions, [](const testing::ActionLines& a) {
+    return a.action == "save" || a.action == "end";
+  });
+  Random random(31);
+  for (int n = 0; n < 40; ++n) {
+    std::reverse(actions.begin(), actions.end());
+    std::vector<std::string> body;
+    for (const testing::ActionLines& a : actions)
+      body.insert(body.end(), a.lines.begin(), a.lines.end());
+    expectCleanEnd(testing::jobFiles(oddRecords(random).build(), testing::jobText(body)),
+                   "case " + std::to_string(n));
   }
 }
 
