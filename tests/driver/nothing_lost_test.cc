@@ -38,8 +38,6 @@ struct Expected {
   bool output;         // out.sc1 there, whole
 };
 
-constexpr Expected kNormal = {0, false, true};
-
 bool isSibling(const std::string& name) { return name.find(".kav-") != std::string::npos; }
 
 void expectNothingLost(const KavRun& run, const std::map<std::string, std::string>& files,
@@ -127,7 +125,7 @@ TEST(NothingLostTest, NoAtEachQuestion) {
 // Polygon 1 with a command in its body that no scan knows.
 std::string areaWithBadPolygonBody() {
   const testing::SceneryBuilder area = testing::everyClassArea();
-  return testing::withByte(area.build(), static_cast<size_t>(area.recordOffset(2, 1) + 28), 0x01);
+  return testing::withByte(area.build(), static_cast<size_t>(area.recordOffset(2, 1)) + 28, 0x01);
 }
 
 TEST(NothingLostTest, FatalEndAfterEachAction) {

@@ -75,7 +75,7 @@ std::string corrupt(int lead, int offset) {
 // The sample with one of its records' length words replaced.
 std::string withLength(int k, int i, int16_t length) {
   return testing::withWord(sampleScenery().build(),
-                           static_cast<size_t>(sampleScenery().recordOffset(k, i) + 1),
+                           static_cast<size_t>(sampleScenery().recordOffset(k, i)) + 1,
                            static_cast<uint16_t>(length));
 }
 
@@ -179,7 +179,7 @@ TEST(HostileInputTest, EachBadInputEndsWithItsMessageAndStatus) {
       {"range beyond 16 bits",
        text(datLines({"input", "area", "output", "out", "setrange", "1,1,100000", "save", "end"})),
        0, "", "",
-       testing::withWord(input, static_cast<size_t>(sample.recordOffset(1, 1) + 7), 32767)},
+       testing::withWord(input, static_cast<size_t>(sample.recordOffset(1, 1)) + 7, 32767)},
       {"library word value beyond 16 bits",
        library(LibraryBuilder(kLibraryRecord.bytes()).patch(15, 7).build(),
                datLines({"custom", "15", "100000"})),
