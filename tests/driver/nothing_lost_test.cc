@@ -122,6 +122,34 @@ TEST(NothingLostTest, NoAtEachQuestion) {
   }
 }
 
+// Killed while it waits for an answer: the report was empty, its listing
+// and every line before the question still in the buffer.
+TEST(NothingLostTest, SignalAtAQuestionKeepsTheReport) {
+  struct Question {
+    const char* name;
+    std::vector<std::string> lines;
+    int signal;
+  };
+  const Question questions[] = {
+      {"bad selection", {"find", "bogus", "0", "poly"}, SIGTERM},
+      {"library file missing", {"#", "1", "road", "lib", "missing"}, SIGINT},
+      {"deletion at the save", {"delprompt", "delete", "7", "1"}, SIGHUP},
+  };
+  for (const Question& q : questions) {
+    SCOPED_TRACE(q.name);
+    const auto files = jobFiles(kArea, jobText(q.lines));
+    TempDir dir;
+    for (const auto& [name, bytes] : files) dir.write(name, bytes);
+    KavProcess process(dir, "job");
+    ASSERT_TRUE(process.waitForOutput("Proceed? (Y/N)"));
+    process.signal(q.signal);
+    KavRun run = process.finish();
+    expectNothingLost(run, files, {128 + q.signal, true, false});
+    EXPECT_NE(run.file("job.RPT").find("             Total: 15 \n"), std::string::npos)
+        << run.file("job.RPT");
+  }
+}
+
 // Polygon 1 with a command in its body that no scan knows.
 std::string areaWithBadPolygonBody() {
   const testing::SceneryBuilder area = testing::everyClassArea();
