@@ -102,7 +102,7 @@ void addLibraryObject(RunState& run) {
   announceOpening(run.console, path, "scenery file");
   std::optional<Bytes> file = readLibraryFile(path);
   if (!file) {
-    if (!confirmProceed(run.console, "Can't find scenery file.")) endRunAborted(run);
+    if (!confirmProceedReported(run, "Can't find scenery file.")) endRunAborted(run);
     return;
   }
   std::optional<LibraryFile> library = parseLibraryFile(*file);

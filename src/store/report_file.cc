@@ -1,5 +1,6 @@
 #include "store/report_file.h"
 
+#include "common/console.h"
 #include "common/run_end.h"
 
 #include "store/run_state.h"
@@ -16,6 +17,15 @@ void reportLine(RunState& run, std::string_view text) {
 void consoleAndReport(RunState& run, std::string_view text) {
   run.console.line(text);
   reportLine(run, text);
+}
+
+bool confirmProceedReported(RunState& run, std::string_view question) {
+  if (run.files.report.isOpen()) {
+    if (Status flushed = run.files.report.flush(); !flushed) {
+      failFileAccess("write", run.settings.reportFileName, "report file", flushed);
+    }
+  }
+  return confirmProceed(run.console, question);
 }
 
 }  // namespace kav

@@ -15,6 +15,10 @@ void reportLine(RunState& run, std::string_view text);
 // Console line, then the same line in the report.
 void consoleAndReport(RunState& run, std::string_view text);
 
+// confirmProceed, with the report written out first: a run that is killed
+// while it waits for the answer keeps the report as far as it got.
+bool confirmProceedReported(RunState& run, std::string_view question);
+
 }  // namespace kav
 
 #endif  // KAV_STORE_REPORT_FILE_H_

@@ -91,7 +91,7 @@ void reportSectionLine(RunState& run, int k) {
 
 void saveOutputFile(RunState& run) {
   if (!outputAcceptable(run, plannedOutputLength(run))) return;
-  if (run.pendingDeletionConfirm && !confirmProceed(run.console, kDeletionQuestion)) {
+  if (run.pendingDeletionConfirm && !confirmProceedReported(run, kDeletionQuestion)) {
     reportLine(run, " SAVE aborted by user");
     run.console.line(" SAVE aborted by user");
     return;

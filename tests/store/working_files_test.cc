@@ -186,57 +186,7 @@ TEST(WorkingFilesTest, EmptyOutputNameSkipsTheOutputFile) {
   }
 }
 
-struct FatalCase {
-  const char* name;
-  std::string input;  // "" = no input file
-  std::string console;
-};
-
-// The sample file with a few bytes changed.
-std::string sampleWith(size_t at, const std::string& bytes) {
-  std::string file = sampleScenery().build();
-  file.replace(at, bytes.size(), bytes);
-  return file;
-}
-
-TEST(WorkingFilesTest, FatalInputConditions) {
-  const SceneryBuilder sample = sampleScenery();
-  const int polygon = sample.recordOffset(2, 1);
-  const int building = sample.recordOffset(9, 1);
-  const std::string bad = "\a Bad source file request...\n";
-  const FatalCase cases[] = {
-      {"49 bytes", SceneryBuilder().headerLength(40).build(), bad},
-      {"missing input", "", bad},
-      {"class-1 offset below 26", testing::withSectionOffset(sample.build(), 1, 25), bad},
-      {"lead byte 32", sampleWith(polygon, " "),
-       "\aCorrupt file; cannot proceed [hcode: 32 / " + std::to_string(polygon + 1) + " \n"},
-      {"record length 0", sampleWith(polygon + 1, std::string(2, '\0')),
-       "\aCorrupt file; cannot proceed [hcode: 62 / " + std::to_string(polygon + 1) + " \n"},
-      {"negative record length", sampleWith(polygon + 1, std::string("\x00\x80", 2)),
-       "\aCorrupt file; cannot proceed [hcode: 62 / " + std::to_string(polygon + 1) + " \n"},
-      {"length that misses the next record", sampleWith(polygon + 1, "\x1D"),
-       "\aCorrupt file; cannot proceed [hcode: 0 / " + std::to_string(polygon + 29 + 1) + " \n"},
-      {"section past the end", testing::withSectionOffset(sample.build(), 9, 60000),
-       "\aCorrupt file; cannot proceed [hcode: 0 / 60001 \n"},
-      {"missing last end marker", testing::truncated(sample.build(), building + 58),
-       "\aCorrupt file; cannot proceed [hcode: 0 / " + std::to_string(building + 58 + 1) + " \n"},
-  };
-  for (const FatalCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::map<std::string, std::string> files = {
-        {"job.DAT", datLines({"input", "area", "output", "out", "report", "save"})}};
-    if (!c.input.empty()) files["area.sc1"] = c.input;
-    KavRun run = runKav(files, "job");
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_TRUE(run.stdoutText.ends_with(c.console)) << run.stdoutText;
-    EXPECT_EQ(run.stdoutText.find(" KAV ver 03 [E]", 10), std::string::npos);
-    EXPECT_TRUE(run.has("kav.xxx"));
-    EXPECT_FALSE(run.has("out.sc1"));
-    if (!c.input.empty()) {
-      EXPECT_EQ(run.file("area.sc1"), c.input);
-    }
-  }
-}
+// The fatal conditions of the input are in the table of hostile_input_test.cc.
 
 TEST(WorkingFilesTest, BadSourceComesBeforeTheSourceLine) {
   KavRun run = runKav({{"area.sc1", SceneryBuilder().headerLength(40).build()},

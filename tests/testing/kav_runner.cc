@@ -170,6 +170,10 @@ void KavProcess::send(const std::string& text) {
   }
 }
 
+void KavProcess::signal(int signal) {
+  if (kill(pid_, signal) != 0) ADD_FAILURE() << "could not send signal " << signal;
+}
+
 KavRun KavProcess::finish() {
   close(input_);
   input_ = -1;

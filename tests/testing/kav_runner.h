@@ -77,6 +77,8 @@ class KavProcess {
   // answer); false when it has not within `timeoutSeconds`.
   bool waitForOutput(const std::string& text, int timeoutSeconds = 20);
   void send(const std::string& text);
+  // Sends `signal` to the run (SIGSTOP, SIGTERM, SIGCONT...).
+  void signal(int signal);
   // Ends the input, waits for the end of the run and collects what it left.
   KavRun finish();
 
