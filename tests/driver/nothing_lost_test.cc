@@ -4,8 +4,6 @@
 // macro, library and import files are as they were, no partial output is
 // left, and kav.xxx is deleted on the normal end only.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -208,26 +206,6 @@ std::string largeArea() {
   return area.build();
 }
 
-// Waits for the creation of the n-th sibling in `watch`'s folder; false
-// when none comes for 20 seconds.
-bool waitForSibling(int watch, int n) {
-  alignas(inotify_event) char buffer[4096];
-  for (int seen = 0;;) {
-    pollfd ready = {watch, POLLIN, 0};
-    if (poll(&ready, 1, 20000) != 1) return false;
-    ssize_t got = read(watch, buffer, sizeof buffer);
-    if (got <= 0) return false;
-    for (ssize_t at = 0; at < got;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if ((event->mask & IN_CREATE) != 0 && event->len > 0 && isSibling(event->name) &&
-          ++seen == n) {
-        return true;
-      }
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  }
-}
-
 bool siblingIn(const TempDir& dir) {
   for (const auto& [name, bytes] : testing::filesIn(dir.path())) {
     if (isSibling(name)) return true;
@@ -236,10 +214,8 @@ bool siblingIn(const TempDir& dir) {
 }
 
 // A signal kav catches while the save writes (SIGTERM, SIGINT and SIGHUP
-// in turn over the actions): the run is stopped as soon as the save's
-// sibling appears (the first sibling is the probe of the opening), and
-// signalled only when the sibling is still there; a save that was already
-// done is tried again.
+// in turn over the actions): the run is traced and signalled as it is about
+// to write into the save's sibling, so the save is always caught half-way.
 TEST(NothingLostTest, SignalInTheMiddleOfTheSave) {
   const std::string input = largeArea();
   const int caughtSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -249,25 +225,15 @@ TEST(NothingLostTest, SignalInTheMiddleOfTheSave) {
     const int signal = caughtSignals[turn++ % 3];
     SCOPED_TRACE(a.action + ", signal " + std::to_string(signal));
     const auto files = jobFiles(input, jobText(a.lines));
-    bool caught = false;
-    for (int attempt = 0; attempt < 10 && !caught; ++attempt) {
-      TempDir dir;
-      for (const auto& [name, bytes] : files) dir.write(name, bytes);
-      int watch = inotify_init1(IN_CLOEXEC);
-      ASSERT_GE(watch, 0);
-      ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_CREATE), 0);
-      KavProcess process(dir, "job");
-      const bool created = waitForSibling(watch, 2);
-      close(watch);
-      ASSERT_TRUE(created);
-      process.signal(SIGSTOP);
-      caught = siblingIn(dir);
-      if (caught) process.signal(signal);
-      process.signal(SIGCONT);
-      KavRun run = process.finish();
-      if (caught) expectNothingLost(run, files, {128 + signal, true, false});
-    }
-    EXPECT_TRUE(caught) << "the save was never caught before its end";
+    TempDir dir;
+    for (const auto& [name, bytes] : files) dir.write(name, bytes);
+    KavProcess process(dir, "job", /*traced=*/true);
+    const KavProcess::Caught caught = process.signalAtWrite(signal, [&] { return siblingIn(dir); });
+    if (caught == KavProcess::Caught::kUnsupported) GTEST_SKIP() << "runs cannot be traced here";
+    KavRun run = process.finish();
+    ASSERT_EQ(caught, KavProcess::Caught::kCaught)
+        << "the save ended before it wrote: " << run.stdoutText;
+    expectNothingLost(run, files, {128 + signal, true, false});
   }
 }
 

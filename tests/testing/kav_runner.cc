@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,7 +132,7 @@ std::map<std::string, std::string> filesIn(const std::string& dir) {
   return files;
 }
 
-KavProcess::KavProcess(const TempDir& dir, const std::string& args) : dir_(dir) {
+KavProcess::KavProcess(const TempDir& dir, const std::string& args, bool traced) : dir_(dir) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) std::abort();
   const std::string out = capture_.path() + "/stdout";
@@ -142,6 +145,8 @@ KavProcess::KavProcess(const TempDir& dir, const std::string& args) : dir_(dir) 
       _exit(127);
     }
     close(pipeEnds[0]);
+    // Exit status 126 tells the test that tracing is not allowed here.
+    if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
     execKav(args, 60);
   }
   close(pipeEnds[0]);
@@ -174,12 +179,54 @@ void KavProcess::signal(int signal) {
   if (kill(pid_, signal) != 0) ADD_FAILURE() << "could not send signal " << signal;
 }
 
+KavProcess::Caught KavProcess::signalAtWrite(int signal, const std::function<bool()>& when) {
+#if defined(__x86_64__)
+  int status = 0;
+  // The stop at exec, or the end of a child that could not be traced.
+  if (waitpid(pid_, &status, 0) != pid_ || !WIFSTOPPED(status)) {
+    endStatus_ = status;
+    return Caught::kUnsupported;
+  }
+  ptrace(PTRACE_SETOPTIONS, pid_, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  bool entering = true;
+  int deliver = 0;
+  for (;;) {
+    ptrace(PTRACE_SYSCALL, pid_, nullptr, deliver);
+    deliver = 0;
+    if (waitpid(pid_, &status, 0) != pid_) return Caught::kUnsupported;
+    if (WIFEXITED(status) || WIFSIGNALED(status)) {
+      endStatus_ = status;
+      return Caught::kNotCaught;
+    }
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      deliver = WSTOPSIG(status);  // a signal of the run's own, passed on
+      continue;
+    }
+    if (entering) {
+      user_regs_struct regs{};
+      ptrace(PTRACE_GETREGS, pid_, nullptr, &regs);
+      if (regs.orig_rax == SYS_pwrite64 && when()) {
+        // Pending while the write goes on; handled as the call returns.
+        kill(pid_, signal);
+        ptrace(PTRACE_DETACH, pid_, nullptr, 0);
+        return Caught::kCaught;
+      }
+    }
+    entering = !entering;
+  }
+#else
+  (void)signal;
+  (void)when;
+  return Caught::kUnsupported;
+#endif
+}
+
 KavRun KavProcess::finish() {
   close(input_);
   input_ = -1;
   KavRun run;
-  int status = 0;
-  waitpid(pid_, &status, 0);
+  int status = endStatus_;
+  if (status == -1) waitpid(pid_, &status, 0);
   pid_ = -1;
   run.exitStatus = exitStatusOf(status);
   run.stdoutText = readAll(fs::path(capture_.path()) / "stdout");

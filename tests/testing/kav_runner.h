@@ -3,6 +3,7 @@
 #ifndef KAV_TESTS_TESTING_KAV_RUNNER_H_
 #define KAV_TESTS_TESTING_KAV_RUNNER_H_
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -68,7 +69,9 @@ std::map<std::string, std::string> filesIn(const std::string& dir);
 // the test writes answers to, its output is captured outside `dir`.
 class KavProcess {
  public:
-  KavProcess(const TempDir& dir, const std::string& args);
+  // With `traced`, the run stops before its first instruction until
+  // signalAtWrite lets it go.
+  KavProcess(const TempDir& dir, const std::string& args, bool traced = false);
   ~KavProcess();  // kills the run if it is still going
   KavProcess(const KavProcess&) = delete;
   KavProcess& operator=(const KavProcess&) = delete;
@@ -79,6 +82,12 @@ class KavProcess {
   void send(const std::string& text);
   // Sends `signal` to the run (SIGSTOP, SIGTERM, SIGCONT...).
   void signal(int signal);
+  // For a traced run: lets it go system call by system call and sends it
+  // `signal` as it is about to make a positioned write (pwrite) while
+  // `when()` holds; then lets it run on untraced. kNotCaught when the run
+  // ended first, kUnsupported where tracing is not allowed or not built.
+  enum class Caught { kCaught, kNotCaught, kUnsupported };
+  Caught signalAtWrite(int signal, const std::function<bool()>& when);
   // Ends the input, waits for the end of the run and collects what it left.
   KavRun finish();
 
@@ -86,7 +95,8 @@ class KavProcess {
   const TempDir& dir_;
   TempDir capture_;
   int pid_ = -1;
-  int input_ = -1;  // the write end of the stdin pipe
+  int input_ = -1;      // the write end of the stdin pipe
+  int endStatus_ = -1;  // the wait status, once a traced run has ended
 };
 
 // Instruction-file text from lines: each line gets CR LF.
