@@ -166,6 +166,8 @@ TEST(EnvironmentFailureTest, FailedWriteOfTheTemporaryFileEndsTheRun) {
     try {
       storeReplacement(opened.run(), 9, 1, std::string(2000, 'x'));
     } catch (const RunEnded& ended) {
+      std::fprintf(stderr, "%s\n", ended.errorLine.c_str());
+      std::fflush(stderr);
       _exit(ended.exitCode);
     }
     _exit(0);
