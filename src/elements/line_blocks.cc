@@ -17,7 +17,6 @@ constexpr uint16_t kNight = 4;
 constexpr uint16_t kDusk = 2;
 constexpr uint8_t kLineColour = 0x12;
 constexpr uint8_t kSkip = 0x0B;
-constexpr uint16_t kSkipLength = 3;
 
 Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
   Bytes out(1, static_cast<char>(kTimeTest));
