@@ -5,6 +5,7 @@
 #include "fuzz/fixtures.h"
 #include "fuzz/fuzz_job.h"
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kav::fuzz;
   static const std::vector<JobFile> kFixed = {{"in.sc1", fixedScenery(), false},

@@ -77,10 +77,12 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 // A smaller quarantine than the default 256 MB: a run allocates far less, so
 // a freed block is still held back for the accesses that follow, and the
 // allocator touches fewer fresh pages.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): ASan's hook
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=32"; }
 
 // Before libFuzzer writes anything, so that the corpus, the artifacts and the
 // fuzzed runs all belong to the same user.
+// NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   leaveRoot();
   return 0;
