@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,12 +32,26 @@ void leaveRoot() {
   prctl(PR_SET_DUMPABLE, 1);
 }
 
-// Where the job directories go: tmpfs when there is a writable one.
+// The folder of this process's job folders, on tmpfs when there is a
+// writable one, removed when the process ends. kav compares absolute paths,
+// so a fuzzed job learns this folder's name; what it writes beside its own
+// folder then still lands in here.
 const std::string& jobRoot() {
-  static const std::string root = [] {
-    if (access("/dev/shm", W_OK | X_OK) == 0) return std::string("/dev/shm");
-    return fs::temp_directory_path().string();
-  }();
+  // Never destroyed: the exit handler below still needs it.
+  static const std::string& root = *new std::string([] {
+    std::string base = access("/dev/shm", W_OK | X_OK) == 0 ? std::string("/dev/shm")
+                                                            : fs::temp_directory_path().string();
+    std::string made = base + "/kav-fuzz-" + std::to_string(getpid());
+    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+      std::perror(made.c_str());
+      std::abort();
+    }
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(jobRoot(), ec);
+    });
+    return made;
+  }());
   return root;
 }
 
@@ -89,7 +104,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 void runJob(const std::vector<JobFile>& files, std::initializer_list<int> statuses, Script script) {
-  std::string pattern = jobRoot() + "/kav-fuzz-XXXXXX";
+  std::string pattern = jobRoot() + "/job-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
     std::perror("kav fuzz: mkdtemp");
     std::abort();
@@ -108,15 +123,18 @@ void runJob(const std::vector<JobFile>& files, std::initializer_list<int> status
       fail(f.name + " changed", result);
     }
   }
-  // The save's sibling file is OUTPUT.kav-PID (or -PID-N).
-  const std::string sibling = ".kav-" + std::to_string(getpid());
+  // A fuzzed job may name its own files anything, even like the save's
+  // sibling file OUTPUT.kav-PID.
   std::error_code ec;
-  for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find(sibling) != std::string::npos) fail("half-written " + name + " left", result);
-  }
-  if (script == Script::kFixed && result.exitStatus == 0 && fs::exists(dir / "kav.xxx")) {
-    fail("kav.xxx left by a normal end", result);
+  if (script == Script::kFixed) {
+    const std::string sibling = ".kav-" + std::to_string(getpid());
+    for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(sibling) != std::string::npos) fail("half-written " + name + " left", result);
+    }
+    if (result.exitStatus == 0 && fs::exists(dir / "kav.xxx")) {
+      fail("kav.xxx left by a normal end", result);
+    }
   }
   fs::remove_all(dir, ec);
 }

@@ -25,10 +25,10 @@ enum class Script { kFixed, kFuzzed };
 
 // Runs `kav job` on job.DAT among `files`. The keyboard answers "y" to four
 // questions, then the input ends ("no"). The exit status must be one of
-// `statuses`; a file marked readOnly must be unchanged; no half-written
-// output of this process may be left; and with a fixed script (whose
-// temporary file is ./kav.xxx and which names no other kav.xxx) a normal end
-// leaves no kav.xxx.
+// `statuses` and a file marked readOnly must be unchanged. A fixed script
+// (whose temporary file is ./kav.xxx and which names no file like the save's
+// sibling) must also leave no half-written output, and no kav.xxx after a
+// normal end.
 void runJob(const std::vector<JobFile>& files, std::initializer_list<int> statuses, Script script);
 
 // The fixed files of a target and the fuzzed one.
