@@ -6,13 +6,13 @@
 
 namespace kav {
 
-Console::Console() : Console(stdout, stdin) {
+Console::Console() : Console(stdout, stdin, stderr) {
   out_is_terminal_ = isatty(fileno(stdout)) == 1;
   in_is_terminal_ = isatty(fileno(stdin)) == 1;
 }
 
-Console::Console(std::FILE* out, std::FILE* in)
-    : out_(out), in_(in), out_is_terminal_(false), in_is_terminal_(false) {}
+Console::Console(std::FILE* out, std::FILE* in, std::FILE* err)
+    : out_(out), in_(in), err_(err), out_is_terminal_(false), in_is_terminal_(false) {}
 
 void Console::write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
 
@@ -28,6 +28,13 @@ void Console::clearScreen() {
 }
 
 void Console::flush() { std::fflush(out_); }
+
+void Console::errorLine(std::string_view text) {
+  flush();
+  std::fwrite(text.data(), 1, text.size(), err_);
+  std::fputc('\n', err_);
+  std::fflush(err_);
+}
 
 std::string Console::readLine() {
   flush();

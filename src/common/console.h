@@ -1,5 +1,6 @@
-// The text console: lines to stdout, the bell, clearing the screen, and the
-// one keyboard input there is, a line typed as the answer to a question.
+// The text console: lines to stdout, the bell, clearing the screen, the one
+// keyboard input there is, a line typed as the answer to a question, and the
+// lines for stderr.
 #ifndef KAV_COMMON_CONSOLE_H_
 #define KAV_COMMON_CONSOLE_H_
 
@@ -13,17 +14,20 @@ class Console {
  public:
   static constexpr size_t kMaximumAnswerLength = 256;
 
-  // Uses stdout and stdin. Write errors are ignored: a closed pipe must not
-  // cut a save short (installSignalHandlers ignores SIGPIPE).
+  // Uses stdout, stdin and stderr. Write errors are ignored: a closed pipe
+  // must not cut a save short (installSignalHandlers ignores SIGPIPE).
   Console();
-  // For tests: any pair of streams, neither of them a terminal.
-  Console(std::FILE* out, std::FILE* in);
+  // Any streams, none of them a terminal (in-process runs, tests).
+  Console(std::FILE* out, std::FILE* in, std::FILE* err = stderr);
 
   void write(std::string_view text);  // without ending the line
   void line(std::string_view text);   // text, then the line end
   void bell();
   void clearScreen();  // only when the output is a terminal
   void flush();
+  // A line for stderr: the console is flushed first, so the two read in
+  // order where they share a terminal, and the line is flushed at once.
+  void errorLine(std::string_view text);
 
   // One line from the input, without its line end (LF or CR LF). End of
   // input, a read error or a line longer than kMaximumAnswerLength bytes
@@ -35,6 +39,7 @@ class Console {
  private:
   std::FILE* out_;
   std::FILE* in_;
+  std::FILE* err_;
   bool out_is_terminal_;
   bool in_is_terminal_;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -122,9 +123,15 @@ Status lockDescriptor(int fd) {
   return Status::fromErrno();
 }
 
+// The current directory is read into a buffer on the stack: the clash checks
+// call this many times per run, and std::filesystem::absolute allocates a
+// path-sized buffer each time.
 std::string normalised(std::string_view name) {
-  std::error_code ec;
-  std::filesystem::path p = std::filesystem::absolute(osPath(name), ec);
+  std::filesystem::path p(osPath(name));
+  if (p.is_relative()) {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) != nullptr) p = std::filesystem::path(cwd) / p;
+  }
   return p.lexically_normal().string();
 }
 

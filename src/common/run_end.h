@@ -3,6 +3,7 @@
 #ifndef KAV_COMMON_RUN_END_H_
 #define KAV_COMMON_RUN_END_H_
 
+#include <string>
 #include <string_view>
 
 #include "common/status.h"
@@ -20,13 +21,16 @@ enum ExitStatus : int {
 
 struct RunEnded {  // deliberately not a std::exception
   int exitCode;
+  // The line for stderr of an environment error ("kav: ..."), written by the
+  // catcher to the run's console; empty for the other ends.
+  std::string errorLine;
 };
 
 // Ends the run with `exitCode`. The caller has written its messages.
 [[noreturn]] void throwRunEnded(int exitCode);
 
-// An error of the environment: flushes stdout, writes "kav: " + message to
-// stderr and ends the run with kExitEnvironment.
+// An error of the environment: ends the run with kExitEnvironment and the
+// line "kav: " + message for stderr.
 [[noreturn]] void failEnvironment(std::string_view message);
 
 // A file that cannot be opened, created, read, written or deleted:

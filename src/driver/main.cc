@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "common/console.h"
 #include "common/process_guard.h"
 #include "common/run_end.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     tail += argv[i];
   }
   try {
-    return kav::startRun(tail);
+    return kav::startRun(tail, kav::Console());
   } catch (const std::exception& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "kav: internal error: %s\n", e.what());

@@ -90,8 +90,9 @@ void openMainFile(RunState& run) {
 
 }  // namespace
 
-int startRun(std::string_view commandTail) {
+int startRun(std::string_view commandTail, const Console& console) {
   RunState run;
+  run.console = console;
   try {
     initRunTables(run);
     std::vector<std::string> words = splitCommandLine(commandTail, 2);
@@ -115,6 +116,7 @@ int startRun(std::string_view commandTail) {
     run.settings.endOfRun = false;
     runInstructionLoop(run);
   } catch (const RunEnded& ended) {
+    if (!ended.errorLine.empty()) run.console.errorLine(ended.errorLine);
     closeAllFiles(run);
     return ended.exitCode;
   }

@@ -9,10 +9,12 @@
 
 namespace kav {
 
+class Console;
 struct RunState;
 
-// Runs the job the command tail names; returns the process exit status.
-int startRun(std::string_view commandTail);
+// Runs the job the command tail names on `console`; returns the process exit
+// status.
+int startRun(std::string_view commandTail, const Console& console);
 
 // At most maxWords words of the tail; blanks and tabs separate them.
 std::vector<std::string> splitCommandLine(std::string_view tail, size_t maxWords);

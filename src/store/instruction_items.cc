@@ -1,6 +1,5 @@
 #include "store/instruction_items.h"
 
-#include <cstdio>
 #include <string>
 
 #include "common/run_end.h"
@@ -21,10 +20,8 @@ std::string readInstructionItem(RunState& run) {
   }
   std::string item = source.readItem();
   if (source.takeLoneLfWarning() && run.files.loneLfWarned.insert(source.name()).second) {
-    run.console.flush();
-    std::string warning = "kav: warning: " + source.name() +
-                          " has line ends without CR; such lines are read as one item\n";
-    std::fwrite(warning.data(), 1, warning.size(), stderr);
+    run.console.errorLine("kav: warning: " + source.name() +
+                          " has line ends without CR; such lines are read as one item");
   }
   return item;
 }

@@ -167,6 +167,8 @@ TEST(EnvironmentFailureTest, FailedWriteOfTheTemporaryFileEndsTheRun) {
       storeReplacement(opened.run(), 9, 1, std::string(2000, 'x'));
       writePendingReplacements(opened.run());
     } catch (const RunEnded& ended) {
+      std::fprintf(stderr, "%s\n", ended.errorLine.c_str());
+      std::fflush(stderr);
       _exit(ended.exitCode);
     }
     _exit(0);
