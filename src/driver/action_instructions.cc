@@ -20,11 +20,9 @@
 #include "objects/object_range.h"
 #include "objects/runway_lighting.h"
 
-#include "elements/radio_entries.h"
-
-#include "elements/shape_rewrite.h"
-
 #include "elements/line_rewrite.h"
+#include "elements/radio_entries.h"
+#include "elements/shape_rewrite.h"
 #include "elements/taxiways.h"
 
 #include "driver/instruction_branches.h"
