@@ -334,12 +334,21 @@ Status TextFile::close() {
   return Status::fromErrno();
 }
 
-Result<Bytes> readSmallFile(const std::string& path, size_t maxBytes) {
-  BinaryFile file;
-  if (Status opened = file.openRead(path); !opened) return opened;
+namespace {
+
+// The first `maxBytes` of an open file, or all of a shorter one.
+Result<Bytes> readFirstBytes(const BinaryFile& file, size_t maxBytes) {
   Result<int64_t> size = file.size();
   if (!size) return size.status();
   return file.readAt(0, std::min(maxBytes, static_cast<size_t>(*size)));
+}
+
+}  // namespace
+
+Result<Bytes> readSmallFile(const std::string& path, size_t maxBytes) {
+  BinaryFile file;
+  if (Status opened = file.openRead(path); !opened) return opened;
+  return readFirstBytes(file, maxBytes);
 }
 
 std::optional<Bytes> readExistingFile(std::string_view name, size_t maxBytes,
@@ -347,9 +356,7 @@ std::optional<Bytes> readExistingFile(std::string_view name, size_t maxBytes,
   Result<std::string> path = findExistingFile(name);
   BinaryFile file;
   if (!path || !file.openRead(*path).ok()) return std::nullopt;
-  Result<int64_t> size = file.size();
-  if (!size) failFileAccess("read", name, role, size.status());
-  Result<Bytes> bytes = file.readAt(0, std::min(maxBytes, static_cast<size_t>(*size)));
+  Result<Bytes> bytes = readFirstBytes(file, maxBytes);
   if (!bytes) failFileAccess("read", name, role, bytes.status());
   return std::move(*bytes);
 }

@@ -21,6 +21,8 @@ bool checkWordValue(RunState& run, int32_t value) {
   return false;
 }
 
+bool customValueSet(float value) { return value < 0.4f || value > 0.6f; }
+
 Bytes encodeAngle(int32_t tenths) {
   int32_t h = tenths % 3600;
   if (h < 0) h += 3600;

@@ -22,10 +22,6 @@
 namespace kav {
 namespace {
 
-// A custom value of 0.4 to 0.6, the value every reset leaves, means "not
-// set". Compared in single precision, as the values are held.
-bool customValueSet(float v) { return v < 0.4f || v > 0.6f; }
-
 // Custom values 1-10 fill a byte.
 std::optional<Bytes> customByte(RunState& run, float v) {
   if (!customValueSet(v)) return Bytes();

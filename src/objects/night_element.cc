@@ -22,10 +22,8 @@ constexpr char kSkipCode = 0x0B;
 constexpr int16_t kRunwayFirstDefault = 0;
 constexpr int16_t kRunwayOtherDefault = 10;
 
-// A custom value counts as given outside 0.4-0.6; it is held in single
-// precision, so the bounds are compared there too (a given 0.6 is not set).
 int32_t runwayCustomColour(float value, int32_t otherwise) {
-  if (value > 0.6f || value < 0.4f) return toInteger16(value);
+  if (customValueSet(value)) return toInteger16(value);
   return otherwise;
 }
 
