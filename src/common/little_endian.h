@@ -22,17 +22,6 @@ void putU32(Bytes& out, uint32_t v);
 void storeU16(Bytes& out, size_t at, uint16_t v);
 void storeU32(Bytes& out, size_t at, uint32_t v);
 
-// Unchecked loads: the caller has checked that the bytes exist.
-inline uint16_t loadU16(const unsigned char* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-inline int16_t loadS16(const unsigned char* p) { return static_cast<int16_t>(loadU16(p)); }
-inline uint32_t loadU32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-inline int32_t loadS32(const unsigned char* p) { return static_cast<int32_t>(loadU32(p)); }
-
 // Checked loads from a byte string: bytes at or past the end read as 0, so a
 // short record or window never reads out of bounds.
 uint8_t byteAt(std::string_view bytes, size_t at);
