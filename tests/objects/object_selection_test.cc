@@ -99,6 +99,25 @@ TEST(ForEachSelectedObjectTest, LoopsToTheCountTakenBeforeTheLoopOverDeletedObje
   EXPECT_EQ(run.classTable[2].objectCount, 8);
 }
 
+TEST(ForEachSelectedObjectTest, AnAddedObjectIsSelectedByRangeZeroAndColourZero) {
+  // The index entry of an added object holds range 0 and colour 0, whatever
+  // its bytes say (here range 70, colour 7).
+  const SelectionCase cases[] = {
+      {"color", 0, {5}}, {"color", 7, {2, 4}}, {"range", 60, {4}}, {"range", -1, {1, 2, 3, 4, 5}}};
+  for (const SelectionCase& c : cases) {
+    SCOPED_TRACE(std::string(c.selectMode) + " " + std::to_string(c.objectNumber));
+    testing::TestRun t(fourPolygons());
+    t.open();
+    RunState& run = t.run();
+    ASSERT_EQ(addObject(run, 2, Record(2, 40).range(70).colour(7).bytes()), 5);
+    run.params.selectMode = c.selectMode;
+    run.params.objectNumber = c.objectNumber;
+    std::vector<int> picked;
+    forEachSelectedObject(run, 2, {SelectionMode::kRange, SelectionMode::kColour},
+                          [&](SelectionMode) { picked.push_back(run.work.currentObject); });
+    EXPECT_EQ(picked, c.picked);
+  }
+}
 TEST(DerivesColoursTest, NotForANumberNorForAGivenColour) {
   testing::TestRun t;
   RunState& run = t.run();
