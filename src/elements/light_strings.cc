@@ -4,6 +4,8 @@
 
 #include "common/number_text.h"
 
+#include "store/scenery_format.h"
+
 namespace kav {
 namespace {
 
@@ -104,10 +106,6 @@ Bytes extractRoadEdge(std::string_view object) {
   return edge;
 }
 
-Bytes lightSkip(size_t skipped) {
-  Bytes out(1, '\x0B');
-  putU16(out, static_cast<uint16_t>(skipped + 3));
-  return out;
-}
+Bytes lightSkip(size_t skipped) { return skipCommand(static_cast<uint16_t>(skipped + 3)); }
 
 }  // namespace kav

@@ -10,23 +10,13 @@
 namespace kav {
 namespace {
 
-constexpr uint8_t kTimeTest = 0x23;
 constexpr uint16_t kTimeTestLength = 12;
-constexpr uint16_t kTimeOfDayVariable = 652;
 constexpr uint16_t kNight = 4;
 constexpr uint16_t kDusk = 2;
 constexpr uint8_t kLineColour = 0x12;
-constexpr uint8_t kSkip = 0x0B;
 
 Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
-  Bytes out(1, static_cast<char>(kTimeTest));
-  putU16(out, kTimeTestLength);
-  putU16(out, kTimeOfDayVariable);
-  putU16(out, time);
-  out += lineDayBlock(colour);
-  out.push_back(static_cast<char>(kSkip));
-  putU16(out, skip);
-  return out;
+  return timeTest(kTimeTestLength, time) + lineDayBlock(colour) + skipCommand(skip);
 }
 
 }  // namespace
@@ -53,7 +43,5 @@ Bytes lineDuskBlock(uint8_t colour, uint16_t skip) { return timeBlock(kDusk, col
 Bytes lineDayBlock(uint8_t colour) {
   return Bytes{static_cast<char>(kLineColour), static_cast<char>(colour)};
 }
-
-void setRecordLength(Bytes& record) { storeU16(record, 1, static_cast<uint16_t>(record.size())); }
 
 }  // namespace kav

@@ -1,8 +1,6 @@
-// What the line rewrite and the taxiways share: the selection of lines with
-// their derived colours, the checked read of a line, and the pieces the new
-// object is made of (the head with the range applied, the tag command, the
-// night, dusk and day colour blocks of a line, and the skip that passes over
-// light dots).
+// What the line rewrite and the taxiways share: the checked read of a line
+// and the pieces the new object is made of (the head with the range applied,
+// the night, dusk and day colour blocks of a line).
 //
 //   line   := head[23] colour[2] body       (colour = 0x12 c)
 //   night  := 0x23 12:u16 652:u16 4:u16 0x12 N 0x0B skip:u16
@@ -45,10 +43,6 @@ Bytes lineHead(const RunState& run, std::string_view line);
 Bytes lineNightBlock(uint8_t colour, uint16_t skip);
 Bytes lineDuskBlock(uint8_t colour, uint16_t skip);
 Bytes lineDayBlock(uint8_t colour);
-
-// Writes the record's total length into bytes 1-2 (the store refuses a
-// record longer than the word can say). REQUIRES: record.size() >= 3.
-void setRecordLength(Bytes& record);
 
 }  // namespace kav
 

@@ -57,10 +57,6 @@ Bytes objectHead(const RunState& run, int16_t rangeValue) {
   return head;
 }
 
-// Sets a record's length word (bytes 1-2) to its length. A record too long
-// for the word is refused by addObject.
-void setLengthWord(Bytes& record) { storeU16(record, 1, static_cast<uint16_t>(record.size())); }
-
 // Each message text followed by one blank, with the identifier and the
 // information codes between them in atisMode.
 Bytes messageBytes(const InstructionParams& p, bool atisMode) {
@@ -107,7 +103,7 @@ void addRadioEntry(RunState& run) {
   record += kRadioRecordMark;
   record += messageBytes(p, run.work.atisMode);
   record += '\0';
-  setLengthWord(record);
+  setRecordLength(record);
 
   // The blanks after the messages and the default range are not written
   // back to the parameters: the reset clears them once the object is added,
@@ -115,7 +111,7 @@ void addRadioEntry(RunState& run) {
   Bytes object = objectHead(run, p.rangeValue);
   object += kRadioHeadTail;
   object += record;
-  setLengthWord(object);
+  setRecordLength(object);
   if (addObject(run, kNavaidClass, object) == 0) return;
   resetInstructionParams(run);
 }
@@ -138,7 +134,7 @@ void addNavaid(RunState& run) {
   if (p.rangeValue < 0) p.rangeValue = kDefaultRange;
   Bytes object = objectHead(run, p.rangeValue);
   object += record;
-  setLengthWord(object);
+  setRecordLength(object);
   static_cast<void>(addObject(run, kNavaidClass, object));
 }
 

@@ -31,7 +31,6 @@ constexpr int kScaleStepOffset = 10;
 constexpr int kHighestScaleStep = 8;
 constexpr int kGateClass = 8;  // where "patch" moves a polygon
 
-constexpr uint16_t kTimeOfDayVariable = 0x028C;
 constexpr uint16_t kColourVariable = 0x02E2;
 constexpr uint16_t kNightTime = 4;
 constexpr uint16_t kDuskTime = 2;
@@ -41,11 +40,6 @@ constexpr uint16_t kTimeBlockLength = 15;
 constexpr uint16_t kNightSkip = 23;
 constexpr uint16_t kDuskSkip = 8;
 constexpr uint16_t kSkipLength = 3;  // a skip command without bytes to pass
-
-void appendSkip(Bytes& out, uint16_t length) {
-  out.push_back('\x0B');
-  putU16(out, length);
-}
 
 // 0x25, the colour variable, the colour as a word.
 void appendColourCommand(Bytes& out, int16_t colour) {
@@ -57,12 +51,9 @@ void appendColourCommand(Bytes& out, int16_t colour) {
 // A block that applies while the time-of-day variable is `time`: the time
 // test, the colour, then a skip of `skip` bytes over the blocks behind it.
 void appendTimeBlock(Bytes& out, uint16_t time, int16_t colour, uint16_t skip) {
-  out.push_back('\x23');
-  putU16(out, kTimeBlockLength);
-  putU16(out, kTimeOfDayVariable);
-  putU16(out, time);
+  out += timeTest(kTimeBlockLength, time);
   appendColourCommand(out, colour);
-  appendSkip(out, skip);
+  out += skipCommand(skip);
 }
 
 // Raises the scale step in `head` by magnifyStep when it stays at most 8,
@@ -128,8 +119,7 @@ bool rewriteShape(RunState& run) {
   appendColourCommand(out, p.dayColour);
   out += body;
   out += lights;
-  // A length the word cannot hold is refused by the store below.
-  storeU16(out, 1, static_cast<uint16_t>(out.size()));
+  setRecordLength(out);
 
   if (!p.patchMode) {
     if (replaceObject(run, k, i, out)) reportExecuted(run, k, i);

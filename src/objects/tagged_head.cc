@@ -1,12 +1,11 @@
 #include "objects/tagged_head.h"
 
+#include "store/scenery_format.h"
+
 namespace kav {
 namespace {
 
-constexpr char kTimeTestCode = 0x23;
-constexpr char kSkipCode = 0x0B;
 constexpr uint16_t kTextSkipLength = 12;
-constexpr uint16_t kTagCommandLength = 5;
 
 }  // namespace
 
@@ -14,16 +13,10 @@ Bytes taggedHead(std::string_view b, uint16_t newLength, uint16_t blockLength, i
                  std::string_view text, std::string_view tag) {
   Bytes head(b.substr(0, 9));
   storeU16(head, 1, newLength);
-  head += kTimeTestCode;
-  putU16(head, blockLength);
-  putU16(head, kTimeOfDayVariable);
-  putU16(head, static_cast<uint16_t>(timeValue));
-  head += kSkipCode;
-  putU16(head, kTextSkipLength);
+  head += timeTest(blockLength, static_cast<uint16_t>(timeValue));
+  head += skipCommand(kTextSkipLength);
   head += text;
-  head += kSkipCode;
-  putU16(head, kTagCommandLength);
-  head += tag;
+  head += tagCommand(tag[0], tag[1]);
   return head;
 }
 

@@ -13,7 +13,6 @@
 namespace kav {
 
 constexpr int kTaggedHeadLength = 28;
-constexpr uint16_t kTimeOfDayVariable = 652;
 constexpr int16_t kTimeOfDayDay = 1;
 constexpr int16_t kTimeOfDayNight = 4;
 

@@ -57,7 +57,23 @@ bool hasTagCommand(std::string_view record) {
          byteAt(record, kTagOffset + 1) == 0x05 && byteAt(record, kTagOffset + 2) == 0x00;
 }
 
-Bytes tagCommand(char t1, char t2) { return Bytes{'\x0B', '\x05', '\x00', t1, t2}; }
+void setRecordLength(Bytes& record) { storeU16(record, 1, static_cast<uint16_t>(record.size())); }
+
+Bytes skipCommand(uint16_t length) {
+  Bytes out(1, '\x0B');
+  putU16(out, length);
+  return out;
+}
+
+Bytes tagCommand(char t1, char t2) { return skipCommand(5) + t1 + t2; }
+
+Bytes timeTest(uint16_t blockLength, uint16_t time) {
+  Bytes out(1, '\x23');
+  putU16(out, blockLength);
+  putU16(out, kTimeOfDayVariable);
+  putU16(out, time);
+  return out;
+}
 
 Bytes replaceCode37Commands(RunState& run, Bytes body) {
   const int64_t n = static_cast<int64_t>(body.size());

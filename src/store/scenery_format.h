@@ -63,8 +63,23 @@ int32_t toUnsignedWord(int16_t value);
 // True when bytes 23-25 hold the tag command's first three bytes.
 bool hasTagCommand(std::string_view record);
 
+// Writes the record's total length into bytes 1-2 (the store refuses a
+// record longer than the word can say). REQUIRES: record.size() >= 3.
+void setRecordLength(Bytes& record);
+
+// The skip command 0x0B and the word `length`: the command and the
+// length - 3 bytes behind it are passed over.
+Bytes skipCommand(uint16_t length);
+
 // The tag command 0x0B 0x05 0x00 t1 t2 that marks a rewritten or built object.
 Bytes tagCommand(char t1, char t2);
+
+// The variable 0x23 tests: 1 by day, 2 at dusk, 4 at night.
+constexpr uint16_t kTimeOfDayVariable = 652;
+
+// The time test 0x23, blockLength (counted from the 0x23 byte), the
+// time-of-day variable and `time`: the block behind it applies at that time.
+Bytes timeTest(uint16_t blockLength, uint16_t time);
 
 // Steps over the body commands of a polygon or river and turns every colour
 // command (code 37) into the skip command tagged "SK". An unknown command
