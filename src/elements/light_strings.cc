@@ -9,6 +9,7 @@
 namespace kav {
 namespace {
 
+constexpr char kLightColourCommand = 0x12;
 constexpr size_t kPointCommandLength = 5;
 constexpr uint8_t kStartPoint = 64;
 constexpr uint8_t kStartPointHigh = 192;
@@ -107,5 +108,11 @@ Bytes extractRoadEdge(std::string_view object) {
 }
 
 Bytes lightSkip(size_t skipped) { return skipCommand(static_cast<uint16_t>(skipped + 3)); }
+
+Bytes lightPart(uint8_t colour, std::string_view points, int16_t& dots) {
+  Bytes part{kLightColourCommand, static_cast<char>(colour)};
+  part += buildLightString(points, dots);
+  return lightSkip(part.size()) + part;
+}
 
 }  // namespace kav

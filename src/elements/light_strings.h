@@ -28,6 +28,11 @@ Bytes extractRoadEdge(std::string_view object);
 // `skipped` bytes of a light part behind it by day and at dusk.
 Bytes lightSkip(size_t skipped);
 
+// The end of a road or line with lights: the light skip, then the light part,
+// the colour command 0x12 with `colour` and the dots along `points`
+// (buildLightString, which limits `dots`).
+Bytes lightPart(uint8_t colour, std::string_view points, int16_t& dots);
+
 }  // namespace kav
 
 #endif  // KAV_ELEMENTS_LIGHT_STRINGS_H_

@@ -17,7 +17,6 @@
 namespace kav {
 namespace {
 
-constexpr uint8_t kLightColourCommand = 0x12;
 constexpr std::string_view kLineChangedLine = "  Executed: line change";
 
 }  // namespace
@@ -42,9 +41,7 @@ void editLineElement(RunState& run) {
   Bytes lights;
   if (p.lights) {
     if (!checkByteValue(run, p.lightColour)) return;
-    Bytes part{static_cast<char>(kLightColourCommand), static_cast<char>(p.lightColour)};
-    part += buildLightString(body, p.dots);
-    lights = lightSkip(part.size()) + part;
+    lights = lightPart(static_cast<uint8_t>(p.lightColour), body, p.dots);
     // At night, past the line's own points straight to the dots.
     nightSkip = static_cast<uint16_t>(body.size() + kLineNightSkipPastBody);
   }

@@ -73,14 +73,6 @@ void reportExecuted(RunState& run, int32_t k, int32_t i) {
                       elementColoursText(run));
 }
 
-// The end of a road with lights: a skip over the light part, then the light
-// part: 0x12 and the light colour, then the dots along the road's edge.
-Bytes roadLights(RunState& run, std::string_view rec) {
-  Bytes lightPart{'\x12', static_cast<char>(run.params.lightColour)};
-  lightPart += buildLightString(extractRoadEdge(rec), run.params.dots);
-  return lightSkip(lightPart.size()) + lightPart;
-}
-
 // Rewrites object (currentClass, currentObject); true when it got past the
 // checks to the magnification step.
 bool rewriteShape(RunState& run) {
@@ -107,7 +99,7 @@ bool rewriteShape(RunState& run) {
     if (!checkByteValue(run, p.lightColour)) return true;
     tag[0] = 'R';
     tag[1] = 'L';
-    lights = roadLights(run, *rec);
+    lights = lightPart(static_cast<uint8_t>(p.lightColour), extractRoadEdge(*rec), run.params.dots);
     // At night: from the night colour over the dusk and day blocks, the body
     // and the light skip, straight to the light part.
     nightSkip = static_cast<uint16_t>(kNightSkip + body.size() + kSkipLength);
