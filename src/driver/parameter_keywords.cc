@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
+#include "store/current_position.h"
 #include "store/replacement_store.h"
 #include "store/report_file.h"
 #include "store/run_state.h"
@@ -265,11 +266,7 @@ void locateInstruction(RunState& run) {
     reportLine(run, " LOCATE could not determine postion");
     return;
   }
-  InstructionParams& p = run.params;
-  p.eastCode = bytes.substr(k + 11, 4);
-  p.northCode = bytes.substr(k + 19, 4);
-  p.positionEast = decodeCoordinate(p.eastCode);
-  p.positionNorth = decodeCoordinate(p.northCode);
+  takePosition(run.params, bytes, k + 11, k + 19);
 }
 
 }  // namespace kav

@@ -11,6 +11,7 @@
 #include "store/replacement_store.h"
 #include "store/report_file.h"
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 #include "store/skip_lines.h"
 
 #include "objects/night_element.h"
@@ -141,8 +142,7 @@ void addHazardLight(RunState& run, std::string_view b, int16_t h) {
   // A jump over the skip command below to its contents at offset 34.
   light += '\x0E';
   putU16(light, 6);
-  light += '\x0B';
-  putU16(light, 23);
+  light += skipCommand(23);
   // The building's reference point, raised to the building's height.
   Bytes point(b.substr(17, 14));
   storeU16(point, 7, static_cast<uint16_t>(h));

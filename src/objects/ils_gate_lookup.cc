@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
+#include "store/current_position.h"
 #include "store/instruction_items.h"
 #include "store/replacement_store.h"
 #include "store/report_file.h"
@@ -24,16 +25,12 @@ constexpr int kIlsLength = 24;
 constexpr int kIlsMarkOffset = 9;
 constexpr uint8_t kIlsMark = 0x4F;
 constexpr int kIlsFrequencyOffset = 10;
-constexpr int kIlsEastOffset = 12;
-constexpr int kIlsNorthOffset = 16;
 constexpr int kIlsHeadingOffset = 20;
 
 constexpr int kGateClass = 8;
 constexpr int kGateLength = 57;
 constexpr uint8_t kGateRangeLowByte = 50;
 constexpr int kGateNumberOffset = 45;
-constexpr int kGateEastOffset = 17;
-constexpr int kGateNorthOffset = 25;
 constexpr int kGateHeadingOffset = 34;
 
 // The integer a few characters of the text hold (0 when there are none).
@@ -47,13 +44,11 @@ char packDecimal(int32_t x) { return static_cast<char>((x / 10) * 16 + x % 10); 
 
 // Takes over the position of object (k, i) and the heading found in it, and
 // deletes the object.
-void takeOver(RunState& run, int k, int i, std::string_view bytes, int eastAt, int northAt,
-              int32_t heading, Bytes headingCode) {
+void takeOver(RunState& run, int k, int i, std::string_view bytes, int32_t heading,
+              Bytes headingCode) {
   InstructionParams& p = run.params;
-  p.eastCode = Bytes(bytes.substr(eastAt, 4));
-  p.northCode = Bytes(bytes.substr(northAt, 4));
-  p.positionEast = decodeCoordinate(p.eastCode);
-  p.positionNorth = decodeCoordinate(p.northCode);
+  const PositionFields fields = positionFieldsOf(k);
+  takePosition(p, bytes, static_cast<size_t>(fields.east), static_cast<size_t>(fields.north));
   p.heading = static_cast<int16_t>(heading);
   p.headingCode = std::move(headingCode);
   run.work.currentClass = static_cast<int16_t>(k);
@@ -99,7 +94,7 @@ void locateIls(RunState& run) {
     // w x 10 / 3 turns the field's units into tenths of a degree.
     int32_t t = toInteger32(signedWordAt(bytes, kIlsHeadingOffset) * 10.0 / 3.0);
     int32_t heading = (t + run.macro.macroBaseHeading - run.settings.fsNorth + 7200) % 3600;
-    takeOver(run, 1, found, bytes, kIlsEastOffset, kIlsNorthOffset, heading, encodeAngle(heading));
+    takeOver(run, 1, found, bytes, heading, encodeAngle(heading));
   }
   reportLine(run, found != 0 ? "  ILS found" : "  ILS not found");
 }
@@ -119,7 +114,7 @@ void locateGate(RunState& run) {
     int64_t g = static_cast<int64_t>(std::floor(heading * 65536.0 / 3600.0));
     Bytes code;
     putU16(code, static_cast<uint16_t>(g));
-    takeOver(run, kGateClass, found, bytes, kGateEastOffset, kGateNorthOffset, heading, code);
+    takeOver(run, kGateClass, found, bytes, heading, code);
   }
   reportLine(run, std::string(found != 0 ? "  Gate found: (" : "  Gate not found: (") +
                       integerField(n, 2) + ")");

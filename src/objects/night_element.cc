@@ -10,6 +10,7 @@
 #include "store/replacement_store.h"
 #include "store/report_file.h"
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 
 #include "objects/encoders.h"
 #include "objects/tagged_head.h"
@@ -18,7 +19,6 @@ namespace kav {
 namespace {
 
 constexpr int kBodyStart = 9;
-constexpr char kSkipCode = 0x0B;
 constexpr int16_t kRunwayFirstDefault = 0;
 constexpr int16_t kRunwayOtherDefault = 10;
 
@@ -69,8 +69,7 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
       taggedHead(b, static_cast<uint16_t>(2 * length + 13), static_cast<uint16_t>(length + 13),
                  kTimeOfDayDay, "NITE", runwayLighting ? "RY" : "BC");
   element += dayBody;
-  element += kSkipCode;
-  putU16(element, static_cast<uint16_t>(length - 6));
+  element += skipCommand(static_cast<uint16_t>(length - 6));
   element += nightBody;
 
   const int16_t k = run.work.currentClass;

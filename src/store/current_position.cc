@@ -1,6 +1,7 @@
 #include "store/current_position.h"
 
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 
 namespace kav {
 
@@ -10,6 +11,13 @@ const Bytes& currentNorthCode(const RunState& run) {
 
 const Bytes& currentEastCode(const RunState& run) {
   return run.params.eastCode.empty() ? run.centreEastCode : run.params.eastCode;
+}
+
+void takePosition(InstructionParams& p, std::string_view bytes, size_t eastAt, size_t northAt) {
+  p.eastCode = Bytes(bytes.substr(eastAt, 4));
+  p.northCode = Bytes(bytes.substr(northAt, 4));
+  p.positionEast = decodeCoordinate(p.eastCode);
+  p.positionNorth = decodeCoordinate(p.northCode);
 }
 
 Bytes upperWordOf(std::string_view code) {
