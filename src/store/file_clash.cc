@@ -5,6 +5,7 @@
 #include "common/file_io.h"
 
 #include "store/run_state.h"
+#include "store/working_files.h"
 
 namespace kav {
 namespace {
@@ -25,6 +26,7 @@ std::optional<std::string> nameOf(const RunState& run, FileRole role, std::strin
       if (run.files.temporaryName.empty()) return std::nullopt;
       return run.files.temporaryName;
     case FileRole::kOutput:
+      if (outputNameIsEmpty(run.settings.outputName)) return std::nullopt;
       return run.settings.outputName;
   }
   return std::nullopt;

@@ -68,12 +68,7 @@ void endInstructionReads(RunState& run) {
   writePendingReplacements(run);
 }
 
-namespace {
-
-// The object's current bytes, its input bytes read by readInput(offset,
-// count).
-template <typename ReadInput>
-Bytes currentBytes(RunState& run, int k, int i, ReadInput readInput) {
+Bytes readObjectBytes(RunState& run, int k, int i, BufferedReader& input) {
   const ObjectEntry& object = run.objectTable[k][i];
   // Exactly the bytes indexed: a file that shrank under the run fails.
   if (object.replacementIndex > 0) {
@@ -91,24 +86,15 @@ Bytes currentBytes(RunState& run, int k, int i, ReadInput readInput) {
     return *bytes;
   }
   if (object.end < object.start) return Bytes();
-  Result<Bytes> bytes = readInput(object.start, static_cast<size_t>(object.end - object.start) + 1);
+  Result<Bytes> bytes =
+      input.readExactly(object.start, static_cast<size_t>(object.end - object.start) + 1);
   if (!bytes) failFileAccess("read", run.settings.inputName, "input file", bytes.status());
   return *bytes;
 }
 
-}  // namespace
-
 Bytes readObjectBytes(RunState& run, int k, int i) {
-  return currentBytes(run, k, i, [&run](int64_t offset, size_t count) {
-    if (!run.files.inputCache) run.files.inputCache.emplace(run.files.input);
-    return run.files.inputCache->readExactly(offset, count);
-  });
-}
-
-Bytes readObjectBytes(RunState& run, int k, int i, BufferedReader& input) {
-  return currentBytes(run, k, i, [&input](int64_t offset, size_t count) {
-    return input.readExactly(offset, count);
-  });
+  if (!run.files.inputCache) run.files.inputCache.emplace(run.files.input);
+  return readObjectBytes(run, k, i, *run.files.inputCache);
 }
 
 int32_t objectLength(const RunState& run, int k, int i) {

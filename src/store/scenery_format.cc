@@ -20,9 +20,6 @@ constexpr PositionFields kPositionFields[kClassCount + 1] = {
 };
 constexpr int kColourByte[kClassCount + 1] = {-1, -1, 26, 26, 26, 24, -1, -1, 45, -1};
 
-// The skip command tagged "SK" that takes the place of a colour command.
-constexpr unsigned char kSkipSK[5] = {0x0B, 0x05, 0x00, 'S', 'K'};
-
 }  // namespace
 
 PositionFields positionFieldsOf(int k) {
@@ -89,7 +86,7 @@ Bytes replaceCode37Commands(RunState& run, Bytes body) {
         p += 1;
         break;
       case 37:
-        for (int j = 0; j < 5; ++j) body[p + j] = static_cast<char>(kSkipSK[j]);
+        body.replace(static_cast<size_t>(p), 5, tagCommand('S', 'K'));
         p += 5;
         break;
       case 18:

@@ -19,13 +19,10 @@ constexpr char kRole[] = "Export file";
 // One of the files the run reads or writes, which an export must never
 // replace.
 bool isRunFile(const RunState& run, std::string_view name) {
-  if (findClash(run, name, run.settings.inputName,
-                {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
-                 FileRole::kTemporary})) {
-    return true;
-  }
-  return !outputNameIsEmpty(run.settings.outputName) &&
-         findClash(run, name, run.settings.inputName, {FileRole::kOutput});
+  return findClash(run, name, run.settings.inputName,
+                   {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
+                    FileRole::kTemporary, FileRole::kOutput})
+      .has_value();
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ std::string prefixedInputName(const RunState& run) {
 
 const Status kNotRegular = Status::failure(FailureKind::kNotRegularFile);
 
+// Leaves the report as it was found: closed, and gone when this run made it.
+void giveBackReportFile(RunState& run) {
+  static_cast<void>(run.files.report.close());
+  if (run.files.report.createdByOpen()) static_cast<void>(removeFile(run.settings.reportFileName));
+}
+
 // A run that finds the report or the temporary file in use by another run
 // changes no file: the report is opened and locked first, and emptied only
 // once the temporary file is locked too.
@@ -56,8 +62,7 @@ void openReportFile(RunState& run) {
     failFileAccess("create", name, "report file", opened);
   }
   if (Status locked = run.files.report.lock(); !locked) {
-    static_cast<void>(run.files.report.close());
-    if (run.files.report.createdByOpen()) static_cast<void>(removeFile(name));
+    giveBackReportFile(run);
     failFileAccess("open", name, "report file", locked);
   }
 }
@@ -66,12 +71,6 @@ void emptyReportFile(RunState& run) {
   if (Status emptied = run.files.report.truncate(); !emptied) {
     failFileAccess("write", run.settings.reportFileName, "report file", emptied);
   }
-}
-
-// Leaves the report as it was found: closed, and gone when this run made it.
-void giveBackReportFile(RunState& run) {
-  static_cast<void>(run.files.report.close());
-  if (run.files.report.createdByOpen()) static_cast<void>(removeFile(run.settings.reportFileName));
 }
 
 Status openAndLockTemporaryFile(RunState& run) {
