@@ -11,8 +11,6 @@ namespace kav {
 namespace {
 
 constexpr uint16_t kTimeTestLength = 12;
-constexpr uint16_t kNight = 4;
-constexpr uint16_t kDusk = 2;
 constexpr uint8_t kLineColour = 0x12;
 
 Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
@@ -36,9 +34,13 @@ Bytes lineHead(const RunState& run, std::string_view line) {
   return head;
 }
 
-Bytes lineNightBlock(uint8_t colour, uint16_t skip) { return timeBlock(kNight, colour, skip); }
+Bytes lineNightBlock(uint8_t colour, uint16_t skip) {
+  return timeBlock(kTimeOfDayNight, colour, skip);
+}
 
-Bytes lineDuskBlock(uint8_t colour, uint16_t skip) { return timeBlock(kDusk, colour, skip); }
+Bytes lineDuskBlock(uint8_t colour, uint16_t skip) {
+  return timeBlock(kTimeOfDayDusk, colour, skip);
+}
 
 Bytes lineDayBlock(uint8_t colour) {
   return Bytes{static_cast<char>(kLineColour), static_cast<char>(colour)};

@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "common/number_text.h"
-
 #include "store/current_position.h"
 #include "store/parameter_reset.h"
 #include "store/replacement_store.h"
@@ -18,7 +16,6 @@ namespace {
 
 using std::string_view_literals::operator""sv;
 
-constexpr int kNavaidClass = 1;
 constexpr int16_t kVorType = 29;
 constexpr int16_t kDefaultRange = 128;
 
@@ -35,16 +32,6 @@ constexpr std::string_view kRadioRecordMark = "\x1E\x37\x52\x3C"sv;
 constexpr std::string_view kIdentCodes = "\x82\x80\x8B\x89\x84\x8A\x88\x86"sv;
 constexpr std::string_view kInformationCodes = "\x87\x8C"sv;
 constexpr char kIdentCode = '\x85';
-
-// The value of `count` characters of the text from position `from` (counted
-// from 1), by the rule for instruction values, rounded: 0 past the end.
-int32_t valueAt(std::string_view text, size_t from, size_t count) {
-  if (text.size() < from) return 0;
-  return toInteger16(parseNumber(text.substr(from - 1, count)));
-}
-
-// The two decimal digits of 0 <= v <= 99 as two 4-bit digits.
-char packedDecimal(int32_t v) { return static_cast<char>(v / 10 * 16 + v % 10); }
 
 // The object head: lead byte, length word (set once the object is whole),
 // upper words of the North and East codes, range (128 for a range below 0).
@@ -75,15 +62,13 @@ Bytes messageBytes(const InstructionParams& p, bool atisMode) {
 }  // namespace
 
 std::optional<Bytes> frequencyCode(RunState& run, std::string_view text, bool ndbRule) {
-  const int32_t low = valueAt(text, ndbRule ? 2 : 5, 2);
+  // Characters 5-6 ("ndb": 2-3) and 2-3 ("ndb": 1, one digit, never negative).
+  const int32_t low = digitsValue(text, ndbRule ? 1 : 4, 2);
   if (!checkByteValue(run, low)) return std::nullopt;
-  if (ndbRule) {
-    // One digit, never negative.
-    return Bytes{packedDecimal(low), static_cast<char>(valueAt(text, 1, 1) % 10)};
-  }
-  const int32_t high = valueAt(text, 2, 2);
+  if (ndbRule) return Bytes{packDecimal(low), static_cast<char>(digitsValue(text, 0, 1) % 10)};
+  const int32_t high = digitsValue(text, 1, 2);
   if (!checkByteValue(run, high)) return std::nullopt;
-  return Bytes{packedDecimal(low), packedDecimal(high)};
+  return Bytes{packDecimal(low), packDecimal(high)};
 }
 
 void addRadioEntry(RunState& run) {

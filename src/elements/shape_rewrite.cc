@@ -29,11 +29,8 @@ constexpr int kHeadLength = 23;  // copied, but for length, range and scale step
 constexpr int kBodyOffset = 28;  // after the head and the object's own colour command
 constexpr int kScaleStepOffset = 10;
 constexpr int kHighestScaleStep = 8;
-constexpr int kGateClass = 8;  // where "patch" moves a polygon
 
 constexpr uint16_t kColourVariable = 0x02E2;
-constexpr uint16_t kNightTime = 4;
-constexpr uint16_t kDuskTime = 2;
 constexpr uint16_t kTimeBlockLength = 15;
 // The night block's skip passes the dusk and day blocks, the dusk block's
 // the day block.
@@ -75,7 +72,7 @@ void reportExecuted(RunState& run, int32_t k, int32_t i) {
 
 // Rewrites object (currentClass, currentObject); true when it got past the
 // checks to the magnification step.
-bool rewriteShape(RunState& run) {
+bool editShapeElement(RunState& run) {
   const int16_t k = run.work.currentClass;
   const int16_t i = run.work.currentObject;
   const InstructionParams& p = run.params;
@@ -106,8 +103,8 @@ bool rewriteShape(RunState& run) {
   }
 
   Bytes out = head + tagCommand(tag[0], tag[1]);
-  appendTimeBlock(out, kNightTime, p.nightColour, nightSkip);
-  appendTimeBlock(out, kDuskTime, p.duskColour, kDuskSkip);
+  appendTimeBlock(out, kTimeOfDayNight, p.nightColour, nightSkip);
+  appendTimeBlock(out, kTimeOfDayDusk, p.duskColour, kDuskSkip);
   appendColourCommand(out, p.dayColour);
   out += body;
   out += lights;
@@ -132,17 +129,13 @@ void editShapeElements(RunState& run) {
       run,
       {SelectionMode::kNumber, SelectionMode::kRange, SelectionMode::kColour, SelectionMode::kAll},
       [&] {
-        if (rewriteShape(run)) magnifyReached = true;
+        if (editShapeElement(run)) magnifyReached = true;
       });
   if (selectionModeOf(run.params.selectMode) == SelectionMode::kColour) {
     run.params.colourGiven = false;
   }
   if (magnifyReached) run.params.magnifyStep = 0;
   resetInstructionParams(run);
-}
-
-void editShapeElement(RunState& run) {
-  if (rewriteShape(run)) run.params.magnifyStep = 0;
 }
 
 }  // namespace kav

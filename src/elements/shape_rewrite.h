@@ -15,12 +15,6 @@ struct RunState;
 // is cleared when an object reached the magnification step.
 void editShapeElements(RunState& run);
 
-// Rewrites object currentObject of class currentClass with the colour
-// parameters as they stand, or leaves it unchanged after the line of a
-// failed check. Clears magnifyStep when the object reached the
-// magnification step.
-void editShapeElement(RunState& run);
-
 }  // namespace kav
 
 #endif  // KAV_ELEMENTS_SHAPE_REWRITE_H_

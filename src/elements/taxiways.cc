@@ -20,7 +20,6 @@
 namespace kav {
 namespace {
 
-constexpr int kTaxiwayClass = 8;
 // Day off: the night skip passes the dusk block and the light skip, the
 // dusk skip the light skip alone.
 constexpr uint16_t kDayOffNightSkip = 18;
@@ -28,7 +27,7 @@ constexpr uint16_t kDayOffDuskSkip = 6;
 
 // "  Executed: taxiway as element type 8   # 11  day: 4  dusk: 12  nite: 8 "
 std::string taxiwayMadeLine(const RunState& run, int16_t object) {
-  return "  Executed: taxiway as element type" + printedNumber(kTaxiwayClass) + "  #" +
+  return "  Executed: taxiway as element type" + printedNumber(kGateClass) + "  #" +
          printedNumber(object) + elementColoursText(run);
 }
 
@@ -67,7 +66,7 @@ void makeTaxiway(RunState& run) {
   }
   setRecordLength(taxiway);
 
-  const int16_t added = addObject(run, kTaxiwayClass, taxiway);
+  const int16_t added = addObject(run, kGateClass, taxiway);
   if (added == 0) return;
   reportLine(run, taxiwayMadeLine(run, added));
   markForDeletion(run, k, i, /*confirmAtSave=*/false);

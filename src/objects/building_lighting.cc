@@ -21,7 +21,6 @@
 namespace kav {
 namespace {
 
-constexpr int kBuildingClass = 9;
 constexpr int kTypeOffset = 42;
 constexpr int kGroupSelectorOffset = 15;
 // Every building type is longer than this.

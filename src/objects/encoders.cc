@@ -23,6 +23,13 @@ bool checkWordValue(RunState& run, int32_t value) {
 
 bool customValueSet(float value) { return value < 0.4f || value > 0.6f; }
 
+int32_t digitsValue(std::string_view text, size_t from, size_t count) {
+  if (from >= text.size()) return 0;
+  return toInteger16(parseNumber(text.substr(from, count)));
+}
+
+char packDecimal(int32_t x) { return static_cast<char>((x / 10) * 16 + x % 10); }
+
 Bytes encodeAngle(int32_t tenths) {
   int32_t h = tenths % 3600;
   if (h < 0) h += 3600;

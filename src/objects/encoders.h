@@ -3,7 +3,9 @@
 #ifndef KAV_OBJECTS_ENCODERS_H_
 #define KAV_OBJECTS_ENCODERS_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "common/little_endian.h"
 
@@ -27,6 +29,13 @@ bool customValueSet(float value);
 // The 2-byte angle code of a heading in tenths of a degree (any value; it is
 // reduced into 0-3599 first).
 Bytes encodeAngle(int32_t tenths);
+
+// The value of `count` characters of a frequency text from index `from`, by
+// the rule for instruction values, rounded: 0 when `from` lies past the end.
+int32_t digitsValue(std::string_view text, size_t from, size_t count);
+
+// Two decimal digits as two 4-bit digits: 35 -> 0x35.
+char packDecimal(int32_t x);
 
 // value x unitsFactor, rounded half to even (the product is taken in double).
 int32_t scaleByUnits(int32_t value, float unitsFactor);

@@ -27,20 +27,10 @@ constexpr uint8_t kIlsMark = 0x4F;
 constexpr int kIlsFrequencyOffset = 10;
 constexpr int kIlsHeadingOffset = 20;
 
-constexpr int kGateClass = 8;
 constexpr int kGateLength = 57;
 constexpr uint8_t kGateRangeLowByte = 50;
 constexpr int kGateNumberOffset = 45;
 constexpr int kGateHeadingOffset = 34;
-
-// The integer a few characters of the text hold (0 when there are none).
-int32_t digitsValue(std::string_view text, size_t from, size_t count) {
-  if (from >= text.size()) return 0;
-  return toInteger16(parseNumber(text.substr(from, count)));
-}
-
-// Two decimal digits as two 4-bit digits: 35 -> 0x35.
-char packDecimal(int32_t x) { return static_cast<char>((x / 10) * 16 + x % 10); }
 
 // Takes over the position of object (k, i) and the heading found in it, and
 // deletes the object.

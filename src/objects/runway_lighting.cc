@@ -6,6 +6,7 @@
 #include "store/parameter_reset.h"
 #include "store/replacement_store.h"
 #include "store/run_state.h"
+#include "store/scenery_format.h"
 #include "store/skip_lines.h"
 
 #include "objects/night_element.h"
@@ -14,7 +15,6 @@
 namespace kav {
 namespace {
 
-constexpr int kRunwayClass = 6;
 constexpr int32_t kRunwayLength = 58;
 constexpr int kKindOffset = 23;
 constexpr int kLitRunwayKind = 80;

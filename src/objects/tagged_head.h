@@ -13,14 +13,12 @@
 namespace kav {
 
 constexpr int kTaggedHeadLength = 28;
-constexpr int16_t kTimeOfDayDay = 1;
-constexpr int16_t kTimeOfDayNight = 4;
 
 // Bytes 0-8 of b with newLength at 1-2; the time test 0x23, blockLength
 // (counted from the 0x23 byte), the time-of-day variable and timeValue; the
 // skip command 0x0B 0x0C 0x00 + text + the tag command 0x0B 0x05 0x00 + tag.
 // REQUIRES: b.size() >= 9, text.size() == 4, tag.size() == 2.
-Bytes taggedHead(std::string_view b, uint16_t newLength, uint16_t blockLength, int16_t timeValue,
+Bytes taggedHead(std::string_view b, uint16_t newLength, uint16_t blockLength, uint16_t timeValue,
                  std::string_view text, std::string_view tag);
 
 }  // namespace kav

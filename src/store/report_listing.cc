@@ -10,8 +10,6 @@
 namespace kav {
 namespace {
 
-constexpr int kNavaidClass = 1;
-constexpr int kGateClass = 8;
 // A tagged gate keeps the head of the polygon or line it was made from.
 constexpr PositionFields kTaggedGateFields = {11, 19};
 constexpr int kTagTextOffset = 26;

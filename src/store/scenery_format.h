@@ -32,6 +32,11 @@ constexpr int kMinimumHeaderLength = 26;
 constexpr int32_t kMaximumFileSize = 65535;
 // The most objects a class can hold: object numbers are 16-bit.
 constexpr int16_t kMaximumObjectsPerClass = 32767;
+// The classes handlers add to or look up by number.
+constexpr int kNavaidClass = 1;
+constexpr int kRunwayClass = 6;
+constexpr int kGateClass = 8;
+constexpr int kBuildingClass = 9;
 
 // File offset of the section-offset word of class k (1-9): 6 + 2k.
 constexpr int sectionOffsetField(int k) { return 6 + 2 * k; }
@@ -74,8 +79,11 @@ Bytes skipCommand(uint16_t length);
 // The tag command 0x0B 0x05 0x00 t1 t2 that marks a rewritten or built object.
 Bytes tagCommand(char t1, char t2);
 
-// The variable 0x23 tests: 1 by day, 2 at dusk, 4 at night.
+// The variable 0x23 tests and its values by day, at dusk and at night.
 constexpr uint16_t kTimeOfDayVariable = 652;
+constexpr uint16_t kTimeOfDayDay = 1;
+constexpr uint16_t kTimeOfDayDusk = 2;
+constexpr uint16_t kTimeOfDayNight = 4;
 
 // The time test 0x23, blockLength (counted from the 0x23 byte), the
 // time-of-day variable and `time`: the block behind it applies at that time.
