@@ -219,6 +219,19 @@ TEST(ImportExportTest, ExportRefusesTheRunsFilesAndNamesItCannotCreate) {
   }
 }
 
+// The macro file is a file of the run only while it is read.
+TEST(ImportExportTest, ExportRefusesTheActiveMacroFile) {
+  const std::string macro = "export\r\ntower.mac\r\n9\r\n1\r\nend\r\n";
+  KavRun run = runJob({"macro", "tower", "export", "tower.mac", "9", "2"}, {{"tower.mac", macro}});
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_TRUE(has(run.stdoutText,
+                  "  Attempting to open tower.mac (Export file)\n"
+                  "  Instruction skipped (file in use)\n"))
+      << run.stdoutText;
+  // Once the macro file has ended, the same name is an export like any other.
+  EXPECT_EQ(run.file("tower.mac"), building(2).bytes());
+}
+
 // A link at the export's name is replaced, not written through; a link to
 // the input is the input; a FIFO is never opened or removed.
 TEST(ImportExportTest, ExportThroughLinksAndSpecialFiles) {
