@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "testing/library_builder.h"
 #include "testing/scenery_builder.h"
 
 namespace {
 
+using kav::testing::LibraryBuilder;
 using kav::testing::Record;
 using kav::testing::SceneryBuilder;
 
@@ -132,23 +134,11 @@ std::string scenery(int targetBytes) {
 // The library object: a building whose position and range come from the
 // instruction parameters (patch codes 'E', 'N' and 'r').
 std::string libraryFile() {
-  const Record tower = building(4);
-  const int t = 2 + static_cast<int>(tower.bytes().size());
-  std::string file;
-  file += static_cast<char>(t & 0xFF);
-  file += static_cast<char>(t >> 8);
-  file += tower.bytes();
-  auto patch = [&file](char code, int objectOffset) {
-    const int target = objectOffset + 2;
-    file += code;
-    file += static_cast<char>(target & 0xFF);
-    file += static_cast<char>(target >> 8);
-  };
-  patch('E', 19);
-  patch('N', 27);
-  patch('r', 7);
-  file += static_cast<char>(255);
-  return file;
+  return LibraryBuilder(building(4).bytes())
+      .patch('E', LibraryBuilder::target(19))
+      .patch('N', LibraryBuilder::target(27))
+      .patch('r', LibraryBuilder::target(7))
+      .build();
 }
 
 // An instruction file being written: one instruction (a keyword and its

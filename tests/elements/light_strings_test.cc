@@ -11,13 +11,12 @@ namespace kav {
 namespace {
 
 using testing::dotted;
+using testing::hexText;
 using testing::point;
-
-std::string hex(std::string_view bytes) { return testing::hexText(bytes); }
 
 TEST(BuildLightStringTest, OneSegmentOfLength500) {
   int16_t dots = 64;
-  EXPECT_EQ(hex(buildLightString(point(64, 0, 0) + point(65, 300, 400) + "\x29", dots)),
+  EXPECT_EQ(hexText(buildLightString(point(64, 0, 0) + point(65, 300, 400) + "\x29", dots)),
             "2A 00 00 00 00 00 00 2C 01 00 00 90 01 09");
   EXPECT_EQ(dots, 64);
 }
@@ -72,7 +71,7 @@ TEST(BuildLightStringTest, ListsThatGiveNothing) {
       point(64, 0, 0) + std::string("\x41\x01\x00\x02", 4),  // the second point is cut short
   };
   for (const std::string& points : cases) {
-    SCOPED_TRACE(hex(points));
+    SCOPED_TRACE(hexText(points));
     int16_t dots = 64;
     EXPECT_EQ(buildLightString(points, dots), "");
   }

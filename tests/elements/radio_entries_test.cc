@@ -12,7 +12,9 @@
 
 #include "store/run_state.h"
 
+#include "testing/element_bytes.h"
 #include "testing/kav_runner.h"
+#include "testing/save_job.h"
 #include "testing/scenery_builder.h"
 #include "testing/test_run.h"
 
@@ -23,7 +25,9 @@ using testing::datLines;
 using testing::KavRun;
 using testing::Record;
 using testing::runKav;
+using testing::runSaveJob;
 using testing::SceneryBuilder;
+using testing::word;
 
 // Centre 20000.25 East, 17000.5 North: upper words 3616 (0x0E20) and 616
 // (0x0268).
@@ -37,8 +41,6 @@ std::string bytes(std::initializer_list<int> values) {
   for (int v : values) out += static_cast<char>(v);
   return out;
 }
-
-std::string word(int v) { return bytes({v & 0xFF, (v >> 8) & 0xFF}); }
 
 SceneryBuilder area() {
   SceneryBuilder builder;
@@ -82,15 +84,8 @@ std::string navaidObject(int type, int low, int high, int range = 128,
          north;
 }
 
-KavRun runJob(std::vector<std::string> lines) {
-  std::vector<std::string> all = {"input", "area", "output", "out"};
-  all.insert(all.end(), lines.begin(), lines.end());
-  all.emplace_back("save");
-  all.emplace_back("end");
-  std::string dat;
-  for (const std::string& line : all) dat += line + "\r\n";
-  return runKav({{"area.sc1", area().build()}, {"job.DAT", dat}}, "job");
-}
+// The job on area(): the given lines, then "save" and "end".
+KavRun runJob(const std::vector<std::string>& lines) { return runSaveJob(area().build(), lines); }
 
 const std::vector<std::string> kTowerParams = {"freq",  "122.8", "msg1",  "TOWER", "id",
                                                "KXX",   "rwyne", "4",     "rwyse", "13",

@@ -22,25 +22,17 @@
 namespace kav {
 namespace {
 
+using testing::bytesFromHex;
 using testing::hexText;
 using testing::Record;
 using testing::SceneryBuilder;
 using testing::wordOf;
 
-// Bytes from blank-separated hex pairs, "0B 05 00".
-std::string hex(const std::string& text) {
-  std::string out;
-  for (size_t at = 0; at + 1 < text.size(); at += 3) {
-    out.push_back(static_cast<char>(std::stoi(text.substr(at, 2), nullptr, 16)));
-  }
-  return out;
-}
-
 // A shape object of class k: its colour command 25 E2 02 c 00 at 23, then
 // `body`.
 Record shape(int k, int colour, const std::string& body) {
   Record r(k, 28 + static_cast<int>(body.size()));
-  const std::string command = hex("25 E2 02 00 00");
+  const std::string command = bytesFromHex("25 E2 02 00 00");
   for (size_t j = 0; j < command.size(); ++j) r.byte(23 + static_cast<int>(j), command[j]);
   r.colour(colour);
   for (size_t j = 0; j < body.size(); ++j) {
@@ -51,20 +43,20 @@ Record shape(int k, int colour, const std::string& body) {
 
 // An outline: a start point, a colour command, two segments, the end byte
 // and six bytes the colour scan never examines.
-const std::string kBody =
-    hex("40 00 01 00 02 A5 E2 02 03 00 41 10 00 20 00 C1 30 00 40 00 29 "
-        "29 2F 29 29 29 29");
+const std::string kBody = bytesFromHex(
+    "40 00 01 00 02 A5 E2 02 03 00 41 10 00 20 00 C1 30 00 40 00 29 "
+    "29 2F 29 29 29 29");
 // The same with the colour command turned into the "SK" skip.
-const std::string kBodyScanned =
-    hex("40 00 01 00 02 0B 05 00 53 4B 41 10 00 20 00 C1 30 00 40 00 29 "
-        "29 2F 29 29 29 29");
+const std::string kBodyScanned = bytesFromHex(
+    "40 00 01 00 02 0B 05 00 53 4B 41 10 00 20 00 C1 30 00 40 00 29 "
+    "29 2F 29 29 29 29");
 
 std::string blocks(int day, int dusk, int night) {
-  std::string out = hex("23 0F 00 8C 02 04 00 25 E2 02 00 00 0B 17 00");
+  std::string out = bytesFromHex("23 0F 00 8C 02 04 00 25 E2 02 00 00 0B 17 00");
   out[10] = static_cast<char>(night);
-  std::string duskBlock = hex("23 0F 00 8C 02 02 00 25 E2 02 00 00 0B 08 00");
+  std::string duskBlock = bytesFromHex("23 0F 00 8C 02 02 00 25 E2 02 00 00 0B 08 00");
   duskBlock[10] = static_cast<char>(dusk);
-  std::string dayBlock = hex("25 E2 02 00 00");
+  std::string dayBlock = bytesFromHex("25 E2 02 00 00");
   dayBlock[3] = static_cast<char>(day);
   return out + duskBlock + dayBlock;
 }
@@ -122,7 +114,7 @@ TEST(ShapeRewriteTest, PolygonAndRiverGetBlocksAndScannedBodyRoadKeepsItsBody) {
     std::string head = original.bytes().substr(0, 23);
     head[1] = static_cast<char>(out.size());
     EXPECT_EQ(out.substr(0, 23), head);
-    EXPECT_EQ(out.substr(23, 5), hex("0B 05 00") + c.tag);
+    EXPECT_EQ(out.substr(23, 5), bytesFromHex("0B 05 00") + c.tag);
     EXPECT_EQ(out.substr(28, 35), blocks(4, 12, 8));
     EXPECT_EQ(out.substr(63), c.body);
     EXPECT_EQ(s.lines(), "  Executed: element type " + std::to_string(c.k) +
@@ -134,9 +126,9 @@ TEST(ShapeRewriteTest, PolygonAndRiverGetBlocksAndScannedBodyRoadKeepsItsBody) {
 
 // A road of body length 40: one outline of six points (its first half two
 // segments, of length 500 and 96), then bytes that hold no further outline.
-const std::string kLitRoadBody =
-    hex("00 40 00 00 00 00 41 2C 01 90 01 41 2C 01 F0 01 41 00 00 00 00 41 00 00 "
-        "00 00 41 00 00 00 00 29 29 29 29 29 29 29 29 29");
+const std::string kLitRoadBody = bytesFromHex(
+    "00 40 00 00 00 00 41 2C 01 90 01 41 2C 01 F0 01 41 00 00 00 00 41 00 00 "
+    "00 00 41 00 00 00 00 29 29 29 29 29 29 29 29 29");
 
 TEST(ShapeRewriteTest, ARoadWithLightsEndsWithItsDotsAndSkipsItsBodyAtNight) {
   ShapeRewrite s(SceneryBuilder().add(shape(4, 4, kLitRoadBody)).build());
@@ -147,7 +139,7 @@ TEST(ShapeRewriteTest, ARoadWithLightsEndsWithItsDotsAndSkipsItsBodyAtNight) {
   const std::string out = s.object(4, 1);
   ASSERT_EQ(out.size(), 136u);
   EXPECT_EQ(wordOf(out, 1), 136);
-  EXPECT_EQ(out.substr(23, 5), hex("0B 05 00 52 4C"));
+  EXPECT_EQ(out.substr(23, 5), bytesFromHex("0B 05 00 52 4C"));
   std::string night = blocks(4, 12, 8);
   night[13] = 66;  // 26 + the body length
   EXPECT_EQ(out.substr(28, 35), night);
@@ -185,7 +177,8 @@ TEST(ShapeRewriteTest, RangeValueIsWrittenOnlyWhenZeroOrMore) {
     int16_t rangeValue;
     std::string field;
   };
-  const Case cases[] = {{-1, hex("2C 01")}, {0, hex("00 00")}, {2000, hex("D0 07")}};
+  const Case cases[] = {
+      {-1, bytesFromHex("2C 01")}, {0, bytesFromHex("00 00")}, {2000, bytesFromHex("D0 07")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rangeValue);
     ShapeRewrite s(SceneryBuilder().add(shape(2, 1, "").range(300)).build());
@@ -359,7 +352,7 @@ TEST(ShapeRewriteTest, PatchAddsAGateAfterTheLastAndDeletesThePolygon) {
   EXPECT_EQ(run.classTable[8].objectCount, 8);
   const std::string gate = s.object(8, 8);
   EXPECT_EQ(gate.size(), kBody.size() + 63);
-  EXPECT_EQ(gate.substr(23, 5), hex("0B 05 00 52 43"));
+  EXPECT_EQ(gate.substr(23, 5), bytesFromHex("0B 05 00 52 43"));
   EXPECT_EQ(gate.substr(63), kBodyScanned);
   EXPECT_EQ(s.object(2, 5), "");
   EXPECT_EQ(run.runningOutputSize, size + 35);

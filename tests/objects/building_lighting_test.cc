@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "testing/element_bytes.h"
 #include "testing/kav_runner.h"
+#include "testing/save_job.h"
 #include "testing/scenery_builder.h"
 
 namespace kav {
@@ -15,7 +17,9 @@ using testing::datLines;
 using testing::KavRun;
 using testing::Record;
 using testing::runKav;
+using testing::runSaveJob;
 using testing::SceneryBuilder;
+using testing::word;
 
 struct TypeFields {
   int typeByte;
@@ -50,16 +54,6 @@ std::string scenery(const std::vector<std::string>& buildings) {
   return b.build();
 }
 
-KavRun runJob(const std::string& area, std::initializer_list<std::string> middle,
-              const std::string& answers = "") {
-  std::vector<std::string> lines = {"input", "area", "output", "out"};
-  lines.insert(lines.end(), middle);
-  lines.insert(lines.end(), {"save", "end"});
-  std::string dat;
-  for (const std::string& line : lines) dat += line + "\r\n";
-  return runKav({{"area.sc1", area}, {"job.DAT", dat}}, "job", answers);
-}
-
 // The hazard light a building gets, written out field by field.
 std::string hazardLight(const std::string& b, int16_t h) {
   std::string light = b.substr(0, 9);
@@ -80,8 +74,7 @@ std::string hazardLight(const std::string& b, int16_t h) {
 // colour bytes from firstColour.
 std::string nightElement(const std::string& b, int firstColour, std::vector<uint8_t> night,
                          const std::string& tag) {
-  const size_t l = b.size();
-  auto word = [](size_t v) { return std::string{static_cast<char>(v & 0xFF), char(v >> 8)}; };
+  const int l = static_cast<int>(b.size());
   std::string e = b.substr(0, 1) + word(2 * l + 13) + b.substr(3, 6);
   e += "\x23" + word(l + 13) + std::string("\x8C\x02\x01\x00", 4);
   e += std::string("\x0B\x0C\x00NITE\x0B\x05\x00", 10) + tag;
@@ -94,7 +87,7 @@ std::string nightElement(const std::string& b, int firstColour, std::vector<uint
 TEST(HazardTest, HeightInFeetGivesTheThresholdAndTheLightIsAppended) {
   const std::string tall = type1(25, 6).bytes();    // 31 m
   const std::string short_ = type1(25, 5).bytes();  // 30 m
-  KavRun run = runJob(scenery({tall, short_}), {"find", "height", "100", "hazard"});
+  KavRun run = runSaveJob(scenery({tall, short_}), {"find", "height", "100", "hazard"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_EQ(run.file("out.sc1"), scenery({tall, short_, hazardLight(tall, 31)}));
   EXPECT_NE(run.file("job.RPT").find("  Executed: hazard lighting as element type:9 no:  3 "
@@ -107,8 +100,8 @@ TEST(HazardTest, HeightInFeetGivesTheThresholdAndTheLightIsAppended) {
 TEST(HazardTest, ThresholdIsKeptForANamedBuildingAndASecondHazardAddsAgain) {
   const std::string tall = type1(25, 6).bytes();
   const std::string short_ = type1(25, 5).bytes();
-  KavRun run = runJob(scenery({tall, short_}), {"find", "hi", "100", "hazard", "#", "2", "hazard",
-                                                "find", "num", "1", "haz"});
+  KavRun run = runSaveJob(scenery({tall, short_}), {"find", "hi", "100", "hazard", "#", "2",
+                                                    "hazard", "find", "num", "1", "haz"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_EQ(run.file("out.sc1"),
             scenery({tall, short_, hazardLight(tall, 31), hazardLight(tall, 31)}));
@@ -119,7 +112,7 @@ TEST(HazardTest, FortyBuildingsOfWhichThreeQualifyEndWithFortyThree) {
   for (int i = 1; i <= 40; ++i) {
     buildings.push_back(type1(i == 5 || i == 17 || i == 40 ? 100 : 10, 0).bytes());
   }
-  KavRun run = runJob(scenery(buildings), {"find", "high", "200", "hazard"});
+  KavRun run = runSaveJob(scenery(buildings), {"find", "high", "200", "hazard"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   std::vector<std::string> expected = buildings;
   for (int i : {5, 17, 40}) expected.push_back(hazardLight(buildings[i - 1], 100));
@@ -138,14 +131,14 @@ TEST(HazardTest, AllAndUnknownModesAskAndChangeNothing) {
   for (const char* mode : {"all", "range"}) {
     SCOPED_TRACE(mode);
     KavRun run = mode == std::string("all")
-                     ? runJob(scenery({b}), {"all", "hazard"}, "y\n")
-                     : runJob(scenery({b}), {"find", "range", "0", "hazard"}, "y\n");
+                     ? runSaveJob(scenery({b}), {"all", "hazard"}, "y\n")
+                     : runSaveJob(scenery({b}), {"find", "range", "0", "hazard"}, "y\n");
     ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
     EXPECT_NE(run.stdoutText.find(" is not a valid option (HAZARD)  Proceed? (Y/N)"),
               std::string::npos);
     EXPECT_EQ(run.file("out.sc1"), scenery({b}));
   }
-  KavRun none = runJob(scenery({b}), {"hazard"}, "n\n");
+  KavRun none = runSaveJob(scenery({b}), {"hazard"}, "n\n");
   EXPECT_EQ(none.exitStatus, 4);
   EXPECT_NE(none.stdoutText.find(" NONE is not a valid option (HAZARD) "), std::string::npos);
 }
@@ -154,7 +147,7 @@ TEST(BuildingLightingTest, NumberOutsideTheClassIsNoSuchElement) {
   const std::string b = type1(25, 6).bytes();
   for (const char* number : {"0", "2"}) {
     SCOPED_TRACE(number);
-    KavRun run = runJob(scenery({b}), {"#", number, "building", "#", number, "hazard"});
+    KavRun run = runSaveJob(scenery({b}), {"#", number, "building", "#", number, "hazard"});
     ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
     EXPECT_NE(run.stdoutText.find("  Instruction skipped (no such element)\n"
                                   " Ref: 3       Instruction: BUILDING\n"
@@ -201,7 +194,7 @@ TEST(BuildingLightingTest, TypeLengthHeightAndColourGroupDecide) {
     const Record b = building(c.fields, c.height, 0).byte(15, c.byte15);
     // Colour 1 is not marked, so a qualifying building is rewritten.
     const std::string bytes = Record(b).byte(c.fields.firstColour, 1).bytes();
-    KavRun run = runJob(scenery({bytes}), {"find", "height", "3", "hazard", "all", "building"});
+    KavRun run = runSaveJob(scenery({bytes}), {"find", "height", "3", "hazard", "all", "building"});
     ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
     EXPECT_EQ(run.stdoutText.find("hazard lighting") != std::string::npos, c.hazard);
     EXPECT_EQ(run.stdoutText.find("  Executed: night element: 9   # 1 \n") != std::string::npos,
@@ -212,7 +205,7 @@ TEST(BuildingLightingTest, TypeLengthHeightAndColourGroupDecide) {
 TEST(BuildingLightingTest, NightColoursReplaceWholeBytesAndTheDayBodyKeepsItsOwn) {
   const std::string lit = type1(25, 6, {0x00, 0x34, 12, 0, 4}).bytes();
   const std::string dark = type1(25, 6, {0, 0x10, 0, 0, 0}).bytes();  // colour 0 only
-  KavRun run = runJob(scenery({dark, lit}), {"all", "building", "all", "bldg"});
+  KavRun run = runSaveJob(scenery({dark, lit}), {"all", "building", "all", "bldg"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_EQ(run.file("out.sc1"), scenery({dark, nightElement(lit, 54, {0, 8, 5, 0, 8}, "BC")}));
   const std::string& report = run.file("job.RPT");
@@ -227,7 +220,7 @@ TEST(BuildingLightingTest, NightColoursReplaceWholeBytesAndTheDayBodyKeepsItsOwn
 TEST(BuildingLightingTest, FilterMarksLeaveABuildingAloneOnlyWhenAllItsColoursAreMarked) {
   const std::string marked = type1(25, 6, {4, 0, 4, 0, 4}).bytes();
   const std::string mixed = type1(25, 6, {4, 0, 12, 0, 4}).bytes();
-  KavRun run = runJob(scenery({marked, mixed}), {"filter", "4", "all", "buildings"});
+  KavRun run = runSaveJob(scenery({marked, mixed}), {"filter", "4", "all", "buildings"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_EQ(run.file("out.sc1"), scenery({marked, nightElement(mixed, 54, {8, 0, 5, 0, 8}, "BC")}));
 }
@@ -236,7 +229,7 @@ TEST(BuildingLightingTest, NightColourOutsideAByteLeavesTheBuildingAndTheLoopGoe
   const std::string allMarked = type1(25, 6, {0, 0, 0, 0, 0}).bytes();
   const std::string bad = type1(25, 6, {1, 4, 12, 0, 0}).bytes();
   const std::string good = type1(25, 6, {1, 1, 1, 1, 1}).bytes();
-  KavRun run = runJob(
+  KavRun run = runSaveJob(
       scenery({allMarked, bad, good}),
       {"map", "0", "0", "999", "map", "4", "4", "300", "map", "12", "12", "-1", "all", "building"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
@@ -255,7 +248,7 @@ TEST(BuildingLightingTest, RefusedChargeLeavesTheBuildingUnchanged) {
   const std::string b = type1(25, 6, {1}).bytes();
   const std::string area = scenery({b});
   // Room for the input, not for the growth of 73 bytes.
-  KavRun run = runJob(area, {"filesize", std::to_string(area.size() + 10), "all", "building"});
+  KavRun run = runSaveJob(area, {"filesize", std::to_string(area.size() + 10), "all", "building"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_NE(run.stdoutText.find("*** Exceeding filesize limit, instruction skipped ***\n"),
             std::string::npos);
@@ -265,7 +258,7 @@ TEST(BuildingLightingTest, RefusedChargeLeavesTheBuildingUnchanged) {
 
 TEST(BuildingLightingTest, OutputListsTheTagsWhenReadBack) {
   const std::string b = type1(25, 6, {1}).bytes();
-  KavRun first = runJob(scenery({b}), {"find", "height", "3", "hazard", "all", "building"});
+  KavRun first = runSaveJob(scenery({b}), {"find", "height", "3", "hazard", "all", "building"});
   ASSERT_EQ(first.exitStatus, 0) << first.stderrText;
   KavRun second = runKav(
       {{"area.sc1", first.file("out.sc1")}, {"job.DAT", datLines({"input", "area", "report"})}},

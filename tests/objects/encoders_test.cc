@@ -12,7 +12,7 @@
 namespace kav {
 namespace {
 
-std::string hex(std::string_view bytes) { return testing::hexText(bytes); }
+using testing::hexText;
 
 struct AngleCase {
   int32_t tenths;
@@ -26,7 +26,7 @@ TEST(EncodeAngleTest, MidTenthCodesAndReduction) {
       {-3600, "09 00"}, {-900, "09 C0"}, {2700, "09 C0"},
   };
   for (const AngleCase& c : cases) {
-    EXPECT_EQ(hex(encodeAngle(c.tenths)), c.code) << c.tenths;
+    EXPECT_EQ(hexText(encodeAngle(c.tenths)), c.code) << c.tenths;
   }
 }
 
@@ -45,14 +45,14 @@ TEST(EncodeCoordinateTest, FixedPointCodesWrapModulo65536) {
       {200000, "00 00 40 CD"},      {200000 - 3 * 65536, "00 00 40 CD"},
   };
   for (const CoordinateCase& c : cases) {
-    EXPECT_EQ(hex(encodeCoordinate(c.position)), c.code) << c.position;
+    EXPECT_EQ(hexText(encodeCoordinate(c.position)), c.code) << c.position;
   }
 }
 
 TEST(EncodeCoordinateTest, HalfUnitsRoundToEven) {
   // 1/131072 is half a code unit.
-  EXPECT_EQ(hex(encodeCoordinate(16384 + 1.0 / 131072)), "00 00 00 00");
-  EXPECT_EQ(hex(encodeCoordinate(16384 + 3.0 / 131072)), "02 00 00 00");
+  EXPECT_EQ(hexText(encodeCoordinate(16384 + 1.0 / 131072)), "00 00 00 00");
+  EXPECT_EQ(hexText(encodeCoordinate(16384 + 3.0 / 131072)), "02 00 00 00");
 }
 
 struct ScaleCase {

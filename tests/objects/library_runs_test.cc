@@ -8,6 +8,7 @@
 
 #include "objects/encoders.h"
 
+#include "testing/every_action_job.h"
 #include "testing/kav_runner.h"
 #include "testing/library_builder.h"
 #include "testing/scenery_builder.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::coordinateCode;
 using testing::datLines;
+using testing::jobText;
 using testing::LibraryBuilder;
 using testing::Record;
 using testing::runKav;
@@ -76,26 +78,20 @@ Record gate(uint8_t number, double east, double north, uint16_t w) {
       .word(34, w);
 }
 
-std::string job(std::initializer_list<std::string> lines) {
-  std::string text = datLines({"input", "area", "output", "out", "libdir", "lib"});
-  text += datLines(lines);
-  return text + datLines({"save", "end"});
-}
-
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
 TEST(LibraryRunTest, PlacedAtPositionsRelativeMovesAndInsideAMacroFile) {
-  testing::KavRun run =
-      runKav({{"area.sc1", base().build()},
-              {"lib/tower.sc0", towerLibrary()},
-              {"lib/TOWER.OBJ", towerLibrary()},
-              {"place.mac", datLines({"relative,0,100", "heading,0", "lib,tower"})},
-              {"job.DAT",
-               job({"north,20000", "east,21000", "heading,90", "library,tower", "relative,0,100",
-                    "lib,tower.obj", "heading,90", "macro,place", "replace,gate,4,tower"})}},
-             "job");
+  testing::KavRun run = runKav(
+      {{"area.sc1", base().build()},
+       {"lib/tower.sc0", towerLibrary()},
+       {"lib/TOWER.OBJ", towerLibrary()},
+       {"place.mac", datLines({"relative,0,100", "heading,0", "lib,tower"})},
+       {"job.DAT",
+        jobText({"north,20000", "east,21000", "heading,90", "library,tower", "relative,0,100",
+                 "lib,tower.obj", "heading,90", "macro,place", "replace,gate,4,tower"})}},
+      "job");
   EXPECT_EQ(run.exitStatus, 0);
   const std::string& report = run.file("job.RPT");
   EXPECT_TRUE(contains(report, "  Executed: lib\\tower.sc0 as element type 8   # 1 \n"));
@@ -121,7 +117,7 @@ TEST(LibraryRunTest, ReplaceTakesTheIlsOrGatePlaceAndDeletesIt) {
   testing::KavRun run =
       runKav({{"area.sc1", input.build()},
               {"lib/tower.sc0", towerLibrary()},
-              {"job.DAT", job({"replace, ILS ,109.35,tower", "replace,gate,5,tower"})}},
+              {"job.DAT", jobText({"replace, ILS ,109.35,tower", "replace,gate,5,tower"})}},
              "job");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_TRUE(contains(run.file("job.RPT"),
@@ -139,23 +135,23 @@ TEST(LibraryRunTest, ReplaceTakesTheIlsOrGatePlaceAndDeletesIt) {
 }
 
 TEST(LibraryRunTest, AnotherKindWordLooksNothingUpAndStillPlacesTheObject) {
-  testing::KavRun run = runKav({{"area.sc1", base().add(ils(3000, 4000, 0)).build()},
-                                {"lib/tower.sc0", towerLibrary()},
-                                {"job.DAT", job({"north,100", "east,200", "replace,vor,tower"})}},
-                               "job");
+  testing::KavRun run =
+      runKav({{"area.sc1", base().add(ils(3000, 4000, 0)).build()},
+              {"lib/tower.sc0", towerLibrary()},
+              {"job.DAT", jobText({"north,100", "east,200", "replace,vor,tower"})}},
+             "job");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.file("out.sc1"),
             base().add(ils(3000, 4000, 0)).addBytes(8, placed(200, 100, kNoHeading)).build());
 }
 
 TEST(LibraryRunTest, AMissingFileAsksAndYesGoesOnWithTheParametersKept) {
-  testing::KavRun run =
-      runKav({{"area.sc1", base().build()},
-              {"lib/tower.sc0", towerLibrary()},
-              {"lib/hollow.sc0", ""},
-              {"job.DAT",
-               job({"north,100", "east,200", "type,3", "lib,missing", "lib,hollow", "lib,tower"})}},
-             "job", "y\ny\n");
+  testing::KavRun run = runKav({{"area.sc1", base().build()},
+                                {"lib/tower.sc0", towerLibrary()},
+                                {"lib/hollow.sc0", ""},
+                                {"job.DAT", jobText({"north,100", "east,200", "type,3",
+                                                     "lib,missing", "lib,hollow", "lib,tower"})}},
+                               "job", "y\ny\n");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_TRUE(contains(run.stdoutText,
                        "  Attempting to open lib\\missing.sc0 (scenery file)\n"
@@ -171,7 +167,7 @@ TEST(LibraryRunTest, AMissingFileAnsweredNoAbortsWithoutSaving) {
   for (const char* answer : {"n\n", ""}) {
     SCOPED_TRACE(answer);
     testing::KavRun run =
-        runKav({{"area.sc1", base().build()}, {"job.DAT", job({"lib,missing", "lib,missing"})}},
+        runKav({{"area.sc1", base().build()}, {"job.DAT", jobText({"lib,missing", "lib,missing"})}},
                "job", answer);
     EXPECT_EQ(run.exitStatus, 4);
     EXPECT_TRUE(contains(run.stdoutText, " Proceed? (Y/N)"));
@@ -185,7 +181,7 @@ TEST(LibraryRunTest, AnUnknownPatchCodeEndsTheRunWithoutSaving) {
   testing::KavRun run =
       runKav({{"area.sc1", base().build()},
               {"lib/odd.sc0", LibraryBuilder(kTower.bytes()).patch('M', 5).build()},
-              {"job.DAT", job({"lib,odd"})}},
+              {"job.DAT", jobText({"lib,odd"})}},
              "job");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(contains(run.stdoutText, "\acase: 77 not supported.  Sorry.\n"));

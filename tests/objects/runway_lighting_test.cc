@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testing/kav_runner.h"
+#include "testing/save_job.h"
 #include "testing/scenery_builder.h"
 
 namespace kav {
@@ -14,6 +15,7 @@ namespace {
 using testing::KavRun;
 using testing::Record;
 using testing::runKav;
+using testing::runSaveJob;
 using testing::SceneryBuilder;
 
 // A runway whose colour bytes 37-43 hold 1-7, and 0x40 + offset elsewhere
@@ -37,16 +39,6 @@ std::string scenery(const std::vector<std::string>& runways) { return layout(run
 // Where the first runway lies in a file.
 const int kFirstRunway = layout({runway()}).recordOffset(6, 1);
 
-KavRun runJob(const std::string& area, std::vector<std::string> middle,
-              const std::string& answers = "") {
-  std::vector<std::string> lines = {"input", "area", "output", "out"};
-  lines.insert(lines.end(), middle.begin(), middle.end());
-  lines.insert(lines.end(), {"save", "end"});
-  std::string dat;
-  for (const std::string& line : lines) dat += line + "\r\n";
-  return runKav({{"area.sc1", area}, {"job.DAT", dat}}, "job", answers);
-}
-
 // The element "runway" makes of runway(), checked offset by offset.
 void expectNightRunway(const std::string& e, const std::string& b, int first, int others) {
   ASSERT_EQ(e.size(), 129u);
@@ -68,7 +60,7 @@ void expectNightRunway(const std::string& e, const std::string& b, int first, in
 
 TEST(RunwayLightingTest, WithoutCustomValuesTheLightsAreZeroAndTen) {
   const std::string b = runway(58, 0xD0);
-  KavRun run = runJob(scenery({b}), {"all", "runway"});
+  KavRun run = runSaveJob(scenery({b}), {"all", "runway"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   const std::string out = run.file("out.sc1");
   const std::string empty = scenery({});
@@ -102,7 +94,7 @@ TEST(RunwayLightingTest, CustomValuesOutsideFourToSixTenthsGiveTheColours) {
     middle.insert(middle.end(), {"all", "rwy"});
     SCOPED_TRACE(middle.size() > 2 ? middle[1] + " " + middle[2] : "none");
     const std::string b = runway();
-    KavRun run = runJob(scenery({b}), middle);
+    KavRun run = runSaveJob(scenery({b}), middle);
     ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
     const std::string out = run.file("out.sc1");
     ASSERT_GE(out.size(), static_cast<size_t>(kFirstRunway + 129));
@@ -112,7 +104,7 @@ TEST(RunwayLightingTest, CustomValuesOutsideFourToSixTenthsGiveTheColours) {
 
 TEST(RunwayLightingTest, NegativeCustomColourIsAValueErrorAndTheLoopGoesOn) {
   const std::string b = runway();
-  KavRun run = runJob(scenery({b, b}), {"custom", "2", "-2", "all", "runways"});
+  KavRun run = runSaveJob(scenery({b, b}), {"custom", "2", "-2", "all", "runways"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_EQ(run.file("out.sc1"), scenery({b, b}));
   const std::string& report = run.file("job.RPT");
@@ -125,7 +117,7 @@ TEST(RunwayLightingTest, OnlyFiftyEightByteRunwaysOfKindEightyQualifyOnce) {
   const std::string others[] = {runway(57), runway(59), runway(58, 0x51), runway(58, 0x10)};
   std::vector<std::string> input(std::begin(others), std::end(others));
   input.push_back(good);
-  KavRun run = runJob(scenery(input), {"all", "runway", "all", "runway", "#", "5", "runway"});
+  KavRun run = runSaveJob(scenery(input), {"all", "runway", "all", "runway", "#", "5", "runway"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   const std::string out = run.file("out.sc1");
   const std::string before = scenery(input);
@@ -154,7 +146,7 @@ TEST(RunwayLightingTest, SelectionsOtherThanNumberAndAllAreRefused) {
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.expected);
-    KavRun run = runJob(scenery({b}), c.items, "y\n");
+    KavRun run = runSaveJob(scenery({b}), c.items, "y\n");
     ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
     EXPECT_NE(run.stdoutText.find(c.expected), std::string::npos);
     EXPECT_EQ(run.file("out.sc1"), scenery({b}));
@@ -163,7 +155,7 @@ TEST(RunwayLightingTest, SelectionsOtherThanNumberAndAllAreRefused) {
 
 TEST(RunwayLightingTest, NamedRunwayIsRewrittenAndListedWithItsTag) {
   const std::string b = runway();
-  KavRun run = runJob(scenery({b, b}), {"#", "2", "runway"});
+  KavRun run = runSaveJob(scenery({b, b}), {"#", "2", "runway"});
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
   const std::string out = run.file("out.sc1");
   EXPECT_EQ(out.size(), scenery({b, b}).size() + 71);
