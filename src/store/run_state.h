@@ -18,9 +18,10 @@
 #include "common/instruction_source.h"
 #include "common/little_endian.h"
 
+#include "store/scenery_format.h"
+
 namespace kav {
 
-constexpr int kClassCount = 9;  // classes are numbered 1 to 9
 constexpr int kColourCount = 16;
 
 // Settings that resetInstructionParams never touches.
