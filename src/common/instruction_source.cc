@@ -68,6 +68,7 @@ std::string InstructionSource::quotedItem() {
     item.push_back(text_[pos_]);
     advance();
   }
+  item_unclosed_ = atEnd();
   if (!atEnd()) advance();
   while (!atEnd() && text_[pos_] == ' ') advance();
   if (!atEnd() && text_[pos_] == ',') {
@@ -82,7 +83,9 @@ std::string InstructionSource::quotedItem() {
 std::string InstructionSource::readItem() {
   while (!atEnd() && text_[pos_] == ' ') advance();
   item_line_ = line_;
-  if (!atEnd() && text_[pos_] == '"') {
+  item_quoted_ = !atEnd() && text_[pos_] == '"';
+  item_unclosed_ = false;
+  if (item_quoted_) {
     advance();
     return quotedItem();
   }
@@ -110,6 +113,8 @@ std::string InstructionSource::readItem() {
   item.erase(0, start);
   if (item[0] == '"') {
     size_t close = item.find('"', 1);
+    item_quoted_ = true;
+    item_unclosed_ = close == std::string::npos;
     return item.substr(1, close == std::string::npos ? std::string::npos : close - 1);
   }
   size_t last = item.find_last_not_of(' ');

@@ -37,6 +37,11 @@ class InstructionSource {
   // lone CR each end a line, as a text editor shows them.
   int lastItemLine() const { return item_line_; }
 
+  // Whether the item last read was in double quotes, and whether its closing
+  // quote was missing (the item then ran to the end of the text or item).
+  bool lastItemQuoted() const { return item_quoted_; }
+  bool lastItemUnclosed() const { return item_unclosed_; }
+
   // True when a lone LF has been dropped since the last call (each file
   // reports it once).
   bool takeLoneLfWarning();
@@ -67,6 +72,8 @@ class InstructionSource {
   bool lone_lf_reported_ = false;
   int line_ = 1;  // the line of the current byte
   int item_line_ = 0;
+  bool item_quoted_ = false;
+  bool item_unclosed_ = false;
 };
 
 // Opens the instruction or macro file `name`, found ignoring case when the

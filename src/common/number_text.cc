@@ -28,13 +28,34 @@ double parseBased(std::string_view s, int base) {
   return std::isfinite(v) ? v : 0;
 }
 
-}  // namespace
-
-double parseNumber(std::string_view text) {
+// The text without the blanks, tabs and LFs the rule ignores.
+std::string withoutBlanks(std::string_view text) {
   std::string s;
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
   }
+  return s;
+}
+
+}  // namespace
+
+bool holdsNumber(std::string_view text) {
+  std::string s = withoutBlanks(text);
+  std::string_view rest(s);
+  if (!rest.empty() && rest[0] == '&') {
+    rest.remove_prefix(1);
+    int base = 8;
+    if (!rest.empty() && (rest[0] == 'H' || rest[0] == 'h')) base = 16;
+    if (!rest.empty() && (base == 16 || rest[0] == 'O' || rest[0] == 'o')) rest.remove_prefix(1);
+    return !rest.empty() && digitValue(rest[0], base) >= 0;
+  }
+  if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) rest.remove_prefix(1);
+  if (!rest.empty() && rest[0] == '.') rest.remove_prefix(1);
+  return !rest.empty() && isDigit(rest[0]);
+}
+
+double parseNumber(std::string_view text) {
+  std::string s = withoutBlanks(text);
   if (!s.empty() && s[0] == '&') {
     std::string_view rest = std::string_view(s).substr(1);
     if (!rest.empty() && (rest[0] == 'H' || rest[0] == 'h')) return parseBased(rest.substr(1), 16);

@@ -14,6 +14,10 @@ namespace kav {
 // not finite, gives 0.
 double parseNumber(std::string_view text);
 
+// True when the text holds a number by that rule, so that parseNumber does
+// not give 0 for want of one.
+bool holdsNumber(std::string_view text);
+
 // Nearest integer, halves to the even neighbour (2.5 -> 2, -2.5 -> -2).
 double roundHalfEven(double v);
 

@@ -2,17 +2,28 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/console.h"
 #include "common/process_guard.h"
 #include "common/run_end.h"
 
+#include "driver/job_check.h"
 #include "driver/run.h"
 
 int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
+  if (argc >= 2 && std::string_view(argv[1]) == "--check") {
+    if (argc == 2) {
+      std::fprintf(stderr, "kav: --check needs a job name or an instruction file\n");
+      return kav::kExitNoArgument;
+    }
+    kav::Console console;
+    return kav::checkJob(std::vector<std::string>(argv + 2, argv + argc), console);
+  }
   std::string tail;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) tail += ' ';

@@ -1,0 +1,492 @@
+#include "driver/job_check.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <span>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "common/console.h"
+#include "common/file_io.h"
+#include "common/instruction_source.h"
+#include "common/number_text.h"
+#include "common/run_end.h"
+#include "common/text_format.h"
+
+#include "objects/object_selection.h"
+
+#include "driver/file_instructions.h"
+#include "driver/instruction_branches.h"
+#include "driver/keyword_table.h"
+#include "driver/keyword_values.h"
+#include "driver/run.h"
+
+namespace kav {
+namespace {
+
+using Branch = void (*)(RunState&);
+using enum SelectionMode;
+
+// The selections an action takes; any other makes the run ask whether to go
+// on ("NONE is not a valid option (POLY)").
+constexpr SelectionMode kShapeSelections[] = {kNumber, kRange, kColour, kAll};
+constexpr SelectionMode kTaxiSelections[] = {kNumber, kColour};
+constexpr SelectionMode kBuildingSelections[] = {kNumber, kHeight, kAll};
+constexpr SelectionMode kHazardSelections[] = {kNumber, kHeight};
+constexpr SelectionMode kRunwaySelections[] = {kNumber, kAll};
+
+struct SelectingAction {
+  Branch branch;
+  std::span<const SelectionMode> taken;
+};
+
+constexpr SelectingAction kSelectingActions[] = {
+    {polyInstruction, kShapeSelections},       {riverInstruction, kShapeSelections},
+    {roadInstruction, kShapeSelections},       {patchInstruction, kShapeSelections},
+    {lineInstruction, kShapeSelections},       {taxiInstruction, kTaxiSelections},
+    {buildingInstruction, kBuildingSelections}, {hazardInstruction, kHazardSelections},
+    {runwayInstruction, kRunwaySelections},
+};
+
+// The actions that bring the parameters back to their defaults when they end.
+constexpr Branch kResettingActions[] = {
+    reportInstruction,  libraryInstruction, replaceInstruction, setrangeInstruction,
+    importInstruction,  exportInstruction,  hazardInstruction,  buildingInstruction,
+    runwayInstruction,  polyInstruction,    riverInstruction,   roadInstruction,
+    patchInstruction,   lineInstruction,    taxiInstruction,    atisInstruction,
+    comInstruction,
+};
+
+// Every word "find" may give that some action or the address takes.
+constexpr std::string_view kSelectionWords[] = {"number", "num",  "#",  "range", "color",
+                                                "height", "high", "hi", "all",   "exact"};
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// One substitution, insertion, deletion or swap of neighbours makes `a` into
+// `b` (and they differ).
+bool withinOneEdit(std::string_view a, std::string_view b) {
+  if (a == b) return false;
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
+  if (a.substr(i + 1) == b.substr(i + 1)) return true;
+  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+         a.substr(i + 2) == b.substr(i + 2);
+}
+
+// "; did you mean "a" or "b"?" for the words one edit from `word`, or "".
+template <typename Words, typename NameOf>
+std::string suggestion(std::string_view word, const Words& words, NameOf nameOf) {
+  std::string text;
+  for (const auto& candidate : words) {
+    std::string_view name = nameOf(candidate);
+    if (!withinOneEdit(word, name)) continue;
+    text += text.empty() ? "; did you mean " : " or ";
+    text += quoted(name);
+  }
+  return text.empty() ? text : text + "?";
+}
+
+bool isKeyword(std::string_view item) {
+  return findKeyword(lowerAscii(trimBlanks(item))) != nullptr;
+}
+
+// A value item as read, with its line.
+struct Value {
+  std::string text;
+  int line = 0;
+};
+using Values = std::vector<Value>;
+
+// An instruction or macro file being read.
+struct CheckedFile {
+  std::string name;
+  InstructionSource items;
+  bool macro = false;
+};
+
+class JobChecker {
+ public:
+  explicit JobChecker(const DerivedNames& names)
+      : inDir_(names.inDir),
+        outDir_(names.outDir),
+        inputName_(names.inputName),
+        outputName_(names.outputName) {}
+
+  void checkMain(const std::string& name);
+  // A macro file checked on its own: what its caller set up is not known.
+  void checkMacroAlone(const std::string& name);
+  const std::vector<Finding>& findings() const { return findings_; }
+  const std::set<std::string>& calledMacros() const { return calledMacros_; }
+
+ private:
+  void walk(CheckedFile& file);
+  std::string nextItem(CheckedFile& file);
+  void dispatch(CheckedFile& file, const std::string& item, int line);
+  bool readValues(CheckedFile& file, const KeywordRow& row, std::string_view text, int line,
+                  Values& values);
+  bool applies(ValueWhen when, const KeywordRow& row, const Values& values);
+  void checkValue(CheckedFile& file, ValueKind kind, std::string_view value,
+                  std::string_view keyword);
+  void checkComment(CheckedFile& file, std::string_view text, int line);
+  void runParameter(CheckedFile& file, const KeywordRow& row, const Values& values);
+  void runFileInstruction(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                          const Values& values, int line);
+  void runAction(CheckedFile& file, const KeywordRow& row, std::string_view text, int line);
+  void checkSelection(CheckedFile& file, const KeywordRow& row, std::string_view text, int line);
+  void openFiles(CheckedFile& file, int line);
+  void callMacro(CheckedFile& file, const std::string& name, int line);
+  std::string* directoryOf(const KeywordRow& row);
+  void resetParams();
+  void note(const std::string& file, int line, std::string text);
+
+  std::vector<Finding> findings_;
+  std::set<std::string> calledMacros_;  // paths of the macro files the job calls
+  bool stopped_ = false;                // the run would end here
+  // What the run would hold at this point.
+  std::string inDir_, outDir_, libDir_, inputName_, outputName_;
+  bool filesOpen_ = false;
+  bool macroActive_ = false;
+  std::string selectMode_ = "none";
+  bool classGiven_ = false;
+  bool selectionKnown_ = true;  // false in a macro file checked on its own
+  std::string inputFile_;       // where "input" named the input, if it did
+  int inputLine_ = 0;
+};
+
+void JobChecker::note(const std::string& file, int line, std::string text) {
+  Finding finding{file, line, std::move(text)};
+  if (std::find(findings_.begin(), findings_.end(), finding) == findings_.end()) {
+    findings_.push_back(std::move(finding));
+  }
+}
+
+void JobChecker::checkMain(const std::string& name) {
+  CheckedFile file{name, openInstructionFile(name, "DAT file")};
+  walk(file);
+  if (!stopped_) openFiles(file, file.items.lastItemLine());
+}
+
+void JobChecker::checkMacroAlone(const std::string& name) {
+  filesOpen_ = true;
+  selectionKnown_ = false;
+  macroActive_ = true;
+  CheckedFile file{name, openInstructionFile(name, "MACro file"), true};
+  walk(file);
+}
+
+std::string JobChecker::nextItem(CheckedFile& file) {
+  InstructionSource& items = file.items;
+  std::string item = items.readItem();
+  if (items.takeLoneLfWarning()) {
+    note(file.name, items.lastItemLine(), "line end without CR; such lines are read as one item");
+  }
+  if (items.lastItemUnclosed()) {
+    note(file.name, items.lastItemLine(),
+         items.exhausted() ? "quote not closed; the item runs to the end of the file"
+                           : "quote not closed; the item runs to its comma or line end");
+  }
+  return item;
+}
+
+// The loop of a run over one file: empty items are skipped, "end" and the
+// last item of the file end it.
+void JobChecker::walk(CheckedFile& file) {
+  InstructionSource& items = file.items;
+  while (!stopped_) {
+    std::string item;
+    while (item.empty() && !items.exhausted()) item = nextItem(file);
+    const int line = items.lastItemLine();
+    const std::string word = lowerAscii(trimBlanks(item));
+    if (word == "end") return;
+    if (items.exhausted()) {
+      if (word.empty()) return;
+      if (findKeyword(word) != nullptr) {
+        note(file.name, line, quoted(trimBlanks(item)) + " is not run: nothing follows its line end");
+      } else {
+        checkComment(file, trimBlanks(item), line);
+      }
+      return;
+    }
+    dispatch(file, item, line);
+  }
+}
+
+void JobChecker::dispatch(CheckedFile& file, const std::string& item, int line) {
+  const std::string text = trimBlanks(item);
+  const KeywordRow* row = findKeyword(lowerAscii(text));
+  if (row == nullptr) {
+    checkComment(file, text, line);
+    return;
+  }
+  if (row->kind == KeywordKind::kAction && row->opening == FileOpening::kFirst) {
+    openFiles(file, line);
+  }
+  Values values;
+  if (!readValues(file, *row, text, line, values)) return;
+  switch (row->kind) {
+    case KeywordKind::kParameter:
+      runParameter(file, *row, values);
+      break;
+    case KeywordKind::kFile:
+      runFileInstruction(file, *row, text, values, line);
+      break;
+    case KeywordKind::kAction:
+      runAction(file, *row, text, line);
+      break;
+  }
+}
+
+bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                            int line, Values& values) {
+  for (const ValueSlot& slot : keywordValues(row.name)) {
+    if (!applies(slot.when, row, values)) continue;
+    if (file.items.exhausted()) {
+      note(file.name, line, "the file ends inside the values of " + quoted(text));
+      stopped_ = true;
+      return false;
+    }
+    std::string item = nextItem(file);
+    values.push_back({item, file.items.lastItemLine()});
+    if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, item, text);
+  }
+  return true;
+}
+
+bool JobChecker::applies(ValueWhen when, const KeywordRow& row, const Values& values) {
+  const bool exact = selectMode_ == "exact";
+  const std::string word = values.empty() ? "" : lowerAscii(trimBlanks(values[0].text));
+  switch (when) {
+    case ValueWhen::kAlways:
+      return true;
+    case ValueWhen::kUnlessExact:
+      return !exact;
+    case ValueWhen::kUnlessExactOrClassGiven:
+      return !exact && !classGiven_;
+    case ValueWhen::kWhenSelectionNone:
+      return selectMode_ == "none";
+    case ValueWhen::kWhenCustomIndex: {
+      const int16_t index = toInteger16(parseNumber(values.at(0).text));
+      return index >= 1 && index <= 20;
+    }
+    case ValueWhen::kUnlessDirectoryKept:
+      return !macroActive_ || directoryOf(row)->empty();
+    case ValueWhen::kUnlessWordAll:
+      return word != "all";
+    case ValueWhen::kWhenWordExact:
+      return word == "exact";
+    case ValueWhen::kWhenWordIls:
+      return word == "ils";
+    case ValueWhen::kWhenWordGate:
+      return word == "gate";
+  }
+  return true;
+}
+
+void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view value,
+                            std::string_view keyword) {
+  const int line = file.items.lastItemLine();
+  const std::string text = trimBlanks(value);
+  // Selection, unit and lookup words share some spellings with keywords.
+  if (kind != ValueKind::kWord && isKeyword(text)) {
+    note(file.name, line, quoted(text) + " is read as a value of " + quoted(keyword) + " and is not run");
+  } else if (kind == ValueKind::kNumber && !holdsNumber(value)) {
+    note(file.name, line, quoted(text) + " is not a number; " + quoted(keyword) + " reads it as 0");
+  }
+}
+
+void JobChecker::checkComment(CheckedFile& file, std::string_view text, int line) {
+  const std::string word = lowerAscii(text);
+  if (word.size() < 3) return;  // too short to tell a typo from a note
+  std::string hint =
+      suggestion(word, keywordTable(), [](const KeywordRow& row) { return row.name; });
+  if (!hint.empty()) note(file.name, line, quoted(text) + " is read as a comment" + hint);
+}
+
+void JobChecker::runParameter(CheckedFile& file, const KeywordRow& row, const Values& values) {
+  const Branch branch = row.branch;
+  if (branch == findInstruction) {
+    const Value& word = values.at(0);
+    selectMode_ = lowerAscii(trimBlanks(word.text));
+    if (!selectionModeOf(selectMode_) && selectMode_ != "exact") {
+      note(file.name, word.line,
+           quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
+               suggestion(selectMode_, kSelectionWords, [](std::string_view w) { return w; }));
+    }
+  } else if (branch == numberInstruction) {
+    selectMode_ = "number";
+  } else if (branch == allInstruction) {
+    selectMode_ = "all";
+  } else if (branch == exactInstruction) {
+    selectMode_ = "exact";
+  } else if (branch == typeInstruction) {
+    classGiven_ = true;
+  }
+}
+
+std::string* JobChecker::directoryOf(const KeywordRow& row) {
+  if (row.branch == indirInstruction) return &inDir_;
+  if (row.branch == outdirInstruction) return &outDir_;
+  if (row.branch == libdirInstruction) return &libDir_;
+  return nullptr;
+}
+
+void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row,
+                                    std::string_view text, const Values& values, int line) {
+  const Branch branch = row.branch;
+  const std::string nothingInMacro = quoted(text) + " does nothing inside a macro file";
+  if (branch == macroInstruction || branch == dirInstruction) {
+    if (macroActive_) {
+      note(file.name, line, nothingInMacro);
+      return;
+    }
+    callMacro(file, branch == dirInstruction ? "dir" : values.at(0).text, line);
+  } else if (std::string* dir = directoryOf(row)) {
+    if (values.empty()) {
+      note(file.name, line, nothingInMacro + " once its directory is set");
+      return;
+    }
+    if (filesOpen_ && branch != libdirInstruction) {
+      note(file.name, line, quoted(text) + " does nothing once the working files are open");
+    }
+    *dir = ensureTrailingBackslash(values.at(0).text);
+  } else if (macroActive_) {
+    note(file.name, line, nothingInMacro);
+  } else if (branch == inputInstruction) {
+    if (filesOpen_) note(file.name, line, quoted(text) + " does nothing once the working files are open");
+    inputName_ = withDefaultExtension(values.at(0).text, ".sc1");
+    inputFile_ = file.name;
+    inputLine_ = line;
+  } else if (branch == outputInstruction) {
+    outputName_ = withDefaultExtension(values.at(0).text, ".sc1");
+  }
+}
+
+void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                           int line) {
+  const Branch branch = row.branch;
+  if (branch == saveInstruction) {
+    if (macroActive_) {
+      note(file.name, line, quoted(text) + " does nothing inside a macro file");
+      return;
+    }
+    openFiles(file, line);
+    if (outputName_.empty() || outputName_.back() == '\\' || outputName_.back() == '/') {
+      note(file.name, line, quoted(text) + " comes before any \"output\": the run has no output file");
+    }
+    return;
+  }
+  openFiles(file, line);
+  if (branch == patchInstruction && selectMode_ == "none") selectMode_ = "color";
+  if (branch == importInstruction && selectMode_ != "exact") classGiven_ = false;
+  checkSelection(file, row, text, line);
+  if (std::find(std::begin(kResettingActions), std::end(kResettingActions), branch) !=
+      std::end(kResettingActions)) {
+    resetParams();
+  }
+}
+
+void JobChecker::checkSelection(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                                int line) {
+  if (!selectionKnown_) return;
+  for (const SelectingAction& action : kSelectingActions) {
+    if (action.branch != row.branch) continue;
+    std::optional<SelectionMode> mode = selectionModeOf(selectMode_);
+    if (mode && std::find(action.taken.begin(), action.taken.end(), *mode) != action.taken.end()) {
+      return;
+    }
+    note(file.name, line,
+         quoted(text) + " does not take the selection " + quoted(selectMode_) +
+             "; the run asks \"" + upperAscii(selectMode_) + " is not a valid option (" +
+             upperAscii(text) + ")\"");
+  }
+}
+
+void JobChecker::resetParams() {
+  selectMode_ = "none";
+  classGiven_ = false;
+}
+
+// Where the run opens its working files: the input must be named by then and
+// exist. Nothing is opened.
+void JobChecker::openFiles(CheckedFile& file, int line) {
+  if (filesOpen_) return;
+  filesOpen_ = true;
+  if (inputName_.empty()) {
+    note(file.name, line, "the working files open here, but no \"input\" has named the scenery file");
+  } else if (!findExistingFile(inDir_ + inputName_)) {
+    const bool named = inputLine_ != 0;  // else by the command word
+    note(named ? inputFile_ : file.name, named ? inputLine_ : line,
+         "input file " + quoted(inDir_ + inputName_) + " does not exist");
+  }
+  outputName_ = outDir_ + outputName_;
+}
+
+void JobChecker::callMacro(CheckedFile& file, const std::string& name, int line) {
+  const std::string fileName = withDefaultExtension(name, ".mac");
+  Result<std::string> path = findExistingFile(fileName);
+  if (!path) {
+    // The run would stop here; the check goes on, to find what else is amiss.
+    note(file.name, line, "macro file " + quoted(fileName) + " does not exist");
+    return;
+  }
+  calledMacros_.insert(*path);
+  CheckedFile macro{fileName, openInstructionFile(fileName, "MACro file"), true};
+  macroActive_ = true;
+  walk(macro);
+  macroActive_ = false;
+  resetParams();
+  // The "END" of the macro file's end is dispatched in the main file.
+  if (!stopped_) openFiles(file, line);
+}
+
+// Files in the order they were first named, each from its first line on.
+void sortByFileAndLine(std::vector<Finding>& findings) {
+  std::vector<std::string> files;
+  for (const Finding& f : findings) {
+    if (std::find(files.begin(), files.end(), f.file) == files.end()) files.push_back(f.file);
+  }
+  auto rank = [&files](const Finding& f) {
+    return std::pair(std::find(files.begin(), files.end(), f.file) - files.begin(), f.line);
+  };
+  std::stable_sort(findings.begin(), findings.end(),
+                   [&rank](const Finding& a, const Finding& b) { return rank(a) < rank(b); });
+}
+
+}  // namespace
+
+std::string findingLine(const Finding& finding) {
+  return finding.file + ":" + std::to_string(finding.line) + ": warning: " + finding.text;
+}
+
+int checkJob(const std::vector<std::string>& names, Console& console) {
+  try {
+    DerivedNames derived = deriveFileNames({names.at(0)});
+    JobChecker checker(derived);
+    checker.checkMain(derived.instructionFileName);
+    std::vector<Finding> findings = checker.findings();
+    for (size_t i = 1; i < names.size(); ++i) {
+      Result<std::string> path = findExistingFile(withDefaultExtension(names[i], ".mac"));
+      if (path && checker.calledMacros().count(*path) != 0) continue;
+      JobChecker alone{DerivedNames{}};
+      alone.checkMacroAlone(withDefaultExtension(names[i], ".mac"));
+      for (const Finding& f : alone.findings()) {
+        if (std::find(findings.begin(), findings.end(), f) == findings.end()) findings.push_back(f);
+      }
+    }
+    sortByFileAndLine(findings);
+    for (const Finding& finding : findings) console.line(findingLine(finding));
+    console.flush();
+    return findings.empty() ? kExitNormal : 1;
+  } catch (const RunEnded& ended) {
+    console.errorLine(ended.errorLine);
+    return kExitEnvironment;
+  }
+}
+
+}  // namespace kav

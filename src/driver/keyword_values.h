@@ -1,0 +1,48 @@
+// The values each keyword reads after it, and their kinds: the column of the
+// keyword table that the instruction checker walks, so that it takes the same
+// items as the branches do.
+#ifndef KAV_DRIVER_KEYWORD_VALUES_H_
+#define KAV_DRIVER_KEYWORD_VALUES_H_
+
+#include <span>
+#include <string_view>
+
+namespace kav {
+
+enum class ValueKind {
+  kNumber,    // converted by the leading-numeric rule; no number reads as 0
+  kText,      // taken as read
+  kWord,      // trimmed and lower-cased, compared with a fixed vocabulary
+  kFileName,  // a file or directory name
+};
+
+// When a value is read. Most are always read; the rest depend on the
+// selection, the class, the macro state or an earlier value of the same
+// instruction ("the word" is its first value).
+enum class ValueWhen {
+  kAlways,
+  kUnlessExact,               // the selection is not "exact"
+  kUnlessExactOrClassGiven,   // nor has "type" given the class
+  kWhenSelectionNone,         // the selection is "none"
+  kWhenCustomIndex,           // the first value is an index from 1 to 20
+  kUnlessDirectoryKept,       // not inside a macro file with the directory set
+  kUnlessWordAll,             // the word is not "all"
+  kWhenWordExact,             // the word is "exact"
+  kWhenWordIls,               // the word is "ils"
+  kWhenWordGate,              // the word is "gate"
+};
+
+struct ValueSlot {
+  ValueKind kind;
+  ValueWhen when = ValueWhen::kAlways;
+};
+
+using KeywordValues = std::span<const ValueSlot>;
+
+// The values the keyword `name` (lower case) reads; empty for a word that is
+// no keyword.
+KeywordValues keywordValues(std::string_view name);
+
+}  // namespace kav
+
+#endif  // KAV_DRIVER_KEYWORD_VALUES_H_
