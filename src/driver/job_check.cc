@@ -43,19 +43,19 @@ struct SelectingAction {
 };
 
 constexpr SelectingAction kSelectingActions[] = {
-    {polyInstruction, kShapeSelections},       {riverInstruction, kShapeSelections},
-    {roadInstruction, kShapeSelections},       {patchInstruction, kShapeSelections},
-    {lineInstruction, kShapeSelections},       {taxiInstruction, kTaxiSelections},
+    {polyInstruction, kShapeSelections},        {riverInstruction, kShapeSelections},
+    {roadInstruction, kShapeSelections},        {patchInstruction, kShapeSelections},
+    {lineInstruction, kShapeSelections},        {taxiInstruction, kTaxiSelections},
     {buildingInstruction, kBuildingSelections}, {hazardInstruction, kHazardSelections},
     {runwayInstruction, kRunwaySelections},
 };
 
 // The actions that bring the parameters back to their defaults when they end.
 constexpr Branch kResettingActions[] = {
-    reportInstruction,  libraryInstruction, replaceInstruction, setrangeInstruction,
-    importInstruction,  exportInstruction,  hazardInstruction,  buildingInstruction,
-    runwayInstruction,  polyInstruction,    riverInstruction,   roadInstruction,
-    patchInstruction,   lineInstruction,    taxiInstruction,    atisInstruction,
+    reportInstruction, libraryInstruction, replaceInstruction, setrangeInstruction,
+    importInstruction, exportInstruction,  hazardInstruction,  buildingInstruction,
+    runwayInstruction, polyInstruction,    riverInstruction,   roadInstruction,
+    patchInstruction,  lineInstruction,    taxiInstruction,    atisInstruction,
     comInstruction,
 };
 
@@ -207,7 +207,8 @@ void JobChecker::walk(CheckedFile& file) {
     if (items.exhausted()) {
       if (word.empty()) return;
       if (findKeyword(word) != nullptr) {
-        note(file.name, line, quoted(trimBlanks(item)) + " is not run: nothing follows its line end");
+        note(file.name, line,
+             quoted(trimBlanks(item)) + " is not run: nothing follows its line end");
       } else {
         checkComment(file, trimBlanks(item), line);
       }
@@ -294,7 +295,8 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
   const std::string text = trimBlanks(value);
   // Selection, unit and lookup words share some spellings with keywords.
   if (kind != ValueKind::kWord && isKeyword(text)) {
-    note(file.name, line, quoted(text) + " is read as a value of " + quoted(keyword) + " and is not run");
+    note(file.name, line,
+         quoted(text) + " is read as a value of " + quoted(keyword) + " and is not run");
   } else if (kind == ValueKind::kNumber && !holdsNumber(value)) {
     note(file.name, line, quoted(text) + " is not a number; " + quoted(keyword) + " reads it as 0");
   }
@@ -336,8 +338,8 @@ std::string* JobChecker::directoryOf(const KeywordRow& row) {
   return nullptr;
 }
 
-void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row,
-                                    std::string_view text, const Values& values, int line) {
+void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                                    const Values& values, int line) {
   const Branch branch = row.branch;
   const std::string nothingInMacro = quoted(text) + " does nothing inside a macro file";
   if (branch == macroInstruction || branch == dirInstruction) {
@@ -358,7 +360,8 @@ void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row,
   } else if (macroActive_) {
     note(file.name, line, nothingInMacro);
   } else if (branch == inputInstruction) {
-    if (filesOpen_) note(file.name, line, quoted(text) + " does nothing once the working files are open");
+    if (filesOpen_)
+      note(file.name, line, quoted(text) + " does nothing once the working files are open");
     inputName_ = withDefaultExtension(values.at(0).text, ".sc1");
     inputFile_ = file.name;
     inputLine_ = line;
@@ -377,7 +380,8 @@ void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string
     }
     openFiles(file, line);
     if (outputName_.empty() || outputName_.back() == '\\' || outputName_.back() == '/') {
-      note(file.name, line, quoted(text) + " comes before any \"output\": the run has no output file");
+      note(file.name, line,
+           quoted(text) + " comes before any \"output\": the run has no output file");
     }
     return;
   }
@@ -418,7 +422,8 @@ void JobChecker::openFiles(CheckedFile& file, int line) {
   if (filesOpen_) return;
   filesOpen_ = true;
   if (inputName_.empty()) {
-    note(file.name, line, "the working files open here, but no \"input\" has named the scenery file");
+    note(file.name, line,
+         "the working files open here, but no \"input\" has named the scenery file");
   } else if (!findExistingFile(inDir_ + inputName_)) {
     const bool named = inputLine_ != 0;  // else by the command word
     note(named ? inputFile_ : file.name, named ? inputLine_ : line,

@@ -21,15 +21,15 @@ enum class ValueKind {
 // instruction ("the word" is its first value).
 enum class ValueWhen {
   kAlways,
-  kUnlessExact,               // the selection is not "exact"
-  kUnlessExactOrClassGiven,   // nor has "type" given the class
-  kWhenSelectionNone,         // the selection is "none"
-  kWhenCustomIndex,           // the first value is an index from 1 to 20
-  kUnlessDirectoryKept,       // not inside a macro file with the directory set
-  kUnlessWordAll,             // the word is not "all"
-  kWhenWordExact,             // the word is "exact"
-  kWhenWordIls,               // the word is "ils"
-  kWhenWordGate,              // the word is "gate"
+  kUnlessExact,              // the selection is not "exact"
+  kUnlessExactOrClassGiven,  // nor has "type" given the class
+  kWhenSelectionNone,        // the selection is "none"
+  kWhenCustomIndex,          // the first value is an index from 1 to 20
+  kUnlessDirectoryKept,      // not inside a macro file with the directory set
+  kUnlessWordAll,            // the word is not "all"
+  kWhenWordExact,            // the word is "exact"
+  kWhenWordIls,              // the word is "ils"
+  kWhenWordGate,             // the word is "gate"
 };
 
 struct ValueSlot {
