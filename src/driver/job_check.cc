@@ -130,7 +130,7 @@ class JobChecker {
   void dispatch(CheckedFile& file, const std::string& item, int line);
   bool readValues(CheckedFile& file, const KeywordRow& row, std::string_view text, int line,
                   Values& values);
-  bool applies(ValueWhen when, const KeywordRow& row, const Values& values);
+  bool applies(const ValueSlot& slot, const KeywordRow& row, const Values& values);
   void checkValue(CheckedFile& file, ValueKind kind, std::string_view value,
                   std::string_view keyword);
   void checkComment(CheckedFile& file, std::string_view text, int line);
@@ -166,8 +166,14 @@ void JobChecker::note(const std::string& file, int line, std::string text) {
   }
 }
 
+// Findings name a file as the run finds it, so that an editor opens it.
+std::string foundName(const std::string& name) {
+  Result<std::string> path = findExistingFile(name);
+  return path ? *path : name;
+}
+
 void JobChecker::checkMain(const std::string& name) {
-  CheckedFile file{name, openInstructionFile(name, "DAT file")};
+  CheckedFile file{foundName(name), openInstructionFile(name, "DAT file")};
   walk(file);
   if (!stopped_) openFiles(file, file.items.lastItemLine());
 }
@@ -176,7 +182,7 @@ void JobChecker::checkMacroAlone(const std::string& name) {
   filesOpen_ = true;
   selectionKnown_ = false;
   macroActive_ = true;
-  CheckedFile file{name, openInstructionFile(name, "MACro file"), true};
+  CheckedFile file{foundName(name), openInstructionFile(name, "MACro file"), true};
   walk(file);
 }
 
@@ -246,7 +252,7 @@ void JobChecker::dispatch(CheckedFile& file, const std::string& item, int line) 
 bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::string_view text,
                             int line, Values& values) {
   for (const ValueSlot& slot : keywordValues(row.name)) {
-    if (!applies(slot.when, row, values)) continue;
+    if (!applies(slot, row, values)) continue;
     if (file.items.exhausted()) {
       note(file.name, line, "the file ends inside the values of " + quoted(text));
       stopped_ = true;
@@ -259,52 +265,35 @@ bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::strin
   return true;
 }
 
-bool JobChecker::applies(ValueWhen when, const KeywordRow& row, const Values& values) {
-  const bool exact = selectMode_ == "exact";
-  const std::string word = values.empty() ? "" : lowerAscii(trimBlanks(values[0].text));
-  switch (when) {
-    case ValueWhen::kAlways:
-      return true;
-    case ValueWhen::kUnlessExact:
-      return !exact;
-    case ValueWhen::kUnlessExactOrClassGiven:
-      return !exact && !classGiven_;
-    case ValueWhen::kWhenSelectionNone:
-      return selectMode_ == "none";
-    case ValueWhen::kWhenCustomIndex: {
-      const int16_t index = toInteger16(parseNumber(values.at(0).text));
-      return index >= 1 && index <= 20;
-    }
-    case ValueWhen::kUnlessDirectoryKept:
-      return !macroActive_ || directoryOf(row)->empty();
-    case ValueWhen::kUnlessWordAll:
-      return word != "all";
-    case ValueWhen::kWhenWordExact:
-      return word == "exact";
-    case ValueWhen::kWhenWordIls:
-      return word == "ils";
-    case ValueWhen::kWhenWordGate:
-      return word == "gate";
-  }
-  return true;
+bool JobChecker::applies(const ValueSlot& slot, const KeywordRow& row, const Values& values) {
+  const std::string* dir = directoryOf(row);
+  ValueContext context;
+  context.selectMode = selectMode_;
+  context.classGiven = classGiven_;
+  context.directoryKept = macroActive_ && dir != nullptr && !dir->empty();
+  if (!values.empty()) context.firstValue = values[0].text;
+  return isRead(slot, context);
 }
 
+// A number is never spelt like a keyword; names, texts and words may be
+// ("libdir,lib", "find,all"), so only a keyword read as a number is one that
+// lost its place.
 void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view value,
                             std::string_view keyword) {
+  if (kind != ValueKind::kNumber) return;
   const int line = file.items.lastItemLine();
   const std::string text = trimBlanks(value);
-  // Selection, unit and lookup words share some spellings with keywords.
-  if (kind != ValueKind::kWord && isKeyword(text)) {
+  if (isKeyword(text)) {
     note(file.name, line,
          quoted(text) + " is read as a value of " + quoted(keyword) + " and is not run");
-  } else if (kind == ValueKind::kNumber && !holdsNumber(value)) {
+  } else if (!holdsNumber(value)) {
     note(file.name, line, quoted(text) + " is not a number; " + quoted(keyword) + " reads it as 0");
   }
 }
 
 void JobChecker::checkComment(CheckedFile& file, std::string_view text, int line) {
   const std::string word = lowerAscii(text);
-  if (word.size() < 3) return;  // too short to tell a typo from a note
+  if (word.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
   std::string hint =
       suggestion(word, keywordTable(), [](const KeywordRow& row) { return row.name; });
   if (!hint.empty()) note(file.name, line, quoted(text) + " is read as a comment" + hint);
@@ -441,7 +430,7 @@ void JobChecker::callMacro(CheckedFile& file, const std::string& name, int line)
     return;
   }
   calledMacros_.insert(*path);
-  CheckedFile macro{fileName, openInstructionFile(fileName, "MACro file"), true};
+  CheckedFile macro{*path, openInstructionFile(fileName, "MACro file"), true};
   macroActive_ = true;
   walk(macro);
   macroActive_ = false;

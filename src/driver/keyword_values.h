@@ -5,6 +5,7 @@
 #define KAV_DRIVER_KEYWORD_VALUES_H_
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kav {
@@ -38,6 +39,17 @@ struct ValueSlot {
 };
 
 using KeywordValues = std::span<const ValueSlot>;
+
+// What decides whether a value is read, at the point its keyword runs.
+struct ValueContext {
+  std::string_view selectMode;  // as "find" left it: lower case, trimmed
+  bool classGiven = false;
+  bool directoryKept = false;   // inside a macro file, the directory already set
+  std::string_view firstValue;  // the instruction's first value, as read
+};
+
+// Whether the run reads `slot` in `context`.
+bool isRead(const ValueSlot& slot, const ValueContext& context);
 
 // The values the keyword `name` (lower case) reads; empty for a word that is
 // no keyword.
