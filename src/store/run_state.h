@@ -148,6 +148,7 @@ struct RunFiles {
   TextFile report;
   BinaryFile temporary;
   BinaryFile input;
+  FileIdentity inputIdentity;  // as the input was opened; empty until then
   // The bytes around the object read last from the input and from the
   // temporary file, for the objects one instruction reads one after the
   // other; dropped when the instruction ends (and the temporary file's when

@@ -125,15 +125,23 @@ Bytes readInput(RunState& run, int64_t offset, size_t count) {
   return checkedInput(run, run.files.input.readAt(offset, count));
 }
 
-// Opens the input and refuses one that cannot hold a header: missing, not a
-// readable regular file, shorter than 50 bytes, or a class-1 offset that
-// leaves no room for the nine section offsets.
-void openInputFile(RunState& run) {
-  const std::string& name = run.settings.inputName;
-  announceOpening(run.console, name, "input file");
-  Result<std::string> path = findExistingFile(name);
-  int64_t length = 0;
+// Opens the input, when it can be opened, before any other file is checked
+// or created: every check then compares with the file opened here, which a
+// file created later under another spelling cannot change.
+void takeInputFile(RunState& run) {
+  Result<std::string> path = findExistingFile(prefixedInputName(run));
   if (path && run.files.input.openRead(*path)) {
+    run.files.inputIdentity = run.files.input.identity(*path);
+  }
+}
+
+// Refuses an input that cannot hold a header: missing, not a readable
+// regular file, shorter than 50 bytes, or a class-1 offset that leaves no
+// room for the nine section offsets.
+void openInputFile(RunState& run) {
+  announceOpening(run.console, run.settings.inputName, "input file");
+  int64_t length = 0;
+  if (run.files.input.isOpen()) {
     if (Result<int64_t> size = run.files.input.size()) length = *size;
   }
   Bytes head = length > 0 ? readInput(run, 0, kMinimumInputLength) : Bytes();
@@ -223,6 +231,7 @@ void openWorkingFiles(RunState& run) {
   if (run.files.filesOpen) return;
   run.files.filesOpen = true;
   RunSettings& s = run.settings;
+  takeInputFile(run);
   openReportFile(run);
   openTemporaryFile(run);
   reportLine(run, kBanner);
