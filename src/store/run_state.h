@@ -179,6 +179,10 @@ struct RunState {
   double centreEast = 0, centreNorth = 0;
   Bytes centreEastCode, centreNorthCode;     // empty until the files open
   std::array<int32_t, 11> sectionOffsets{};  // [1..10], filled by the save
+  // Why the normal end may tell the job was not carried out in full: the
+  // size limit ended it, or the last save that ran wrote no output.
+  bool sizeLimitEnded = false;
+  bool lastSaveWroteNothing = false;
   RunFiles files;
 };
 

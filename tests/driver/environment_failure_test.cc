@@ -97,7 +97,8 @@ TEST(EnvironmentFailureTest, FileSizeLimitIsAWriteErrorOfTheFileItStops) {
     SCOPED_TRACE(c.name);
     const std::map<std::string, std::string> files = {{"area.sc1", c.input}, {"job.DAT", kSaveJob}};
     const KavRun normal = runKav(files, "job");
-    ASSERT_EQ(normal.exitStatus, 0) << normal.stderrText;
+    // Past the default size limit of 60000 bytes the job is cut short.
+    ASSERT_EQ(normal.exitStatus, c.input.size() > 60000 ? 5 : 0) << normal.stderrText;
     RunOptions options;
     options.fileSizeLimit =
         c.limit > 0 ? c.limit : static_cast<long>(normal.file("job.RPT").size()) - 1;
@@ -348,7 +349,7 @@ TEST(EnvironmentFailureTest, DanglingLinksLeaveNoStrayTarget) {
 TEST(EnvironmentFailureTest, EndlessAnswerCountsAsNo) {
   KavRun run = runKav({{"area.sc1", sampleScenery().build()}, {"job.DAT", kAskingJob}}, "job",
                       std::string(1 << 20, '\0'));
-  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
   EXPECT_NE(run.stdoutText.find("Proceed? (Y/N)\n SAVE aborted by user\n"), std::string::npos);
   EXPECT_FALSE(run.has("out.sc1"));
 }
