@@ -235,7 +235,7 @@ TEST(WorkingFilesTest, ClassLimitOfObjects) {
 
 TEST(WorkingFilesTest, TemporaryFileThatCannotBeOpenedIsAnEnvironmentError) {
   KavRun run = runKav({{"area.sc1", sampleScenery().build()},
-                       {"job.DAT", datLines({"input", "area", "outdir", "nodir", "report"})}},
+                       {"job.DAT", datLines({"input", "area", "outdir", "nodir", "report", "end"})}},
                       "job");
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_EQ(run.stderrText,
