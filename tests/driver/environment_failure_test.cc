@@ -122,6 +122,28 @@ TEST(EnvironmentFailureTest, FileSizeLimitIsAWriteErrorOfTheFileItStops) {
   }
 }
 
+// An export that a file-size limit stops leaves the earlier file of that name
+// whole and no partial file beside it.
+TEST(EnvironmentFailureTest, FailedExportKeepsTheEarlierFile) {
+  SceneryBuilder builder = sampleScenery();
+  builder.add(Record(9, 20000));
+  const std::string input = builder.build();
+  const std::string dat =
+      datLines({"input", "area", "output", "out", "export", "obj.exp", "9", "2", "save", "end"});
+  TempDir dir;
+  dir.write("area.sc1", input);
+  dir.write("job.DAT", dat);
+  dir.write("obj.exp", "earlier");
+  RunOptions options;
+  options.fileSizeLimit = 16 * 1024;
+  KavRun run = runKavIn(dir, "job", "", true, options);
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.stderrText, "kav: cannot write obj.exp (Export file): File too large\n");
+  EXPECT_EQ(run.file("obj.exp"), "earlier");
+  EXPECT_FALSE(siblingLeft(run.files));
+  EXPECT_EQ(run.file("area.sc1"), input);
+}
+
 // A small file system mounted for the test (needs the right to mount, which
 // root has); the output and kav.xxx go there, the report stays outside.
 TEST(EnvironmentFailureTest, FullFileSystemIsAWriteErrorOfTheOutput) {
