@@ -129,6 +129,7 @@ Bytes readInput(RunState& run, int64_t offset, size_t count) {
 // or created: every check then compares with the file opened here, which a
 // file created later under another spelling cannot change.
 void takeInputFile(RunState& run) {
+  run.console.flush();
   Result<std::string> path = findExistingFile(prefixedInputName(run));
   if (path && run.files.input.openRead(*path)) {
     run.files.inputIdentity = run.files.input.identity(*path);
