@@ -95,5 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ExampleJob{"transfer", "TRANSFER.sc1", "y\n", "example_transfer", 0}),
     [](const ::testing::TestParamInfo<ExampleJob>& info) { return std::string(info.param.job); });
 
+// The README shows the night job's console as it is.
+TEST(ExampleFilesTest, ReadmeShowsTheNightJobConsole) {
+  const std::string readme = readFile(fs::path(KAV_SOURCE_DIR) / "README.md");
+  const std::string intro = "The night job's console";
+  const size_t at = readme.find("```\n", readme.find(intro));
+  ASSERT_NE(readme.find(intro), std::string::npos);
+  ASSERT_NE(at, std::string::npos);
+  const size_t start = at + 4;
+  const size_t end = readme.find("```\n", start);
+  ASSERT_NE(end, std::string::npos);
+  // Compared with the golden file, never written to it: the job's own test
+  // rewrites that file on request.
+  EXPECT_EQ(readme.substr(start, end - start),
+            readFile(fs::path(KAV_SOURCE_DIR) / "tests/golden/example_job/console.txt"))
+      << "README.md does not show the night job's console as it is now";
+}
+
 }  // namespace
 }  // namespace kav
