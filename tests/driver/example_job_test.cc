@@ -4,11 +4,16 @@
 // kav writes for the jobs shows here as a text diff.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
+
+#include "driver/keyword_table.h"
 
 #include "examples/example_files.h"
 #include "testing/golden.h"
@@ -94,6 +99,40 @@ INSTANTIATE_TEST_SUITE_P(
                       ExampleJob{"airfield", "AIRFIELD.sc1", "", "example_airfield", 0},
                       ExampleJob{"transfer", "TRANSFER.sc1", "y\n", "example_transfer", 0}),
     [](const ::testing::TestParamInfo<ExampleJob>& info) { return std::string(info.param.job); });
+
+// The items of every job and macro file of examples/, trimmed and in lower
+// case (quoted items are no keywords and may be split: it does not matter).
+std::set<std::string> exampleItems() {
+  std::set<std::string> items;
+  for (auto [name, text] : committedExampleFiles()) {
+    if (!name.ends_with(".DAT") && !name.ends_with(".mac")) continue;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+      text.replace(at, 2, ",");
+    }
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) {
+      item.erase(0, item.find_first_not_of(' '));
+      item.erase(item.find_last_not_of(' ') + 1);
+      for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      items.insert(item);
+    }
+  }
+  return items;
+}
+
+// Between them the example jobs show every action (under one of its names)
+// and both ways of calling a macro file.
+TEST(ExampleFilesTest, JobsUseEveryAction) {
+  const std::set<std::string> items = exampleItems();
+  for (const KeywordRow& row : keywordTable()) {
+    if (row.kind != KeywordKind::kAction && row.name != "macro" && row.name != "dir") continue;
+    bool used = false;
+    for (const KeywordRow& alias : keywordTable()) {
+      used = used || (alias.branch == row.branch && items.count(std::string(alias.name)) != 0);
+    }
+    EXPECT_TRUE(used) << "no example job uses \"" << row.name << "\"";
+  }
+}
 
 // The README shows the night job's console as it is.
 TEST(ExampleFilesTest, ReadmeShowsTheNightJobConsole) {
