@@ -1,11 +1,11 @@
 #!/bin/sh
 # Every example job, with the macro files beside it, checks clean: `kav --check`
 # says nothing and ends with status 0.
-# Usage: check_examples.sh KAV EXAMPLE_SCENERY EXAMPLES_DIR
-kav=$1 example_scenery=$2 examples=$3
+# Usage: check_examples.sh KAV EXAMPLES_DIR
+kav=$1 examples=$2
 dir=$(mktemp -d) || exit 1
 trap 'rm -rf "$dir"' EXIT
-cp "$examples"/* "$dir" && "$example_scenery" "$dir/AREA.SC1" && cd "$dir" || exit 1
+cp -R "$examples"/. "$dir" && cd "$dir" || exit 1
 set -- *.mac
 [ -e "$1" ] || set --
 failed=0
