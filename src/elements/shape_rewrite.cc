@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "common/little_endian.h"
+#include "common/run_end.h"
 #include "common/text_format.h"
 
 #include "store/parameter_reset.h"
 #include "store/replacement_store.h"
 #include "store/report_file.h"
+#include "store/run_ends.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
 
@@ -136,6 +138,34 @@ void editShapeElements(RunState& run) {
   }
   if (magnifyReached) run.params.magnifyStep = 0;
   resetInstructionParams(run);
+}
+
+Bytes replaceCode37Commands(RunState& run, Bytes body) {
+  const int64_t n = static_cast<int64_t>(body.size());
+  int64_t p = 0;
+  while (p < n - 6) {
+    switch (byteAt(body, static_cast<size_t>(p)) % 128) {
+      case 64:
+      case 65:
+        p += 5;
+        break;
+      case 41:
+      case 47:
+        p += 1;
+        break;
+      case 37:
+        body.replace(static_cast<size_t>(p), 5, tagCommand('S', 'K'));
+        p += 5;
+        break;
+      case 18:
+        p += 2;
+        break;
+      default:
+        run.console.line("Corrupt file");
+        endRunAbnormally(run, kExitBadScenery);
+    }
+  }
+  return body;
 }
 
 }  // namespace kav

@@ -5,6 +5,8 @@
 #ifndef KAV_ELEMENTS_SHAPE_REWRITE_H_
 #define KAV_ELEMENTS_SHAPE_REWRITE_H_
 
+#include "common/little_endian.h"
+
 namespace kav {
 
 struct RunState;
@@ -14,6 +16,11 @@ struct RunState;
 // reportInvalidOption), then resets the instruction parameters. magnifyStep
 // is cleared when an object reached the magnification step.
 void editShapeElements(RunState& run);
+
+// Steps over the body commands of a polygon or river and turns every colour
+// command (code 37) into the skip command tagged "SK". An unknown command
+// writes "Corrupt file" and ends the run without saving.
+Bytes replaceCode37Commands(RunState& run, Bytes body);
 
 }  // namespace kav
 

@@ -3,10 +3,6 @@
 #include <cmath>
 
 #include "common/number_text.h"
-#include "common/run_end.h"
-
-#include "store/run_ends.h"
-#include "store/run_state.h"
 
 namespace kav {
 namespace {
@@ -70,34 +66,6 @@ Bytes timeTest(uint16_t blockLength, uint16_t time) {
   putU16(out, kTimeOfDayVariable);
   putU16(out, time);
   return out;
-}
-
-Bytes replaceCode37Commands(RunState& run, Bytes body) {
-  const int64_t n = static_cast<int64_t>(body.size());
-  int64_t p = 0;
-  while (p < n - 6) {
-    switch (byteAt(body, static_cast<size_t>(p)) % 128) {
-      case 64:
-      case 65:
-        p += 5;
-        break;
-      case 41:
-      case 47:
-        p += 1;
-        break;
-      case 37:
-        body.replace(static_cast<size_t>(p), 5, tagCommand('S', 'K'));
-        p += 5;
-        break;
-      case 18:
-        p += 2;
-        break;
-      default:
-        run.console.line("Corrupt file");
-        endRunAbnormally(run, kExitBadScenery);
-    }
-  }
-  return body;
 }
 
 }  // namespace kav

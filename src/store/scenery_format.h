@@ -17,8 +17,6 @@
 
 namespace kav {
 
-struct RunState;
-
 constexpr int kClassCount = 9;  // classes are numbered 1 to 9
 constexpr int kFileSizeOffset = 0;
 constexpr int kCentreEastOffset = 26;
@@ -91,11 +89,6 @@ constexpr uint16_t kTimeOfDayNight = 4;
 // The time test 0x23, blockLength (counted from the 0x23 byte), the
 // time-of-day variable and `time`: the block behind it applies at that time.
 Bytes timeTest(uint16_t blockLength, uint16_t time);
-
-// Steps over the body commands of a polygon or river and turns every colour
-// command (code 37) into the skip command tagged "SK". An unknown command
-// writes "Corrupt file" and ends the run without saving.
-Bytes replaceCode37Commands(RunState& run, Bytes body);
 
 }  // namespace kav
 

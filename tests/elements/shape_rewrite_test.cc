@@ -374,5 +374,54 @@ TEST(ShapeRewriteTest, AModeTheRewriteDoesNotTakeAsks) {
   }
 }
 
+// Six bytes that are never examined, whatever they hold.
+const std::string kTail = "\x7F\x7F\x7F\x7F\x7F\x7F";
+
+TEST(ReplaceCode37Test, StepsOverKnownCommandsAndTagsColourCommands) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"six bytes or fewer stay as they are", "\x25\x01\x02\x03\x04\x05",
+       "\x25\x01\x02\x03\x04\x05"},
+      {"empty body", "", ""},
+      {"colour command with the top bit", "\xA5\x01\x02\x03\x04" + kTail,
+       std::string("\x0B\x05\x00SK", 5) + kTail},
+      {"plain colour command", "\x25\x01\x02\x03\x04" + kTail,
+       std::string("\x0B\x05\x00SK", 5) + kTail},
+      {"one-byte commands then a colour command", "\x29\xAF\x25\x01\x02\x03\x04" + kTail,
+       "\x29\xAF" + std::string("\x0B\x05\x00SK", 5) + kTail},
+      {"point commands hide a colour code", "\x40\x25\x25\x25\x25\xC1\x25\x25\x25\x25" + kTail,
+       "\x40\x25\x25\x25\x25\xC1\x25\x25\x25\x25" + kTail},
+      {"point commands, the other two codes", "\xC0\x25\x25\x25\x25\x41\x25\x25\x25\x25" + kTail,
+       "\xC0\x25\x25\x25\x25\x41\x25\x25\x25\x25" + kTail},
+      {"two-byte colour command hides a code", "\x12\x25\x92\x01" + kTail,
+       "\x12\x25\x92\x01" + kTail},
+  };
+  testing::TestRun opened("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(replaceCode37Commands(opened.run(), c.body), c.expected);
+  }
+  EXPECT_EQ(opened.consoleText(), "");
+}
+
+TEST(ReplaceCode37Test, UnknownCodeEndsTheRun) {
+  // The skip command itself is not in the table.
+  for (const std::string& body :
+       {std::string("\x0B\x05\x00SK", 5) + kTail, "\x29\x29\x29\x01" + kTail}) {
+    testing::TestRun opened("");
+    try {
+      replaceCode37Commands(opened.run(), body);
+      ADD_FAILURE() << "the run went on";
+    } catch (const RunEnded& ended) {
+      EXPECT_EQ(ended.exitCode, kExitBadScenery);
+    }
+    EXPECT_EQ(opened.consoleText(), "Corrupt file\n");
+  }
+}
+
 }  // namespace
 }  // namespace kav
