@@ -5,28 +5,29 @@
 
 #include "common/run_end.h"
 
-#include "store/parameter_reset.h"
+#include "run/instruction_values.h"
+#include "run/parameter_reset.h"
+#include "run/run_state.h"
+
 #include "store/replacement_store.h"
-#include "store/run_state.h"
 #include "store/save.h"
 #include "store/working_files.h"
 
-#include "objects/building_lighting.h"
-#include "objects/encoders.h"
-#include "objects/ils_gate_lookup.h"
-#include "objects/import_export.h"
-#include "objects/library_objects.h"
-#include "objects/object_checks.h"
-#include "objects/object_range.h"
-#include "objects/runway_lighting.h"
+#include "toolkit/encoders.h"
+#include "toolkit/object_checks.h"
 
-#include "elements/line_rewrite.h"
-#include "elements/radio_entries.h"
-#include "elements/shape_rewrite.h"
-#include "elements/taxiways.h"
+#include "actions/buildings.h"
+#include "actions/ils_gate.h"
+#include "actions/library.h"
+#include "actions/lines.h"
+#include "actions/radio.h"
+#include "actions/range.h"
+#include "actions/runways.h"
+#include "actions/shapes.h"
+#include "actions/taxiways.h"
+#include "actions/transfer.h"
 
 #include "driver/instruction_branches.h"
-#include "driver/instruction_values.h"
 
 namespace kav {
 namespace {

@@ -4,10 +4,11 @@
 
 #include "common/text_format.h"
 
+#include "run/report_file.h"
+#include "run/run_ends.h"
+#include "run/run_state.h"
+
 #include "store/replacement_store.h"
-#include "store/report_file.h"
-#include "store/run_ends.h"
-#include "store/run_state.h"
 #include "store/save.h"
 #include "store/working_files.h"
 

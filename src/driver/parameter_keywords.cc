@@ -8,19 +8,22 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
-#include "store/current_position.h"
+#include "format/scenery_format.h"
+
+#include "run/current_position.h"
+#include "run/instruction_values.h"
+#include "run/report_file.h"
+#include "run/run_state.h"
+
 #include "store/replacement_store.h"
-#include "store/report_file.h"
-#include "store/run_state.h"
-#include "store/scenery_format.h"
 #include "store/working_files.h"
 
-#include "objects/encoders.h"
-#include "objects/ils_gate_lookup.h"
-#include "objects/object_checks.h"
+#include "toolkit/encoders.h"
+#include "toolkit/object_checks.h"
+
+#include "actions/ils_gate.h"
 
 #include "driver/instruction_branches.h"
-#include "driver/instruction_values.h"
 
 namespace kav {
 namespace {

@@ -5,7 +5,7 @@
 #include "common/file_io.h"
 #include "common/run_end.h"
 
-#include "store/run_state.h"
+#include "run/run_state.h"
 
 namespace kav {
 

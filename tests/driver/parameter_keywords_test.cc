@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "store/instruction_items.h"
-#include "store/parameter_reset.h"
-#include "store/scenery_format.h"
+#include "format/scenery_format.h"
 
-#include "objects/encoders.h"
+#include "run/instruction_items.h"
+#include "run/parameter_reset.h"
+
+#include "toolkit/encoders.h"
 
 #include "driver/instruction_branches.h"
 

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "store/builtin_tables.h"
-#include "store/run_state.h"
+#include "run/builtin_tables.h"
+#include "run/run_state.h"
 
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "store/run_state.h"
+#include "run/run_state.h"
 
 #include "testing/kav_runner.h"
 #include "testing/library_builder.h"
