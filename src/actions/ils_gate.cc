@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/current_position.h"
@@ -16,7 +17,6 @@
 
 #include "store/replacement_store.h"
 
-#include "toolkit/encoders.h"
 #include "toolkit/object_checks.h"
 
 namespace kav {

@@ -8,6 +8,8 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
+#include "format/encoders.h"
+
 #include "run/instruction_items.h"
 #include "run/parameter_reset.h"
 #include "run/report_file.h"
@@ -18,7 +20,7 @@
 #include "store/library_files.h"
 #include "store/replacement_store.h"
 
-#include "toolkit/encoders.h"
+#include "toolkit/value_checks.h"
 
 namespace kav {
 namespace {

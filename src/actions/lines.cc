@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/parameter_reset.h"
@@ -11,9 +12,9 @@
 #include "store/replacement_store.h"
 
 #include "toolkit/element_colours.h"
-#include "toolkit/encoders.h"
 #include "toolkit/light_strings.h"
 #include "toolkit/line_blocks.h"
+#include "toolkit/value_checks.h"
 
 namespace kav {
 namespace {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/current_position.h"
@@ -11,7 +12,7 @@
 
 #include "store/replacement_store.h"
 
-#include "toolkit/encoders.h"
+#include "toolkit/value_checks.h"
 
 namespace kav {
 namespace {

@@ -7,6 +7,7 @@
 #include "common/little_endian.h"
 #include "common/text_format.h"
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/current_position.h"
@@ -16,8 +17,8 @@
 
 #include "store/replacement_store.h"
 
-#include "toolkit/encoders.h"
 #include "toolkit/object_checks.h"
+#include "toolkit/value_checks.h"
 
 namespace kav {
 namespace {

@@ -10,6 +10,7 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/parameter_reset.h"
@@ -20,10 +21,10 @@
 #include "store/replacement_store.h"
 
 #include "toolkit/element_colours.h"
-#include "toolkit/encoders.h"
 #include "toolkit/light_strings.h"
 #include "toolkit/object_checks.h"
 #include "toolkit/object_selection.h"
+#include "toolkit/value_checks.h"
 
 namespace kav {
 namespace {

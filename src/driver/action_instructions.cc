@@ -5,6 +5,8 @@
 
 #include "common/run_end.h"
 
+#include "format/encoders.h"
+
 #include "run/instruction_values.h"
 #include "run/parameter_reset.h"
 #include "run/run_state.h"
@@ -13,7 +15,6 @@
 #include "store/save.h"
 #include "store/working_files.h"
 
-#include "toolkit/encoders.h"
 #include "toolkit/object_checks.h"
 
 #include "actions/buildings.h"

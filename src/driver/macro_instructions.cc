@@ -7,13 +7,12 @@
 #include "common/console.h"
 #include "common/instruction_source.h"
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/instruction_values.h"
 #include "run/parameter_reset.h"
 #include "run/run_state.h"
-
-#include "toolkit/encoders.h"
 
 #include "driver/file_instructions.h"
 #include "driver/instruction_branches.h"

@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/current_position.h"
@@ -18,7 +19,6 @@
 #include "store/replacement_store.h"
 #include "store/working_files.h"
 
-#include "toolkit/encoders.h"
 #include "toolkit/object_checks.h"
 
 #include "actions/ils_gate.h"

@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/report_file.h"
@@ -14,8 +15,8 @@
 
 #include "store/replacement_store.h"
 
-#include "toolkit/encoders.h"
 #include "toolkit/tagged_head.h"
+#include "toolkit/value_checks.h"
 
 namespace kav {
 namespace {

@@ -4,6 +4,7 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/report_file.h"
@@ -13,7 +14,7 @@
 
 #include "store/replacement_store.h"
 
-#include "toolkit/encoders.h"
+#include "toolkit/value_checks.h"
 
 namespace kav {
 

@@ -4,13 +4,12 @@
 
 #include <string>
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/run_state.h"
 
 #include "store/replacement_store.h"
-
-#include "toolkit/encoders.h"
 
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"

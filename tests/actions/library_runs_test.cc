@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "toolkit/encoders.h"
+#include "format/encoders.h"
 
 #include "testing/every_action_job.h"
 #include "testing/kav_runner.h"

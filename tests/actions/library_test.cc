@@ -10,11 +10,11 @@
 
 #include "common/run_end.h"
 
+#include "format/encoders.h"
+
 #include "run/run_state.h"
 
 #include "store/replacement_store.h"
-
-#include "toolkit/encoders.h"
 
 #include "testing/kav_runner.h"
 #include "testing/library_builder.h"

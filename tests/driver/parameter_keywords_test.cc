@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/instruction_items.h"
 #include "run/parameter_reset.h"
-
-#include "toolkit/encoders.h"
 
 #include "driver/instruction_branches.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/encoders.h"
+#include "format/encoders.h"
 
 #include <gtest/gtest.h>
 
@@ -71,26 +71,6 @@ TEST(ScaleByUnitsTest, ProductRoundedHalfToEven) {
   for (const ScaleCase& c : cases) {
     EXPECT_EQ(scaleByUnits(c.value, c.factor), c.expected) << c.value << " x " << c.factor;
   }
-}
-
-TEST(ValueChecksTest, LimitsPassAndFailuresWriteOneReportLine) {
-  testing::TestRun t;
-  t.openReport();
-  RunState& run = t.run();
-  EXPECT_TRUE(checkByteValue(run, 0));
-  EXPECT_TRUE(checkByteValue(run, 255));
-  EXPECT_FALSE(checkByteValue(run, -1));
-  EXPECT_FALSE(checkByteValue(run, 256));
-  EXPECT_TRUE(checkWordValue(run, -32768));
-  EXPECT_TRUE(checkWordValue(run, 32767));
-  EXPECT_FALSE(checkWordValue(run, 32768));
-  EXPECT_FALSE(checkWordValue(run, -32769));
-  EXPECT_EQ(t.reportText(),
-            "Error: value over 255 or under 0 [-1 ]\n"
-            "Error: value over 255 or under 0 [ 256 ]\n"
-            "Error: value over 32767 or under -32768 [ 32768 ]\n"
-            "Error: value over 32767 or under -32768 [-32769 ]\n");
-  EXPECT_EQ(t.consoleText(), "");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Value checks and the encoders that turn headings and distances into the
-// scenery format's units and codes (coordinates: store/scenery_format.h).
-#ifndef KAV_TOOLKIT_ENCODERS_H_
-#define KAV_TOOLKIT_ENCODERS_H_
+// The encoders that turn headings, distances and frequency digits into the
+// scenery format's units and codes (coordinates: format/scenery_format.h).
+// Pure functions over values; the checks that report a bad value are in
+// toolkit/value_checks.h.
+#ifndef KAV_FORMAT_ENCODERS_H_
+#define KAV_FORMAT_ENCODERS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -10,16 +12,6 @@
 #include "common/little_endian.h"
 
 namespace kav {
-
-struct RunState;
-
-// True when 0 <= value <= 255; otherwise the report-only line
-// "Error: value over 255 or under 0 [" + printed number + "]".
-[[nodiscard]] bool checkByteValue(RunState& run, int32_t value);
-
-// True when -32768 <= value <= 32767; otherwise the report-only line
-// "Error: value over 32767 or under -32768 [" + printed number + "]".
-[[nodiscard]] bool checkWordValue(RunState& run, int32_t value);
 
 // Whether a custom value was given: every reset leaves 0.5, and 0.4 to 0.6
 // counts as "not set". Compared in single precision, as the values are held
@@ -42,4 +34,4 @@ int32_t scaleByUnits(int32_t value, float unitsFactor);
 
 }  // namespace kav
 
-#endif  // KAV_TOOLKIT_ENCODERS_H_
+#endif  // KAV_FORMAT_ENCODERS_H_
