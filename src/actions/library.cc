@@ -9,6 +9,7 @@
 #include "common/text_format.h"
 
 #include "format/encoders.h"
+#include "format/library_format.h"
 
 #include "run/instruction_items.h"
 #include "run/parameter_reset.h"

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/parameter_reset.h"

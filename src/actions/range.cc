@@ -7,7 +7,6 @@
 #include "common/little_endian.h"
 #include "common/text_format.h"
 
-#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/current_position.h"

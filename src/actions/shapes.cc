@@ -10,7 +10,6 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
-#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/parameter_reset.h"

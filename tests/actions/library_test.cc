@@ -10,8 +10,6 @@
 
 #include "common/run_end.h"
 
-#include "format/encoders.h"
-
 #include "run/run_state.h"
 
 #include "store/replacement_store.h"
