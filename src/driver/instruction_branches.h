@@ -52,7 +52,6 @@ void msg2Instruction(RunState& run);
 void msg3Instruction(RunState& run);
 void idInstruction(RunState& run);
 void freqInstruction(RunState& run);
-void locateInstruction(RunState& run);  // an action
 
 // file_instructions.cc and macro_instructions.cc: files and macro files.
 void macroInstruction(RunState& run);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "actions/locate.h"
+
 #include "driver/instruction_branches.h"
 
 namespace kav {
@@ -62,8 +64,8 @@ constexpr KeywordRow kKeywords[] = {
     {"lights", KeywordKind::kParameter, lightsInstruction},
     {"line", KeywordKind::kAction, lineInstruction},
     {"lines", KeywordKind::kAction, lineInstruction},
-    {"loc", KeywordKind::kAction, locateInstruction},
-    {"locate", KeywordKind::kAction, locateInstruction},
+    {"loc", KeywordKind::kAction, locateObject},
+    {"locate", KeywordKind::kAction, locateObject},
     {"macro", KeywordKind::kFile, macroInstruction},
     {"map", KeywordKind::kParameter, mapInstruction},
     {"msg1", KeywordKind::kParameter, msg1Instruction},

@@ -1,6 +1,5 @@
 // The parameter instructions: each reads its values and sets the parameters
-// of the next action or a run setting. None opens the working files except
-// "locate", which reads the scenery.
+// of the next action or a run setting. None opens the working files.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -15,11 +14,6 @@
 #include "run/instruction_values.h"
 #include "run/report_file.h"
 #include "run/run_state.h"
-
-#include "store/replacement_store.h"
-#include "store/working_files.h"
-
-#include "toolkit/object_checks.h"
 
 #include "actions/ils_gate.h"
 
@@ -256,20 +250,6 @@ void idInstruction(RunState& run) { run.params.identText = readMessageText(run);
 void freqInstruction(RunState& run) {
   // "122" gives "122.0000", "122.8" gives "122.800", "9" gives "900".
   run.params.frequencyText = padFrequencyText(readText(run));
-}
-
-void locateInstruction(RunState& run) {
-  WorkingValues& w = run.work;
-  readAddress(run, w.currentClass, w.currentObject);
-  if (checkObjectElement(run, w.currentClass, w.currentObject)) return;
-  Bytes bytes = readObjectBytes(run, w.currentClass, w.currentObject);
-  // Buildings carry 8 more bytes before their reference point.
-  size_t k = w.currentClass == 9 ? 8 : 0;
-  if (bytes.size() < k + 23 || byteAt(bytes, k + 9) != '$') {
-    reportLine(run, " LOCATE could not determine postion");
-    return;
-  }
-  takePosition(run.params, bytes, k + 11, k + 19);
 }
 
 }  // namespace kav
