@@ -11,7 +11,7 @@
 #include "format/scenery_format.h"
 
 #include "run/current_position.h"
-#include "run/instruction_items.h"
+#include "run/instruction_reader.h"
 #include "run/report_file.h"
 #include "run/run_state.h"
 

@@ -11,7 +11,7 @@
 #include "format/encoders.h"
 #include "format/library_format.h"
 
-#include "run/instruction_items.h"
+#include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 #include "run/report_file.h"
 #include "run/run_ends.h"

@@ -3,7 +3,7 @@
 #include "common/little_endian.h"
 
 #include "run/current_position.h"
-#include "run/instruction_values.h"
+#include "run/instruction_reader.h"
 #include "run/report_file.h"
 #include "run/run_state.h"
 

@@ -7,7 +7,7 @@
 
 #include "format/encoders.h"
 
-#include "run/instruction_values.h"
+#include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 #include "run/run_state.h"
 

@@ -10,7 +10,7 @@
 #include "format/encoders.h"
 #include "format/scenery_format.h"
 
-#include "run/instruction_values.h"
+#include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 #include "run/run_state.h"
 

@@ -6,7 +6,7 @@
 #include "common/text_format.h"
 
 #include "run/builtin_tables.h"
-#include "run/instruction_items.h"
+#include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 #include "run/run_ends.h"
 #include "run/run_state.h"

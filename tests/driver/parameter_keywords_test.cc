@@ -7,7 +7,7 @@
 #include "format/encoders.h"
 #include "format/scenery_format.h"
 
-#include "run/instruction_items.h"
+#include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 
 #include "driver/instruction_branches.h"

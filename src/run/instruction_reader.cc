@@ -1,8 +1,10 @@
-#include "run/instruction_items.h"
+#include "run/instruction_reader.h"
 
 #include <string>
 
+#include "common/number_text.h"
 #include "common/run_end.h"
+#include "common/text_format.h"
 
 #include "run/run_state.h"
 
@@ -24,6 +26,24 @@ std::string readInstructionItem(RunState& run) {
                           " has line ends without CR; such lines are read as one item");
   }
   return item;
+}
+
+double readNumber(RunState& run) { return parseNumber(readInstructionItem(run)); }
+
+int16_t readInteger(RunState& run) { return toInteger16(readNumber(run)); }
+
+std::string readWord(RunState& run) { return lowerAscii(trimBlanks(readInstructionItem(run))); }
+
+std::string readText(RunState& run) { return readInstructionItem(run); }
+
+void readAddress(RunState& run, int16_t& k, int16_t& i) {
+  if (run.params.selectMode == "exact") {
+    k = run.params.objectClass;
+    i = run.params.objectNumber;
+  } else {
+    k = readInteger(run);
+    i = readInteger(run);
+  }
 }
 
 }  // namespace kav
