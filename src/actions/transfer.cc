@@ -1,3 +1,6 @@
+#include "actions/transfer.h"
+
+#include <optional>
 #include <string>
 
 #include "common/text_format.h"
@@ -7,13 +10,12 @@
 #include "run/parameter_reset.h"
 #include "run/report_file.h"
 #include "run/run_state.h"
+#include "run/skip_lines.h"
 
 #include "store/replacement_store.h"
 #include "store/transfer_file.h"
 
 #include "toolkit/object_checks.h"
-
-#include "actions/transfer.h"
 
 namespace kav {
 
@@ -28,6 +30,17 @@ void importObject(RunState& run) {
   if (int16_t number = addObject(run, w.transferClass, bytes)) {
     reportLine(run, " Imported: " + w.transferFileName + " as element type" +
                         printedNumber(w.transferClass) + "  #" + printedNumber(number));
+  }
+  resetInstructionParams(run);
+}
+
+void exportObject(RunState& run) {
+  const WorkingValues& w = run.work;
+  if (checkObjectElement(run, w.transferClass, w.transferObject)) return;
+  const Bytes bytes = readObjectBytes(run, w.transferClass, w.transferObject);
+  if (std::optional<SkipReason> refused = writeExportFile(run, w.transferFileName, bytes)) {
+    reportSkip(run, *refused);
+    return;
   }
   resetInstructionParams(run);
 }
