@@ -85,57 +85,9 @@ int32_t floorDivide(int32_t a, int32_t b) {
   return q;
 }
 
-}  // namespace
-
-void runBuildingLighting(RunState& run) {
-  run.work.currentClass = kBuildingClass;
-  run.params.selectMode = trimBlanks(run.params.selectMode);
-  if (selectionModeOf(run.params.selectMode) == SelectionMode::kHeight) {
-    // Feet to metres, kept for later instructions.
-    run.work.heightThreshold =
-        toInteger16(12 * static_cast<int32_t>(run.params.objectNumber) / 39.0);
-  }
-  std::initializer_list<SelectionMode> accepted = {SelectionMode::kNumber, SelectionMode::kHeight};
-  std::initializer_list<SelectionMode> acceptedWithAll = {
-      SelectionMode::kNumber, SelectionMode::kHeight, SelectionMode::kAll};
-  forEachSelectedObject(run, kBuildingClass, run.work.hazardMode ? accepted : acceptedWithAll,
-                        [&run](SelectionMode mode) {
-                          if (mode == SelectionMode::kNumber) {
-                            const int16_t i = run.work.currentObject;
-                            if (i < 1 || i > run.classTable[kBuildingClass].objectCount) {
-                              reportSkip(run, SkipReason::kNoSuchElement);
-                              return;
-                            }
-                          }
-                          if (mode == SelectionMode::kAll) run.work.heightThreshold = 1;
-                          examineBuilding(run);
-                        });
-  run.work.hazardMode = false;
-  run.work.buildingMode = false;
-  resetInstructionParams(run);
-}
-
-void examineBuilding(RunState& run) {
-  const int16_t i = run.work.currentObject;
-  const int32_t length = objectLength(run, kBuildingClass, i);
-  if (length <= kShortestBuilding) return;
-  const Bytes b = readObjectBytes(run, kBuildingClass, i);
-  const BuildingType* type = buildingTypeOf(byteAt(b, kTypeOffset) & 0x7F);
-  if (type == nullptr || !listed(type->lengths, length)) return;
-  if (run.work.hazardMode && !type->hazardLit) return;
-  const int colourCount = colourCountOf(b, *type);
-  // A colour group that would pass the end marks a record that is not what
-  // its type says.
-  if (type->firstColour + colourCount > length) return;
-  const int16_t h = buildingHeight(b, *type);
-  if (h < run.work.heightThreshold) return;
-  if (run.work.hazardMode) {
-    addHazardLight(run, b, h);
-  } else {
-    makeNightElement(run, b, type->firstColour, colourCount, false);
-  }
-}
-
+// Appends a 54-byte hazard light at height h (metres) on top of building b
+// (currentObject) to class 9, with its report and console lines.
+// REQUIRES: b.size() >= 31.
 void addHazardLight(RunState& run, std::string_view b, int16_t h) {
   constexpr uint16_t kLightLength = 54;
   constexpr uint16_t kNightBlockLength = 45;
@@ -159,6 +111,65 @@ void addHazardLight(RunState& run, std::string_view b, int16_t h) {
                       printedNumber(run.work.currentObject) + ")");
   run.console.line("  Executed: hazard lighting as element type" + printedNumber(kBuildingClass) +
                    "  #" + printedNumber(added));
+}
+
+// Lights or rewrites building currentObject when its type, length and colour
+// group are those of a known building type and its height reaches
+// heightThreshold; any other object is left alone without a line.
+void examineBuilding(RunState& run, BuildingLighting lighting) {
+  const int16_t i = run.work.currentObject;
+  const int32_t length = objectLength(run, kBuildingClass, i);
+  if (length <= kShortestBuilding) return;
+  const Bytes b = readObjectBytes(run, kBuildingClass, i);
+  const BuildingType* type = buildingTypeOf(byteAt(b, kTypeOffset) & 0x7F);
+  if (type == nullptr || !listed(type->lengths, length)) return;
+  if (lighting == BuildingLighting::kHazardLights && !type->hazardLit) return;
+  const int colourCount = colourCountOf(b, *type);
+  // A colour group that would pass the end marks a record that is not what
+  // its type says.
+  if (type->firstColour + colourCount > length) return;
+  const int16_t h = buildingHeight(b, *type);
+  if (h < run.work.heightThreshold) return;
+  if (lighting == BuildingLighting::kHazardLights) {
+    addHazardLight(run, b, h);
+  } else {
+    makeNightElement(run, b, type->firstColour, colourCount, false);
+  }
+}
+
+}  // namespace
+
+void runBuildingLighting(RunState& run, BuildingLighting lighting) {
+  run.work.currentClass = kBuildingClass;
+  run.params.selectMode = trimBlanks(run.params.selectMode);
+  if (selectionModeOf(run.params.selectMode) == SelectionMode::kHeight) {
+    // Feet to metres, kept for later instructions.
+    run.work.heightThreshold =
+        toInteger16(12 * static_cast<int32_t>(run.params.objectNumber) / 39.0);
+  }
+  std::initializer_list<SelectionMode> accepted = {SelectionMode::kNumber, SelectionMode::kHeight};
+  std::initializer_list<SelectionMode> acceptedWithAll = {
+      SelectionMode::kNumber, SelectionMode::kHeight, SelectionMode::kAll};
+  forEachSelectedObject(run, kBuildingClass,
+                        lighting == BuildingLighting::kHazardLights ? accepted : acceptedWithAll,
+                        [&run, lighting](SelectionMode mode) {
+                          if (mode == SelectionMode::kNumber) {
+                            const int16_t i = run.work.currentObject;
+                            if (i < 1 || i > run.classTable[kBuildingClass].objectCount) {
+                              reportSkip(run, SkipReason::kNoSuchElement);
+                              return;
+                            }
+                          }
+                          if (mode == SelectionMode::kAll) run.work.heightThreshold = 1;
+                          examineBuilding(run, lighting);
+                        });
+  resetInstructionParams(run);
+}
+
+void addHazardLights(RunState& run) { runBuildingLighting(run, BuildingLighting::kHazardLights); }
+
+void makeBuildingNightElements(RunState& run) {
+  runBuildingLighting(run, BuildingLighting::kNightElements);
 }
 
 }  // namespace kav

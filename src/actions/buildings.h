@@ -3,28 +3,25 @@
 #ifndef KAV_ACTIONS_BUILDINGS_H_
 #define KAV_ACTIONS_BUILDINGS_H_
 
-#include <cstdint>
-#include <string_view>
-
 namespace kav {
 
 struct RunState;
 
-// Runs hazardMode ("hazard") or buildingMode ("building") over the buildings
-// the selection picks, then clears both modes and resets the parameters.
-// "height" sets heightThreshold from a height in feet; "all" ("building"
-// only) sets it to 1.
-void runBuildingLighting(RunState& run);
+// What an instruction makes of the buildings it picks.
+enum class BuildingLighting {
+  kHazardLights,   // "hazard": a hazard light on top of each one high enough
+  kNightElements,  // "building": each one made a night element
+};
 
-// Lights or rewrites building currentObject when its type, length and colour
-// group are those of a known building type and its height reaches
-// heightThreshold; any other object is left alone without a line.
-void examineBuilding(RunState& run);
+// Runs `lighting` over the buildings the selection picks, then resets the
+// parameters. "height" sets heightThreshold from a height in feet; "all"
+// ("building" only) sets it to 1.
+void runBuildingLighting(RunState& run, BuildingLighting lighting);
 
-// Appends a 54-byte hazard light at height h (metres) on top of building b
-// (currentObject) to class 9, with its report and console lines.
-// REQUIRES: b.size() >= 31.
-void addHazardLight(RunState& run, std::string_view b, int16_t h);
+// The keyword handlers: "hazard" (and "haz"), "building" (and "bldg",
+// "buildings").
+void addHazardLights(RunState& run);
+void makeBuildingNightElements(RunState& run);
 
 }  // namespace kav
 

@@ -23,6 +23,8 @@
 
 #include "toolkit/value_checks.h"
 
+#include "actions/ils_gate.h"
+
 namespace kav {
 namespace {
 
@@ -120,6 +122,16 @@ void addLibraryObject(RunState& run) {
                         printedNumber(added));
   }
   resetInstructionParams(run);
+}
+
+void replaceObject(RunState& run) {
+  const std::string kind = readWord(run);
+  if (kind == "ils") {
+    locateIls(run);
+  } else if (kind == "gate") {
+    locateGate(run);
+  }
+  addLibraryObject(run);
 }
 
 }  // namespace kav

@@ -15,6 +15,11 @@ struct RunState;
 // the reset.
 void addLibraryObject(RunState& run);
 
+// "replace": reads the kind item ("ils" or "gate"), takes over and deletes
+// the object of that kind looked up as "ils" or "gate" do, and places the
+// library object whether it was found or not.
+void replaceObject(RunState& run);
+
 }  // namespace kav
 
 #endif  // KAV_ACTIONS_LIBRARY_H_

@@ -20,16 +20,8 @@ namespace {
 
 constexpr std::string_view kLineChangedLine = "  Executed: line change";
 
-}  // namespace
-
-void editLineElements(RunState& run) {
-  forEachSelectedElement(
-      run,
-      {SelectionMode::kNumber, SelectionMode::kColour, SelectionMode::kRange, SelectionMode::kAll},
-      [&] { editLineElement(run); });
-  resetInstructionParams(run);
-}
-
+// Rewrites line currentObject of class currentClass, or leaves it as it is
+// after a failed check.
 void editLineElement(RunState& run) {
   InstructionParams& p = run.params;
   const int k = run.work.currentClass;
@@ -53,6 +45,17 @@ void editLineElement(RunState& run) {
   setRecordLength(rewritten);
   if (!replaceObject(run, k, i, rewritten)) return;
   reportLine(run, kLineChangedLine);
+}
+
+}  // namespace
+
+void rewriteLines(RunState& run) {
+  run.work.currentClass = kLineClass;
+  forEachSelectedElement(
+      run,
+      {SelectionMode::kNumber, SelectionMode::kColour, SelectionMode::kRange, SelectionMode::kAll},
+      [&] { editLineElement(run); });
+  resetInstructionParams(run);
 }
 
 }  // namespace kav

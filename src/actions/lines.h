@@ -7,13 +7,9 @@ namespace kav {
 
 struct RunState;
 
-// One "line" instruction on class currentClass (5) by the selection mode
+// One "line" (or "lines") instruction on the lines the selection mode picks
 // ("number", "color", "range", "all"); ends with the parameter reset.
-void editLineElements(RunState& run);
-
-// Rewrites line currentObject of class currentClass, or leaves it as it is
-// after a failed check.
-void editLineElement(RunState& run);
+void rewriteLines(RunState& run);
 
 }  // namespace kav
 

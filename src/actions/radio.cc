@@ -20,6 +20,7 @@ namespace {
 using std::string_view_literals::operator""sv;
 
 constexpr int16_t kVorType = 29;
+constexpr int16_t kNdbType = 5;
 constexpr int16_t kDefaultRange = 128;
 
 // Skip command over the eleven blanks that follow it, then the tag command
@@ -30,7 +31,7 @@ constexpr std::string_view kRadioHeadTail =
     "\x0B\x05\x00"
     "AC"sv;
 constexpr std::string_view kRadioRecordMark = "\x1E\x37\x52\x3C"sv;
-// With atisMode: after the identifier, and between the second and third
+// For an ATIS entry: after the identifier, and between the second and third
 // message texts. Codes the simulator reads inside the message.
 constexpr std::string_view kIdentCodes = "\x82\x80\x8B\x89\x84\x8A\x88\x86"sv;
 constexpr std::string_view kInformationCodes = "\x87\x8C"sv;
@@ -48,22 +49,26 @@ Bytes objectHead(const RunState& run, int16_t rangeValue) {
 }
 
 // Each message text followed by one blank, with the identifier and the
-// information codes between them in atisMode.
-Bytes messageBytes(const InstructionParams& p, bool atisMode) {
+// information codes between them for an ATIS entry.
+Bytes messageBytes(const InstructionParams& p, RadioEntryKind kind) {
+  const bool atis = kind == RadioEntryKind::kAtis;
   Bytes message = p.messageText[1] + ' ';
-  if (atisMode) {
+  if (atis) {
     message += kIdentCode;
     message += p.identText;
     message += kIdentCodes;
   }
   message += p.messageText[2] + ' ';
-  if (atisMode) message += kInformationCodes;
+  if (atis) message += kInformationCodes;
   message += p.messageText[3] + ' ';
   return message;
 }
 
-}  // namespace
-
+// The two bytes of a frequency code, low byte first, from the padded
+// frequency text: BCD of characters 5-6 and of characters 2-3 for a radio or
+// VOR frequency; BCD of characters 2-3 and character 1 for an NDB. nullopt,
+// after checkByteValue's line for the first value that does not fit a byte
+// (low byte's value first).
 std::optional<Bytes> frequencyCode(RunState& run, std::string_view text, bool ndbRule) {
   // Characters 5-6 ("ndb": 2-3) and 2-3 ("ndb": 1, one digit, never negative).
   const int32_t low = digitsValue(text, ndbRule ? 1 : 4, 2);
@@ -74,7 +79,9 @@ std::optional<Bytes> frequencyCode(RunState& run, std::string_view text, bool nd
   return Bytes{packDecimal(low), packDecimal(high)};
 }
 
-void addRadioEntry(RunState& run) {
+}  // namespace
+
+void addRadioEntry(RunState& run, RadioEntryKind kind) {
   run.work.currentClass = kNavaidClass;
   InstructionParams& p = run.params;
   const std::optional<Bytes> frequency = frequencyCode(run, p.frequencyText, false);
@@ -89,7 +96,7 @@ void addRadioEntry(RunState& run) {
   record += *frequency;
   for (int16_t runway : runways) record += static_cast<char>(runway);
   record += kRadioRecordMark;
-  record += messageBytes(p, run.work.atisMode);
+  record += messageBytes(p, kind);
   record += '\0';
   setRecordLength(record);
 
@@ -104,10 +111,10 @@ void addRadioEntry(RunState& run) {
   resetInstructionParams(run);
 }
 
-void addNavaid(RunState& run) {
+void addNavaid(RunState& run, NavaidKind kind) {
   run.work.currentClass = kNavaidClass;
   InstructionParams& p = run.params;
-  const int16_t type = run.work.navaidType;
+  const int16_t type = kind == NavaidKind::kVor ? kVorType : kNdbType;
   const std::optional<Bytes> frequency = frequencyCode(run, p.frequencyText, type != kVorType);
   if (!frequency) return;
   // East before North here, as coordinate codes whose low word is 0.
@@ -125,5 +132,13 @@ void addNavaid(RunState& run) {
   setRecordLength(object);
   static_cast<void>(addObject(run, kNavaidClass, object));
 }
+
+void addAtisEntry(RunState& run) { addRadioEntry(run, RadioEntryKind::kAtis); }
+
+void addComEntry(RunState& run) { addRadioEntry(run, RadioEntryKind::kCom); }
+
+void addVor(RunState& run) { addNavaid(run, NavaidKind::kVor); }
+
+void addNdb(RunState& run) { addNavaid(run, NavaidKind::kNdb); }
 
 }  // namespace kav

@@ -4,30 +4,30 @@
 #ifndef KAV_ACTIONS_RADIO_H_
 #define KAV_ACTIONS_RADIO_H_
 
-#include <optional>
-#include <string_view>
-
-#include "common/little_endian.h"
-
 namespace kav {
 
 struct RunState;
 
-// The two bytes of a frequency code, low byte first, from the padded
-// frequency text: BCD of characters 5-6 and of characters 2-3 for a radio or
-// VOR frequency; BCD of characters 2-3 and character 1 for an NDB. nullopt,
-// after checkByteValue's line for the first value that does not fit a byte
-// (low byte's value first).
-std::optional<Bytes> frequencyCode(RunState& run, std::string_view text, bool ndbRule);
+// The message of a radio entry: with the identifier and the information
+// codes ("atis"), or the messages alone ("com", "atc").
+enum class RadioEntryKind { kAtis, kCom };
 
-// Adds one radio message object; with atisMode its message carries the
-// identifier and the information codes. Resets the parameters once the
+// The beacon a navaid entry adds.
+enum class NavaidKind { kVor, kNdb };
+
+// Adds one radio message object of `kind`. Resets the parameters once the
 // object is added.
-void addRadioEntry(RunState& run);
+void addRadioEntry(RunState& run, RadioEntryKind kind);
 
-// Adds one 20-byte beacon of navaidType (29: VOR, else NDB). Resets nothing:
-// the range it defaults to 128 stays for the instructions that follow.
-void addNavaid(RunState& run);
+// Adds one 20-byte beacon of `kind`. Resets nothing: the range it defaults to
+// 128 stays for the instructions that follow.
+void addNavaid(RunState& run, NavaidKind kind);
+
+// The keyword handlers: "atis", "com" (and "atc"), "vor", "ndb".
+void addAtisEntry(RunState& run);
+void addComEntry(RunState& run);
+void addVor(RunState& run);
+void addNdb(RunState& run);
 
 }  // namespace kav
 

@@ -7,14 +7,17 @@
 #include "common/little_endian.h"
 #include "common/text_format.h"
 
+#include "format/encoders.h"
 #include "format/scenery_format.h"
 
 #include "run/current_position.h"
+#include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 #include "run/report_file.h"
 #include "run/run_state.h"
 
 #include "store/replacement_store.h"
+#include "store/working_files.h"
 
 #include "toolkit/object_checks.h"
 #include "toolkit/value_checks.h"
@@ -57,14 +60,13 @@ std::optional<size_t> acceptedReferencePoint(const Bytes& b) {
   return r;
 }
 
-void magnifyOrMove(RunState& run, Bytes& b) {
+void magnifyOrMove(RunState& run, const RangeSetting& setting, Bytes& b) {
   InstructionParams& p = run.params;
   if (std::optional<size_t> r = acceptedReferencePoint(b)) {
     b[*r + kScaleOffset] = static_cast<char>(kUnscaled + p.magnifyStep);
     const int64_t factor = int64_t{1} << (2 * p.magnifyStep);
-    reportLine(run, " Object " + printedNumber(run.work.transferClass) + "," +
-                        printedNumber(run.work.transferObject) + " magnified by " +
-                        printedNumber(factor));
+    reportLine(run, " Object " + printedNumber(setting.k) + "," + printedNumber(setting.i) +
+                        " magnified by " + printedNumber(factor));
     if (p.customValue[1] == 0.0f) {
       b.replace(*r + kEastOffset, 4, currentEastCode(run));
       b.replace(*r + kNorthOffset, 4, currentNorthCode(run));
@@ -76,17 +78,31 @@ void magnifyOrMove(RunState& run, Bytes& b) {
 
 }  // namespace
 
-void setObjectRange(RunState& run) {
-  const WorkingValues& w = run.work;
-  if (!checkWordValue(run, w.rangeSetting)) return;
+RangeSetting readRangeSetting(RunState& run) {
+  RangeSetting setting;
+  readAddress(run, setting.k, setting.i);
+  setting.range = scaleByUnits(readInteger(run), run.params.unitsFactor);
+  return setting;
+}
+
+void applyRangeSetting(RunState& run, const RangeSetting& setting) {
+  if (!checkWordValue(run, setting.range)) return;
   ObjectRequirements needs;
   needs.minimumLength = kMinimumLength;
-  std::optional<Bytes> b = readObjectForAction(run, w.transferClass, w.transferObject, needs);
+  std::optional<Bytes> b = readObjectForAction(run, setting.k, setting.i, needs);
   if (!b) return;
-  storeU16(*b, kRangeOffset, static_cast<uint16_t>(w.rangeSetting));
-  if (run.params.magnifyStep > 0 || run.params.customValue[1] == 0.0f) magnifyOrMove(run, *b);
-  replaceObjectSameLength(run, w.transferClass, w.transferObject, *b);
+  storeU16(*b, kRangeOffset, static_cast<uint16_t>(setting.range));
+  if (run.params.magnifyStep > 0 || run.params.customValue[1] == 0.0f) {
+    magnifyOrMove(run, setting, *b);
+  }
+  replaceObjectSameLength(run, setting.k, setting.i, *b);
   resetInstructionParams(run);
+}
+
+void setObjectRange(RunState& run) {
+  const RangeSetting setting = readRangeSetting(run);
+  openWorkingFiles(run);
+  applyRangeSetting(run, setting);
 }
 
 }  // namespace kav

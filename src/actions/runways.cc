@@ -23,9 +23,20 @@ constexpr int kLitRunwayKind = 80;
 constexpr int kFirstLightColour = 37;
 constexpr int kLightColourCount = 7;
 
+// Makes runway currentObject a night element when it is a 58-byte runway
+// whose byte 23 holds 80 in its low seven bits; any other object is left
+// alone without a line.
+void examineRunway(RunState& run) {
+  const int16_t i = run.work.currentObject;
+  if (objectLength(run, kRunwayClass, i) != kRunwayLength) return;
+  const Bytes b = readObjectBytes(run, kRunwayClass, i);
+  if ((byteAt(b, kKindOffset) & 0x7F) != kLitRunwayKind) return;
+  makeNightElement(run, b, kFirstLightColour, kLightColourCount, true);
+}
+
 }  // namespace
 
-void runRunwayLighting(RunState& run) {
+void makeRunwayNightElements(RunState& run) {
   run.work.currentClass = kRunwayClass;
   run.params.selectMode = trimBlanks(run.params.selectMode);
   forEachSelectedObject(run, kRunwayClass, {SelectionMode::kNumber, SelectionMode::kAll},
@@ -39,14 +50,6 @@ void runRunwayLighting(RunState& run) {
                           examineRunway(run);
                         });
   resetInstructionParams(run);
-}
-
-void examineRunway(RunState& run) {
-  const int16_t i = run.work.currentObject;
-  if (objectLength(run, kRunwayClass, i) != kRunwayLength) return;
-  const Bytes b = readObjectBytes(run, kRunwayClass, i);
-  if ((byteAt(b, kKindOffset) & 0x7F) != kLitRunwayKind) return;
-  makeNightElement(run, b, kFirstLightColour, kLightColourCount, true);
 }
 
 }  // namespace kav

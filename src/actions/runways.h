@@ -7,14 +7,9 @@ namespace kav {
 
 struct RunState;
 
-// Runs examineRunway over the runways the selection picks ("number" or
-// "all"), then resets the parameters.
-void runRunwayLighting(RunState& run);
-
-// Makes runway currentObject a night element when it is a 58-byte runway
-// whose byte 23 holds 80 in its low seven bits; any other object is left
-// alone without a line.
-void examineRunway(RunState& run);
+// Makes the runways the selection picks ("number" or "all") night elements,
+// then resets the parameters: the handler of "runway" (and "runways", "rwy").
+void makeRunwayNightElements(RunState& run);
 
 }  // namespace kav
 

@@ -12,6 +12,7 @@
 
 #include "format/scenery_format.h"
 
+#include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 #include "run/report_file.h"
 #include "run/run_ends.h"
@@ -73,10 +74,9 @@ void reportExecuted(RunState& run, int32_t k, int32_t i) {
                       elementColoursText(run));
 }
 
-// Rewrites object (currentClass, currentObject); true when it got past the
-// checks to the magnification step.
-bool editShapeElement(RunState& run) {
-  const int16_t k = run.work.currentClass;
+// Rewrites object (k, currentObject); true when it got past the checks to
+// the magnification step.
+bool editShapeElement(RunState& run, int16_t k, ShapeEdit edit) {
   const int16_t i = run.work.currentObject;
   const InstructionParams& p = run.params;
   const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
@@ -89,13 +89,13 @@ bool editShapeElement(RunState& run) {
   if (p.rangeValue >= 0) storeU16(head, kRangeOffset, static_cast<uint16_t>(p.rangeValue));
   Bytes body = rec->substr(kBodyOffset);
   char tag[2] = {'P', 'C'};
-  if (k == 2 || k == 3) {
+  if (k == kPolygonClass || k == kRiverClass) {
     body = replaceCode37Commands(run, std::move(body));
     tag[0] = 'R';
   }
   uint16_t nightSkip = kNightSkip;
   Bytes lights;
-  if (k == 4 && p.lights) {
+  if (k == kRoadClass && p.lights) {
     if (!checkByteValue(run, p.lightColour)) return true;
     tag[0] = 'R';
     tag[1] = 'L';
@@ -113,7 +113,7 @@ bool editShapeElement(RunState& run) {
   out += lights;
   setRecordLength(out);
 
-  if (!p.patchMode) {
+  if (edit == ShapeEdit::kInPlace) {
     if (replaceObject(run, k, i, out)) reportExecuted(run, k, i);
     return true;
   }
@@ -126,13 +126,14 @@ bool editShapeElement(RunState& run) {
 
 }  // namespace
 
-void editShapeElements(RunState& run) {
+void editShapeElements(RunState& run, int16_t k, ShapeEdit edit) {
+  run.work.currentClass = k;
   bool magnifyReached = false;
   forEachSelectedElement(
       run,
       {SelectionMode::kNumber, SelectionMode::kRange, SelectionMode::kColour, SelectionMode::kAll},
       [&] {
-        if (editShapeElement(run)) magnifyReached = true;
+        if (editShapeElement(run, k, edit)) magnifyReached = true;
       });
   if (selectionModeOf(run.params.selectMode) == SelectionMode::kColour) {
     run.params.colourGiven = false;
@@ -167,6 +168,28 @@ Bytes replaceCode37Commands(RunState& run, Bytes body) {
     }
   }
   return body;
+}
+
+void rewritePolygons(RunState& run) { editShapeElements(run, kPolygonClass, ShapeEdit::kInPlace); }
+
+void rewriteRivers(RunState& run) { editShapeElements(run, kRiverClass, ShapeEdit::kInPlace); }
+
+void rewriteRoads(RunState& run) { editShapeElements(run, kRoadClass, ShapeEdit::kInPlace); }
+
+void patchPolygons(RunState& run) {
+  InstructionParams& p = run.params;
+  // Without a selection, "patch" takes a colour number and the one colour
+  // its polygons get: the handler runs as after "color", so the given colour
+  // is used rather than the ColourTable, and colourGiven is clear afterwards.
+  const bool colourValues = p.selectMode == "none";
+  if (colourValues) {
+    p.selectMode = "color";
+    p.objectNumber = readInteger(run);
+    p.dayColour = p.duskColour = p.nightColour = readInteger(run);
+    p.colourGiven = true;
+  }
+  editShapeElements(run, kPolygonClass, ShapeEdit::kPatchIntoGates);
+  if (colourValues) p.colourGiven = false;
 }
 
 }  // namespace kav

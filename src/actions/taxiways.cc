@@ -32,14 +32,8 @@ std::string taxiwayMadeLine(const RunState& run, int16_t object) {
          printedNumber(object) + elementColoursText(run);
 }
 
-}  // namespace
-
-void makeTaxiways(RunState& run) {
-  forEachSelectedElement(run, {SelectionMode::kNumber, SelectionMode::kColour},
-                         [&] { makeTaxiway(run); });
-  resetInstructionParams(run);
-}
-
+// Adds the taxiway of line currentObject to class 8 and deletes the line, or
+// does nothing after a failed check.
 void makeTaxiway(RunState& run) {
   InstructionParams& p = run.params;
   const int k = run.work.currentClass;
@@ -71,6 +65,18 @@ void makeTaxiway(RunState& run) {
   if (added == 0) return;
   reportLine(run, taxiwayMadeLine(run, added));
   markForDeletion(run, k, i, /*confirmAtSave=*/false);
+}
+
+}  // namespace
+
+void makeTaxiways(RunState& run) {
+  run.work.currentClass = kLineClass;
+  forEachSelectedElement(run, {SelectionMode::kNumber, SelectionMode::kColour},
+                         [&] { makeTaxiway(run); });
+  resetInstructionParams(run);
+  // "dayoff" and "dayline" last one instruction; the reset keeps them.
+  run.params.dayOff = false;
+  run.params.dayLine = false;
 }
 
 }  // namespace kav

@@ -8,13 +8,9 @@ namespace kav {
 
 struct RunState;
 
-// One "taxi" instruction on class currentClass (5) by the selection mode
-// ("number" or "color"); ends with the parameter reset.
+// One "taxi" instruction on the lines the selection mode picks ("number" or
+// "color"); ends with the parameter reset and clears "dayoff" and "dayline".
 void makeTaxiways(RunState& run);
-
-// Adds the taxiway of line currentObject to class 8 and deletes the line, or
-// does nothing after a failed check.
-void makeTaxiway(RunState& run);
 
 }  // namespace kav
 

@@ -17,12 +17,11 @@
 namespace kav {
 namespace {
 
-void runBranch(RunState& run, const KeywordRow& row) {
-  if (row.kind == KeywordKind::kAction) {
-    if (row.opening == FileOpening::kAfterValues) row.values(run);
-    if (row.opening != FileOpening::kByBranch) openWorkingFiles(run);
+void runHandler(RunState& run, const KeywordRow& row) {
+  if (row.kind == KeywordKind::kAction && row.opening == FileOpening::kBeforeHandler) {
+    openWorkingFiles(run);
   }
-  row.branch(run);
+  row.handler(run);
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void dispatchInstruction(RunState& run, std::string_view item) {
     endRun(run);
   }
   const KeywordRow* row = findKeyword(keyword);
-  if (row != nullptr) runBranch(run, *row);
+  if (row != nullptr) runHandler(run, *row);
   if (run.files.filesOpen) endInstructionReads(run);
   echoInstruction(run, text, row == nullptr);
 }

@@ -5,8 +5,6 @@
 #include "run/instruction_reader.h"
 #include "run/run_state.h"
 
-#include "driver/instruction_branches.h"
-
 namespace kav {
 namespace {
 

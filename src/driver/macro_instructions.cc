@@ -15,7 +15,6 @@
 #include "run/run_state.h"
 
 #include "driver/file_instructions.h"
-#include "driver/instruction_branches.h"
 
 namespace kav {
 namespace {

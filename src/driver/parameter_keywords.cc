@@ -1,5 +1,7 @@
 // The parameter instructions: each reads its values and sets the parameters
 // of the next action or a run setting. None opens the working files.
+#include "driver/parameter_keywords.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -16,8 +18,6 @@
 #include "run/run_state.h"
 
 #include "actions/ils_gate.h"
-
-#include "driver/instruction_branches.h"
 
 namespace kav {
 namespace {
@@ -146,7 +146,7 @@ void x4Instruction(RunState& run) { run.params.magnifyStep = 1; }
 
 void x16Instruction(RunState& run) { run.params.magnifyStep = 2; }
 
-void sizeInstruction(RunState& run) {
+void rangeInstruction(RunState& run) {
   run.params.rangeValue = saturateTo16(scaleByUnits(readInteger(run), run.params.unitsFactor));
 }
 

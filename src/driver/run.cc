@@ -12,7 +12,7 @@
 #include "run/run_state.h"
 
 #include "driver/dispatcher.h"
-#include "driver/instruction_branches.h"
+#include "driver/file_instructions.h"
 
 namespace kav {
 

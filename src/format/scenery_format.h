@@ -33,8 +33,12 @@ constexpr int kMinimumHeaderLength = 26;
 constexpr int32_t kMaximumFileSize = 65535;
 // The most objects a class can hold: object numbers are 16-bit.
 constexpr int16_t kMaximumObjectsPerClass = 32767;
-// The classes handlers add to or look up by number.
+// The classes by number.
 constexpr int kNavaidClass = 1;
+constexpr int kPolygonClass = 2;
+constexpr int kRiverClass = 3;
+constexpr int kRoadClass = 4;
+constexpr int kLineClass = 5;
 constexpr int kRunwayClass = 6;
 constexpr int kGateClass = 8;
 constexpr int kBuildingClass = 9;

@@ -82,22 +82,14 @@ struct InstructionParams {
   std::string identText;
   std::string frequencyText;
   int16_t runwayNE = 0, runwaySE = 0, runwayNW = 0, runwaySW = 0;
-  bool patchMode = false;
 };
 
-// Values the dispatcher hands to handlers; handlers also use currentClass
-// and currentObject as their running numbers. Never reset.
+// Working state of the whole run, never reset: the running class and object
+// numbers of the handlers, the height threshold kept between instructions,
+// and the item being dispatched.
 struct WorkingValues {
   int16_t currentClass = 0;
   int16_t currentObject = 0;
-  int16_t transferClass = 0;
-  int16_t transferObject = 0;
-  int32_t rangeSetting = 0;
-  std::string transferFileName;
-  bool hazardMode = false;
-  bool buildingMode = false;
-  bool atisMode = false;
-  int16_t navaidType = 0;
   int16_t heightThreshold = 0;  // kept between instructions
   std::string instructionText;  // trimmed text of the item being dispatched
   int32_t instructionLine = 0;  // the line of its source on which that item began

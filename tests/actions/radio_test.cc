@@ -257,11 +257,10 @@ TEST(RadioEntriesTest, NavaidLeavesTheDefaultRangeForTheNextAction) {
   testing::TestRun t(area().build());
   t.open();
   RunState& run = t.run();
-  run.work.navaidType = 5;
-  addNavaid(run);
+  addNavaid(run, NavaidKind::kNdb);
   EXPECT_EQ(run.params.rangeValue, 128);
   EXPECT_EQ(run.classTable[1].objectCount, 2);
-  addRadioEntry(run);
+  addRadioEntry(run, RadioEntryKind::kCom);
   EXPECT_EQ(run.params.rangeValue, -1);
   EXPECT_EQ(run.classTable[1].objectCount, 3);
 }

@@ -83,9 +83,8 @@ class ShapeRewrite {
     p.nightColour = night;
   }
   // Runs the instruction on class k.
-  void edit(int k) {
-    run().work.currentClass = static_cast<int16_t>(k);
-    editShapeElements(run());
+  void edit(int k, ShapeEdit edit = ShapeEdit::kInPlace) {
+    editShapeElements(run(), static_cast<int16_t>(k), edit);
   }
   std::string lines() { return t_.reportText().substr(listed_); }
   std::string object(int k, int i) { return readObjectBytes(run(), k, i); }
@@ -347,9 +346,8 @@ TEST(ShapeRewriteTest, PatchAddsAGateAfterTheLastAndDeletesThePolygon) {
   ShapeRewrite s(b.build());
   RunState& run = s.run();
   s.select(5, 4, 12, 8);
-  run.params.patchMode = true;
   const int32_t size = run.runningOutputSize;
-  s.edit(2);
+  s.edit(2, ShapeEdit::kPatchIntoGates);
   EXPECT_EQ(run.classTable[8].objectCount, 8);
   const std::string gate = s.object(8, 8);
   EXPECT_EQ(gate.size(), kBody.size() + 63);

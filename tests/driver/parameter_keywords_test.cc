@@ -1,3 +1,5 @@
+#include "driver/parameter_keywords.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +11,6 @@
 
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
-
-#include "driver/instruction_branches.h"
 
 #include "testing/diagnose_job.h"
 #include "testing/kav_runner.h"
@@ -159,7 +159,7 @@ TEST(RangeTest, ScaledByTheUnitsFactorAndSaturated) {
     SCOPED_TRACE(std::string(c.units) + " / " + c.range);
     testing::TestRun t;
     if (*c.units != '\0') apply(t, unitsInstruction, {c.units});
-    apply(t, sizeInstruction, {c.range});
+    apply(t, rangeInstruction, {c.range});
     EXPECT_EQ(t.run().params.rangeValue, c.expected);
   }
 }
@@ -373,7 +373,7 @@ TEST(ResetTest, DefaultsComeBackAndKeptParametersStay) {
   InstructionParams& p = run.params;
   apply(t, numberInstruction, {"7"});
   apply(t, unitsInstruction, {"nm"});
-  apply(t, sizeInstruction, {"2"});
+  apply(t, rangeInstruction, {"2"});
   apply(t, headingInstruction, {"90"});
   apply(t, eastInstruction, {"123"});
   apply(t, colorInstruction, {"1", "2", "3"});
@@ -414,114 +414,6 @@ TEST(CenterTest, OnceTheFilesAreOpenItIsTheInputCentre) {
             " E:16384.0000  N:16384.0000  H:  0\n"
             " Ref: 6       Instruction: END\n"
             " E:16384.0000  N:16384.0000  H:  0\n");
-}
-
-// The actions that take an address read their values before the working
-// files open; the others open them first. A value missing at the end of the
-// file shows which came first: the report exists only when the files opened.
-struct ValueOrderCase {
-  const char* instruction;  // the action with all but its last value
-  bool reportCreated;
-};
-
-TEST(ActionValuesTest, AddressesAreReadBeforeTheFilesOpen) {
-  const ValueOrderCase cases[] = {
-      {"delete, 9", false},     {"del, 9", false},           {"setrange, 9, 1", false},
-      {"import, f.sc1", false}, {"export, f.sc1, 9", false}, {"locate, 2", true},
-      {"patch, 3", true},
-  };
-  for (const ValueOrderCase& c : cases) {
-    SCOPED_TRACE(c.instruction);
-    testing::KavRun run = testing::runKav(
-        {{"area.sc1", testing::SceneryBuilder().add(testing::Record(2, 40)).build()},
-         {"job.DAT", testing::datLines({"input", "area", c.instruction})}},
-        "job");
-    EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.has("job.RPT"), c.reportCreated);
-  }
-}
-
-struct ActionAddressCase {
-  const char* setup;  // "exact" (2 1), "class" (5) or "" before the action
-  Branch branch;
-  std::vector<std::string> values;
-  int16_t objectClass, objectNumber;  // the address the action takes
-  const char* nextItem;
-};
-
-TEST(ActionValuesTest, ExactAndClassGivenTakeTheAddressFromTheParameters) {
-  const ActionAddressCase cases[] = {
-      {"", deleteValues, {"9", "1", "x"}, 9, 1, "x"},
-      {"exact", deleteValues, {"x"}, 2, 1, "x"},
-      {"", setrangeValues, {"3", "1", "7", "x"}, 3, 1, "x"},
-      {"exact", setrangeValues, {"7", "x"}, 2, 1, "x"},
-      {"", exportValues, {"f", "3", "4", "x"}, 3, 4, "x"},
-      {"exact", exportValues, {"f", "x"}, 2, 1, "x"},
-      {"", importValues, {"f", "4", "x"}, 4, 0, "x"},
-      {"exact", importValues, {"f", "x"}, 2, 0, "x"},
-      {"class", importValues, {"f", "x"}, 5, 0, "x"},
-  };
-  for (const ActionAddressCase& c : cases) {
-    SCOPED_TRACE(std::string(c.setup) + " / " + c.values[0]);
-    testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
-    if (std::string(c.setup) == "exact") apply(t, exactInstruction, {"2", "1"});
-    if (std::string(c.setup) == "class") apply(t, typeInstruction, {"5"});
-    std::string text;
-    for (const std::string& v : c.values) text += v + "\r\n";
-    t.feed(text);
-    c.branch(t.run());
-    const WorkingValues& w = t.run().work;
-    bool isDelete = c.branch == deleteValues;
-    EXPECT_EQ(isDelete ? w.currentClass : w.transferClass, c.objectClass);
-    EXPECT_EQ(isDelete ? w.currentObject : w.transferObject, c.objectNumber);
-    if (c.branch == setrangeValues) {
-      EXPECT_EQ(w.rangeSetting, 7);
-    }
-    if (c.branch == importValues || c.branch == exportValues) {
-      EXPECT_EQ(w.transferFileName, "f");
-    }
-    // "import" uses up a given class.
-    EXPECT_FALSE(t.run().params.classGiven);
-    EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
-  }
-}
-
-TEST(ActionValuesTest, SetrangeScalesItsRangeInThirtyTwoBits) {
-  testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
-  apply(t, unitsInstruction, {"nm"});
-  apply(t, setrangeValues, {"2", "1", "32767"});
-  EXPECT_EQ(t.run().work.rangeSetting, 237049);
-}
-
-struct PatchCase {
-  const char* mode;  // selectMode before "patch"
-  int16_t objectNumber, colour;
-  const char* nextItem;
-};
-
-TEST(PatchTest, ReadsItsTwoValuesOnlyWithoutASelection) {
-  const PatchCase cases[] = {
-      {"none", 3, 7, "x"},
-      {"all", 0, 0, "3"},
-  };
-  for (const PatchCase& c : cases) {
-    SCOPED_TRACE(c.mode);
-    testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
-    InstructionParams& p = t.run().params;
-    p.selectMode = c.mode;
-    apply(t, patchInstruction, {"3", "7", "x"});
-    EXPECT_EQ(t.run().work.currentClass, 2);
-    EXPECT_EQ(p.selectMode, "none");  // reset by the handler
-    EXPECT_EQ(p.objectNumber, c.objectNumber);
-    EXPECT_EQ(p.dayColour, c.colour);
-    EXPECT_EQ(p.duskColour, c.colour);
-    EXPECT_EQ(p.nightColour, c.colour);
-    EXPECT_FALSE(p.patchMode);
-    // The second value gives the colours as "color" would; like any colour
-    // selection the instruction leaves colourGiven clear.
-    EXPECT_FALSE(p.colourGiven);
-    EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
-  }
 }
 
 }  // namespace
