@@ -50,7 +50,7 @@ void importObject(RunState& run, const TransferRequest& request) {
   if (run.params.rangeValue >= 0 && bytes.size() >= kRangeOffset + 2) {
     storeU16(bytes, kRangeOffset, static_cast<uint16_t>(run.params.rangeValue));
   }
-  if (int16_t number = addObject(run, request.k, bytes)) {
+  if (int16_t number = addWholeRecord(run, request.k, bytes)) {
     reportLine(run, " Imported: " + request.fileName + " as element type" +
                         printedNumber(request.k) + "  #" + printedNumber(number));
   }
