@@ -141,8 +141,7 @@ void examineBuilding(RunState& run, BuildingLighting lighting) {
 
 void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   run.work.currentClass = kBuildingClass;
-  run.params.selectMode = trimBlanks(run.params.selectMode);
-  if (selectionModeOf(run.params.selectMode) == SelectionMode::kHeight) {
+  if (run.params.selectMode.mode == SelectionMode::kHeight) {
     // Feet to metres, kept for later instructions.
     run.work.heightThreshold =
         toInteger16(12 * static_cast<int32_t>(run.params.objectNumber) / 39.0);

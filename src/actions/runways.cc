@@ -38,7 +38,6 @@ void examineRunway(RunState& run) {
 
 void makeRunwayNightElements(RunState& run) {
   run.work.currentClass = kRunwayClass;
-  run.params.selectMode = trimBlanks(run.params.selectMode);
   forEachSelectedObject(run, kRunwayClass, {SelectionMode::kNumber, SelectionMode::kAll},
                         [&run](SelectionMode mode) {
                           const int16_t i = run.work.currentObject;

@@ -135,7 +135,7 @@ void editShapeElements(RunState& run, int16_t k, ShapeEdit edit) {
       [&] {
         if (editShapeElement(run, k, edit)) magnifyReached = true;
       });
-  if (selectionModeOf(run.params.selectMode) == SelectionMode::kColour) {
+  if (run.params.selectMode.mode == SelectionMode::kColour) {
     run.params.colourGiven = false;
   }
   if (magnifyReached) run.params.magnifyStep = 0;
@@ -181,9 +181,9 @@ void patchPolygons(RunState& run) {
   // Without a selection, "patch" takes a colour number and the one colour
   // its polygons get: the handler runs as after "color", so the given colour
   // is used rather than the ColourTable, and colourGiven is clear afterwards.
-  const bool colourValues = p.selectMode == "none";
+  const bool colourValues = p.selectMode.mode == SelectionMode::kNone;
   if (colourValues) {
-    p.selectMode = "color";
+    p.selectMode = selectModeNamed("color");
     p.objectNumber = readInteger(run);
     p.dayColour = p.duskColour = p.nightColour = readInteger(run);
     p.colourGiven = true;

@@ -25,7 +25,7 @@ TransferRequest readImportRequest(RunState& run) {
   TransferRequest request;
   request.fileName = readText(run);
   InstructionParams& p = run.params;
-  if (p.selectMode == "exact") {
+  if (p.selectMode.mode == SelectionMode::kExact) {
     request.k = p.objectClass;
   } else if (p.classGiven) {
     request.k = p.objectClass;

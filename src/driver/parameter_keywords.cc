@@ -165,25 +165,25 @@ void typeInstruction(RunState& run) {
 
 void findInstruction(RunState& run) {
   InstructionParams& p = run.params;
-  p.selectMode = readWord(run);
-  if (p.selectMode == "exact") {
+  p.selectMode = selectModeNamed(readWord(run));
+  if (p.selectMode.mode == SelectionMode::kExact) {
     p.objectClass = readInteger(run);
     p.objectNumber = readInteger(run);
-  } else if (p.selectMode != "all") {
+  } else if (p.selectMode.mode != SelectionMode::kAll) {
     p.objectNumber = readInteger(run);
   }
 }
 
 void numberInstruction(RunState& run) {
-  run.params.selectMode = "number";
+  run.params.selectMode = selectModeNamed("number");
   run.params.objectNumber = readInteger(run);
 }
 
-void allInstruction(RunState& run) { run.params.selectMode = "all"; }
+void allInstruction(RunState& run) { run.params.selectMode = selectModeNamed("all"); }
 
 void exactInstruction(RunState& run) {
   InstructionParams& p = run.params;
-  p.selectMode = "exact";
+  p.selectMode = selectModeNamed("exact");
   p.objectClass = readInteger(run);
   p.objectNumber = readInteger(run);
 }

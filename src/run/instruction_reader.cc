@@ -37,7 +37,7 @@ std::string readWord(RunState& run) { return lowerAscii(trimBlanks(readInstructi
 std::string readText(RunState& run) { return readInstructionItem(run); }
 
 void readAddress(RunState& run, int16_t& k, int16_t& i) {
-  if (run.params.selectMode == "exact") {
+  if (run.params.selectMode.mode == SelectionMode::kExact) {
     k = run.params.objectClass;
     i = run.params.objectNumber;
   } else {

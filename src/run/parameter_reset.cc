@@ -11,7 +11,7 @@ void resetInstructionParams(RunState& run) {
   p.lightColour = 9;
   p.lights = false;
   p.dayOff = false;
-  p.selectMode = "none";
+  p.selectMode = SelectMode{};
   p.dots = 64;
   p.scale = -1;
   p.rangeValue = -1;

@@ -20,6 +20,8 @@
 
 #include "format/scenery_format.h"
 
+#include "run/select_mode.h"
+
 namespace kav {
 
 constexpr int kColourCount = 16;
@@ -55,7 +57,7 @@ struct MacroFrame {
 // The parameters of the next action. Codes are byte strings; an empty
 // position code means "not set".
 struct InstructionParams {
-  std::string selectMode = "none";
+  SelectMode selectMode;
   int16_t objectNumber = 0;
   int16_t objectClass = 8;
   bool classGiven = false;

@@ -71,7 +71,7 @@ void markForDeletion(RunState& run, int32_t k, int32_t i, bool confirmAtSave) {
 }
 
 void reportInvalidOption(RunState& run) {
-  std::string question = " " + upperAscii(run.params.selectMode) + " is not a valid option (" +
+  std::string question = " " + upperAscii(run.params.selectMode.word) + " is not a valid option (" +
                          upperAscii(run.work.instructionText) + ") ";
   if (confirmProceedReported(run, question)) return;
   endRunAborted(run);

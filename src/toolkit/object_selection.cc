@@ -9,28 +9,18 @@
 namespace kav {
 namespace {
 
-struct ModeWord {
-  std::string_view word;
-  SelectionMode mode;
-};
-
-constexpr ModeWord kModeWords[] = {
-    {"number", SelectionMode::kNumber}, {"num", SelectionMode::kNumber},
-    {"#", SelectionMode::kNumber},      {"range", SelectionMode::kRange},
-    {"color", SelectionMode::kColour},  {"height", SelectionMode::kHeight},
-    {"high", SelectionMode::kHeight},   {"hi", SelectionMode::kHeight},
-    {"all", SelectionMode::kAll},
-};
-
 bool picks(const RunState& run, SelectionMode mode, const ObjectEntry& object) {
   switch (mode) {
     case SelectionMode::kRange:
       return object.range > run.params.objectNumber;
     case SelectionMode::kColour:
       return object.colour == run.params.objectNumber;
+    case SelectionMode::kNone:
+    case SelectionMode::kExact:
     case SelectionMode::kNumber:
     case SelectionMode::kHeight:
     case SelectionMode::kAll:
+    case SelectionMode::kUnknown:
       break;
   }
   return true;
@@ -38,32 +28,25 @@ bool picks(const RunState& run, SelectionMode mode, const ObjectEntry& object) {
 
 }  // namespace
 
-std::optional<SelectionMode> selectionModeOf(std::string_view selectMode) {
-  for (const ModeWord& row : kModeWords) {
-    if (row.word == selectMode) return row.mode;
-  }
-  return std::nullopt;
-}
-
 void forEachSelectedObject(RunState& run, int k, std::initializer_list<SelectionMode> accepted,
                            const std::function<void(SelectionMode)>& action) {
-  std::optional<SelectionMode> mode = selectionModeOf(run.params.selectMode);
-  if (!mode || std::find(accepted.begin(), accepted.end(), *mode) == accepted.end()) {
+  const SelectionMode mode = run.params.selectMode.mode;
+  if (std::find(accepted.begin(), accepted.end(), mode) == accepted.end()) {
     reportInvalidOption(run);
     return;
   }
-  if (*mode == SelectionMode::kNumber) {
+  if (mode == SelectionMode::kNumber) {
     run.work.currentObject = run.params.objectNumber;
-    action(*mode);
+    action(mode);
     return;
   }
   const int16_t count = run.classTable[k].objectCount;
   for (int32_t i = 1; i <= count; ++i) {
     // The action may add objects to the class; the table can grow, so look
     // the entry up afresh each time.
-    if (!picks(run, *mode, run.objectTable[k][i])) continue;
+    if (!picks(run, mode, run.objectTable[k][i])) continue;
     run.work.currentObject = static_cast<int16_t>(i);
-    action(*mode);
+    action(mode);
   }
 }
 

@@ -6,23 +6,12 @@
 
 #include <functional>
 #include <initializer_list>
-#include <optional>
-#include <string_view>
+
+#include "run/select_mode.h"
 
 namespace kav {
 
 struct RunState;
-
-enum class SelectionMode {
-  kNumber,  // "number", "num", "#": the one object objectNumber
-  kRange,   // "range": recorded range greater than objectNumber
-  kColour,  // "color": recorded colour number equal to objectNumber
-  kHeight,  // "height", "high", "hi": every object (the action judges heights)
-  kAll,     // "all": every object
-};
-
-// The mode a selectMode word names (compared exactly), or nullopt.
-std::optional<SelectionMode> selectionModeOf(std::string_view selectMode);
 
 // Runs `action` with currentObject set to each object of class k that
 // selectMode picks, when its mode is one of `accepted`; "number" runs it once

@@ -145,10 +145,10 @@ TEST(PatchTest, ReadsItsTwoValuesOnlyWithoutASelection) {
     SCOPED_TRACE(c.mode);
     testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
     InstructionParams& p = t.run().params;
-    p.selectMode = c.mode;
+    p.selectMode = selectModeNamed(c.mode);
     apply(t, patchPolygons, {"3", "7", "x"});
     EXPECT_EQ(t.run().work.currentClass, 2);
-    EXPECT_EQ(p.selectMode, "none");  // reset by the handler
+    EXPECT_EQ(p.selectMode.word, "none");  // reset by the handler
     EXPECT_EQ(p.objectNumber, c.objectNumber);
     EXPECT_EQ(p.dayColour, c.colour);
     EXPECT_EQ(p.duskColour, c.colour);

@@ -76,7 +76,7 @@ class ShapeRewrite {
   // Selects object i by number, with these colours.
   void select(int16_t i, int16_t day, int16_t dusk, int16_t night) {
     InstructionParams& p = run().params;
-    p.selectMode = "#";
+    p.selectMode = selectModeNamed("#");
     p.objectNumber = i;
     p.dayColour = day;
     p.duskColour = dusk;
@@ -182,7 +182,7 @@ TEST(ShapeRewriteTest, RangeValueIsWrittenOnlyWhenZeroOrMore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rangeValue);
     ShapeRewrite s(SceneryBuilder().add(shape(2, 1, "").range(300)).build());
-    s.run().params.selectMode = "all";
+    s.run().params.selectMode = selectModeNamed("all");
     s.run().params.rangeValue = c.rangeValue;
     s.edit(2);
     EXPECT_EQ(s.object(2, 1).substr(7, 2), c.field);
@@ -207,7 +207,7 @@ TEST(ShapeRewriteTest, MagnificationRaisesTheScaleStepUpToEight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.magnifyStep) + " on " + std::to_string(c.scaleStep));
     ShapeRewrite s(SceneryBuilder().add(shape(4, 0, "").byte(10, c.scaleStep)).build());
-    s.run().params.selectMode = "all";
+    s.run().params.selectMode = selectModeNamed("all");
     s.run().params.magnifyStep = c.magnifyStep;
     s.edit(4);
     EXPECT_EQ(static_cast<uint8_t>(s.object(4, 1)[10]), c.expected);
@@ -223,7 +223,7 @@ TEST(ShapeRewriteTest, EveryObjectOfALoopIsMagnifiedAndTheStepStaysWhenNoneGetsT
                      .add(shape(3, 0, "").tag('R', 'C'))
                      .build());
   RunState& run = s.run();
-  run.params.selectMode = "all";
+  run.params.selectMode = selectModeNamed("all");
   run.params.magnifyStep = 1;
   s.edit(3);
   EXPECT_EQ(s.object(3, 1)[10], 2);
@@ -232,7 +232,7 @@ TEST(ShapeRewriteTest, EveryObjectOfALoopIsMagnifiedAndTheStepStaysWhenNoneGetsT
   EXPECT_EQ(run.params.magnifyStep, 0);
 
   // Only the altered object is selected: it never gets to the step.
-  run.params.selectMode = "#";
+  run.params.selectMode = selectModeNamed("#");
   run.params.objectNumber = 3;
   run.params.magnifyStep = 2;
   s.edit(3);
@@ -269,7 +269,7 @@ TEST(ShapeRewriteTest, SelectionsPickTheirObjectsAndDeriveColours) {
                        .add(shape(2, 9, "").range(32000))
                        .build());
     RunState& run = s.run();
-    run.params.selectMode = c.selectMode;
+    run.params.selectMode = selectModeNamed(c.selectMode);
     run.params.objectNumber = c.objectNumber;
     run.params.colourGiven = c.colourGiven;
     run.params.dayColour = 1;
@@ -284,7 +284,7 @@ TEST(ShapeRewriteTest, SelectionsPickTheirObjectsAndDeriveColours) {
     EXPECT_EQ(s.lines().substr(0, s.lines().find('\n')), c.firstLine);
     // Cleared by the "color" selection only.
     EXPECT_EQ(run.params.colourGiven, c.colourGiven && std::string(c.selectMode) != "color");
-    EXPECT_EQ(run.params.selectMode, "none");
+    EXPECT_EQ(run.params.selectMode.word, "none");
   }
 }
 
@@ -302,7 +302,7 @@ TEST(ShapeRewriteTest, AnAllLoopSkipsWhatItCannotRewriteAndGoesOn) {
   RunState& run = s.run();
   markForDeletion(run, 2, 2, false);
   const size_t before = s.lines().size();
-  run.params.selectMode = "all";
+  run.params.selectMode = selectModeNamed("all");
   s.edit(2);
   EXPECT_EQ(s.lines().substr(before),
             "  Executed: element type 2   # 1  day: 1  dusk: 8  nite: 10 \n"
@@ -330,7 +330,7 @@ TEST(ShapeRewriteTest, TheSizeLimitRefusesEveryLaterObjectOfTheLoop) {
   ShapeRewrite s(file);
   RunState& run = s.run();
   run.settings.filesizeLimit = static_cast<int32_t>(file.size()) + 40;
-  run.params.selectMode = "all";
+  run.params.selectMode = selectModeNamed("all");
   s.edit(2);
   const std::string refused = "*** Exceeding filesize limit, instruction skipped ***\n";
   EXPECT_EQ(s.lines(),
@@ -364,12 +364,12 @@ TEST(ShapeRewriteTest, AModeTheRewriteDoesNotTakeAsks) {
   for (const char* mode : {"none", "height", "exact"}) {
     SCOPED_TRACE(mode);
     ShapeRewrite s(SceneryBuilder().add(shape(2, 0, "")).build(), "y\n");
-    s.run().params.selectMode = mode;
+    s.run().params.selectMode = selectModeNamed(mode);
     s.run().work.instructionText = "poly";
     s.edit(2);
     EXPECT_NE(s.test().consoleText().find(" is not a valid option (POLY) "), std::string::npos);
     EXPECT_EQ(s.object(2, 1), shape(2, 0, "").bytes());
-    EXPECT_EQ(s.run().params.selectMode, "none");
+    EXPECT_EQ(s.run().params.selectMode.word, "none");
   }
 }
 

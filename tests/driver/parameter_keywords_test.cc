@@ -224,7 +224,7 @@ TEST(FlagsTest, KeywordsWithoutValuesReadNothing) {
   EXPECT_EQ(run.params.magnifyStep, 1);
   EXPECT_TRUE(run.settings.diagnose && run.settings.deletePrompt && run.params.dayOff &&
               run.params.dayLine && run.params.lights);
-  EXPECT_EQ(run.params.selectMode, "all");
+  EXPECT_EQ(run.params.selectMode.word, "all");
   EXPECT_EQ(readInstructionItem(run), "next");
 }
 
@@ -251,7 +251,7 @@ TEST(SelectionTest, FindReadsAsManyNumbersAsItsWordTakes) {
     for (const std::string& v : c.values) text += v + "\r\n";
     t.feed(text);
     findInstruction(t.run());
-    EXPECT_EQ(t.run().params.selectMode, c.mode);
+    EXPECT_EQ(t.run().params.selectMode.word, c.mode);
     EXPECT_EQ(t.run().params.objectClass, c.objectClass);
     EXPECT_EQ(t.run().params.objectNumber, c.objectNumber);
     EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
@@ -262,10 +262,10 @@ TEST(SelectionTest, NumberAndExactSetTheirModes) {
   testing::TestRun t;
   InstructionParams& p = t.run().params;
   apply(t, numberInstruction, {"5"});
-  EXPECT_EQ(p.selectMode, "number");
+  EXPECT_EQ(p.selectMode.word, "number");
   EXPECT_EQ(p.objectNumber, 5);
   apply(t, exactInstruction, {"3", "4"});
-  EXPECT_EQ(p.selectMode, "exact");
+  EXPECT_EQ(p.selectMode.word, "exact");
   EXPECT_EQ(p.objectClass, 3);
   EXPECT_EQ(p.objectNumber, 4);
 }
@@ -383,7 +383,7 @@ TEST(ResetTest, DefaultsComeBackAndKeptParametersStay) {
   apply(t, daylineInstruction, {});
   apply(t, x4Instruction, {});
   resetInstructionParams(run);
-  EXPECT_EQ(p.selectMode, "none");
+  EXPECT_EQ(p.selectMode.word, "none");
   EXPECT_EQ(p.objectNumber, 7);
   EXPECT_EQ(p.unitsFactor, 1.0f);
   EXPECT_EQ(p.rangeValue, -1);

@@ -16,7 +16,7 @@ namespace {
 // Runs reportInvalidOption with `answer` typed; returns the console text.
 std::string askInvalid(const std::string& answer, bool& aborted) {
   testing::TestRun t("", answer);
-  t.run().params.selectMode = "none";
+  t.run().params.selectMode = selectModeNamed("none");
   t.run().work.instructionText = "Poly";
   aborted = false;
   try {

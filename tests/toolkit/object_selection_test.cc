@@ -47,7 +47,7 @@ TEST(ForEachSelectedObjectTest, EachModePicksItsObjects) {
     testing::TestRun t(fourPolygons());
     t.open();
     RunState& run = t.run();
-    run.params.selectMode = c.selectMode;
+    run.params.selectMode = selectModeNamed(c.selectMode);
     run.params.objectNumber = c.objectNumber;
     std::vector<int> picked;
     forEachSelectedObject(run, 2,
@@ -65,7 +65,7 @@ TEST(ForEachSelectedObjectTest, AModeTheActionDoesNotTakeAsksAndRunsNothing) {
     testing::TestRun t(fourPolygons(), "y\n");
     t.open();
     RunState& run = t.run();
-    run.params.selectMode = mode;
+    run.params.selectMode = selectModeNamed(mode);
     run.work.instructionText = "taxi";
     int calls = 0;
     forEachSelectedObject(run, 2, {SelectionMode::kNumber, SelectionMode::kColour},
@@ -75,7 +75,7 @@ TEST(ForEachSelectedObjectTest, AModeTheActionDoesNotTakeAsksAndRunsNothing) {
   }
   testing::TestRun t(fourPolygons(), "n\n");
   t.open();
-  t.run().params.selectMode = "all";
+  t.run().params.selectMode = selectModeNamed("all");
   EXPECT_THROW(forEachSelectedObject(t.run(), 2, {SelectionMode::kNumber}, [](SelectionMode) {}),
                RunEnded);
 }
@@ -85,7 +85,7 @@ TEST(ForEachSelectedObjectTest, LoopsToTheCountTakenBeforeTheLoopOverDeletedObje
   t.open();
   RunState& run = t.run();
   deleteObject(run, 2, 2);
-  run.params.selectMode = "all";
+  run.params.selectMode = selectModeNamed("all");
   std::vector<int> picked;
   std::vector<bool> checksPassed;
   forEachSelectedObject(run, 2, {SelectionMode::kAll}, [&](SelectionMode) {
@@ -110,7 +110,7 @@ TEST(ForEachSelectedObjectTest, AnAddedObjectIsSelectedByRangeZeroAndColourZero)
     t.open();
     RunState& run = t.run();
     ASSERT_EQ(addObject(run, 2, Record(2, 40).range(70).colour(7).bytes()), 5);
-    run.params.selectMode = c.selectMode;
+    run.params.selectMode = selectModeNamed(c.selectMode);
     run.params.objectNumber = c.objectNumber;
     std::vector<int> picked;
     forEachSelectedObject(run, 2, {SelectionMode::kRange, SelectionMode::kColour},
