@@ -25,8 +25,10 @@ TEST(GuideTest, NamesEveryKeywordOfTheTable) {
   ASSERT_FALSE(guide.empty()) << "cannot read " << KAV_GUIDE_PATH;
   std::string missing;
   for (const KeywordRow& row : keywordTable()) {
-    const std::string code = "`" + std::string(row.name) + "`";
-    if (guide.find(code) == std::string::npos) missing += " " + code;
+    for (std::string_view name : namesOf(row)) {
+      const std::string code = "`" + std::string(name) + "`";
+      if (guide.find(code) == std::string::npos) missing += " " + code;
+    }
   }
   EXPECT_EQ(missing, "") << "keywords the guide does not name as code";
 }

@@ -4,10 +4,11 @@
 
 #include "common/text_format.h"
 
+#include "run/report_file.h"
+#include "run/run_ends.h"
+#include "run/run_state.h"
+
 #include "store/replacement_store.h"
-#include "store/report_file.h"
-#include "store/run_ends.h"
-#include "store/run_state.h"
 #include "store/save.h"
 #include "store/working_files.h"
 
@@ -16,12 +17,11 @@
 namespace kav {
 namespace {
 
-void runBranch(RunState& run, const KeywordRow& row) {
-  if (row.kind == KeywordKind::kAction) {
-    if (row.opening == FileOpening::kAfterValues) row.values(run);
-    if (row.opening != FileOpening::kByBranch) openWorkingFiles(run);
+void runHandler(RunState& run, const KeywordRow& row) {
+  if (row.kind == KeywordKind::kAction && row.opening == FileOpening::kBeforeHandler) {
+    openWorkingFiles(run);
   }
-  row.branch(run);
+  row.handler(run);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void dispatchInstruction(RunState& run, std::string_view item) {
     endRun(run);
   }
   const KeywordRow* row = findKeyword(keyword);
-  if (row != nullptr) runBranch(run, *row);
+  if (row != nullptr) runHandler(run, *row);
   if (run.files.filesOpen) endInstructionReads(run);
   echoInstruction(run, text, row == nullptr);
 }

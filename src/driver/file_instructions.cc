@@ -2,10 +2,8 @@
 // working files are opened from them at the first action.
 #include "driver/file_instructions.h"
 
-#include "store/run_state.h"
-
-#include "driver/instruction_branches.h"
-#include "driver/instruction_values.h"
+#include "run/instruction_reader.h"
+#include "run/run_state.h"
 
 namespace kav {
 namespace {

@@ -1,4 +1,4 @@
-// Directory and file-name texts as the file instructions record them.
+// The file keywords and the directory and file-name texts they record.
 #ifndef KAV_DRIVER_FILE_INSTRUCTIONS_H_
 #define KAV_DRIVER_FILE_INSTRUCTIONS_H_
 
@@ -6,6 +6,20 @@
 #include <string_view>
 
 namespace kav {
+
+struct RunState;
+
+// The handlers of the file keywords: names and directories of the run's
+// files, and macro files.
+void macroInstruction(RunState& run);
+void dirInstruction(RunState& run);
+void outdirInstruction(RunState& run);
+void indirInstruction(RunState& run);
+void libdirInstruction(RunState& run);
+void outputInstruction(RunState& run);
+void inputInstruction(RunState& run);
+// Called by the instruction loop when the macro file ends.
+void closeMacroFile(RunState& run);
 
 // The directory with "\" appended unless it already ends in "\" or "/"; an
 // empty text gives "\".

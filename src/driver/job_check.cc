@@ -15,19 +15,34 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
-#include "objects/object_selection.h"
+#include "run/select_mode.h"
+
+#include "actions/buildings.h"
+#include "actions/library.h"
+#include "actions/lines.h"
+#include "actions/radio.h"
+#include "actions/range.h"
+#include "actions/run_actions.h"
+#include "actions/runways.h"
+#include "actions/shapes.h"
+#include "actions/taxiways.h"
+#include "actions/transfer.h"
 
 #include "driver/file_instructions.h"
-#include "driver/instruction_branches.h"
 #include "driver/keyword_table.h"
 #include "driver/keyword_values.h"
+#include "driver/parameter_keywords.h"
 #include "driver/run.h"
 
 namespace kav {
 namespace {
 
-using Branch = void (*)(RunState&);
+using Handler = void (*)(RunState&);
 using enum SelectionMode;
+
+// "import" and "export" also name the handlers that take a request.
+constexpr Handler kImport = importObject;
+constexpr Handler kExport = exportObject;
 
 // The selections an action takes; any other makes the run ask whether to go
 // on ("NONE is not a valid option (POLY)").
@@ -38,25 +53,33 @@ constexpr SelectionMode kHazardSelections[] = {kNumber, kHeight};
 constexpr SelectionMode kRunwaySelections[] = {kNumber, kAll};
 
 struct SelectingAction {
-  Branch branch;
+  Handler handler;
   std::span<const SelectionMode> taken;
 };
 
 constexpr SelectingAction kSelectingActions[] = {
-    {polyInstruction, kShapeSelections},        {riverInstruction, kShapeSelections},
-    {roadInstruction, kShapeSelections},        {patchInstruction, kShapeSelections},
-    {lineInstruction, kShapeSelections},        {taxiInstruction, kTaxiSelections},
-    {buildingInstruction, kBuildingSelections}, {hazardInstruction, kHazardSelections},
-    {runwayInstruction, kRunwaySelections},
+    {rewritePolygons, kShapeSelections},
+    {rewriteRivers, kShapeSelections},
+    {rewriteRoads, kShapeSelections},
+    {patchPolygons, kShapeSelections},
+    {rewriteLines, kShapeSelections},
+    {makeTaxiways, kTaxiSelections},
+    {makeBuildingNightElements, kBuildingSelections},
+    {addHazardLights, kHazardSelections},
+    {makeRunwayNightElements, kRunwaySelections},
 };
 
 // The actions that bring the parameters back to their defaults when they end.
-constexpr Branch kResettingActions[] = {
-    reportInstruction, libraryInstruction, replaceInstruction, setrangeInstruction,
-    importInstruction, exportInstruction,  hazardInstruction,  buildingInstruction,
-    runwayInstruction, polyInstruction,    riverInstruction,   roadInstruction,
-    patchInstruction,  lineInstruction,    taxiInstruction,    atisInstruction,
-    comInstruction,
+constexpr Handler kResettingActions[] = {
+    reportAction,    addLibraryObject,
+    replaceObject,   setObjectRange,
+    kImport,         kExport,
+    addHazardLights, makeBuildingNightElements,
+    rewritePolygons, makeRunwayNightElements,
+    rewriteRivers,   rewriteRoads,
+    patchPolygons,   rewriteLines,
+    makeTaxiways,    addAtisEntry,
+    addComEntry,
 };
 
 // Every word "find" may give that some action or the address takes.
@@ -90,6 +113,18 @@ std::string suggestion(std::string_view word, const Words& words, NameOf nameOf)
     text += quoted(name);
   }
   return text.empty() ? text : text + "?";
+}
+
+// Every keyword and alias, in the order of the table.
+const std::vector<std::string_view>& keywordNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const KeywordRow& row : keywordTable()) {
+      for (std::string_view name : namesOf(row)) all.push_back(name);
+    }
+    return all;
+  }();
+  return names;
 }
 
 bool isKeyword(std::string_view item) {
@@ -152,7 +187,7 @@ class JobChecker {
   std::string inDir_, outDir_, libDir_, inputName_, outputName_;
   bool filesOpen_ = false;
   bool macroActive_ = false;
-  std::string selectMode_ = "none";
+  SelectMode select_;
   bool classGiven_ = false;
   bool selectionKnown_ = true;  // false in a macro file checked on its own
   std::string inputFile_;       // where "input" named the input, if it did
@@ -231,7 +266,7 @@ void JobChecker::dispatch(CheckedFile& file, const std::string& item, int line) 
     checkComment(file, text, line);
     return;
   }
-  if (row->kind == KeywordKind::kAction && row->opening == FileOpening::kFirst) {
+  if (row->kind == KeywordKind::kAction && row->opening == FileOpening::kBeforeHandler) {
     openFiles(file, line);
   }
   Values values;
@@ -251,7 +286,7 @@ void JobChecker::dispatch(CheckedFile& file, const std::string& item, int line) 
 
 bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::string_view text,
                             int line, Values& values) {
-  for (const ValueSlot& slot : keywordValues(row.name)) {
+  for (const ValueSlot& slot : row.values) {
     if (!applies(slot, row, values)) continue;
     if (file.items.exhausted()) {
       note(file.name, line, "the file ends inside the values of " + quoted(text));
@@ -268,7 +303,7 @@ bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::strin
 bool JobChecker::applies(const ValueSlot& slot, const KeywordRow& row, const Values& values) {
   const std::string* dir = directoryOf(row);
   ValueContext context;
-  context.selectMode = selectMode_;
+  context.selectMode = select_.mode;
   context.classGiven = classGiven_;
   context.directoryKept = macroActive_ && dir != nullptr && !dir->empty();
   if (!values.empty()) context.firstValue = values[0].text;
@@ -294,42 +329,41 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
 void JobChecker::checkComment(CheckedFile& file, std::string_view text, int line) {
   const std::string word = lowerAscii(text);
   if (word.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
-  std::string hint =
-      suggestion(word, keywordTable(), [](const KeywordRow& row) { return row.name; });
+  std::string hint = suggestion(word, keywordNames(), [](std::string_view name) { return name; });
   if (!hint.empty()) note(file.name, line, quoted(text) + " is read as a comment" + hint);
 }
 
 void JobChecker::runParameter(CheckedFile& file, const KeywordRow& row, const Values& values) {
-  const Branch branch = row.branch;
+  const Handler branch = row.handler;
   if (branch == findInstruction) {
     const Value& word = values.at(0);
-    selectMode_ = lowerAscii(trimBlanks(word.text));
-    if (!selectionModeOf(selectMode_) && selectMode_ != "exact") {
+    select_ = selectModeNamed(lowerAscii(trimBlanks(word.text)));
+    if (select_.mode == kUnknown) {
       note(file.name, word.line,
            quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
-               suggestion(selectMode_, kSelectionWords, [](std::string_view w) { return w; }));
+               suggestion(select_.word, kSelectionWords, [](std::string_view w) { return w; }));
     }
   } else if (branch == numberInstruction) {
-    selectMode_ = "number";
+    select_ = selectModeNamed("number");
   } else if (branch == allInstruction) {
-    selectMode_ = "all";
+    select_ = selectModeNamed("all");
   } else if (branch == exactInstruction) {
-    selectMode_ = "exact";
+    select_ = selectModeNamed("exact");
   } else if (branch == typeInstruction) {
     classGiven_ = true;
   }
 }
 
 std::string* JobChecker::directoryOf(const KeywordRow& row) {
-  if (row.branch == indirInstruction) return &inDir_;
-  if (row.branch == outdirInstruction) return &outDir_;
-  if (row.branch == libdirInstruction) return &libDir_;
+  if (row.handler == indirInstruction) return &inDir_;
+  if (row.handler == outdirInstruction) return &outDir_;
+  if (row.handler == libdirInstruction) return &libDir_;
   return nullptr;
 }
 
 void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row, std::string_view text,
                                     const Values& values, int line) {
-  const Branch branch = row.branch;
+  const Handler branch = row.handler;
   const std::string nothingInMacro = quoted(text) + " does nothing inside a macro file";
   if (branch == macroInstruction || branch == dirInstruction) {
     if (macroActive_) {
@@ -361,8 +395,8 @@ void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row, st
 
 void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string_view text,
                            int line) {
-  const Branch branch = row.branch;
-  if (branch == saveInstruction) {
+  const Handler branch = row.handler;
+  if (branch == saveAction) {
     if (macroActive_) {
       note(file.name, line, quoted(text) + " does nothing inside a macro file");
       return;
@@ -375,8 +409,8 @@ void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string
     return;
   }
   openFiles(file, line);
-  if (branch == patchInstruction && selectMode_ == "none") selectMode_ = "color";
-  if (branch == importInstruction && selectMode_ != "exact") classGiven_ = false;
+  if (branch == patchPolygons && select_.mode == kNone) select_ = selectModeNamed("color");
+  if (branch == kImport && select_.mode != kExact) classGiven_ = false;
   checkSelection(file, row, text, line);
   if (std::find(std::begin(kResettingActions), std::end(kResettingActions), branch) !=
       std::end(kResettingActions)) {
@@ -388,20 +422,19 @@ void JobChecker::checkSelection(CheckedFile& file, const KeywordRow& row, std::s
                                 int line) {
   if (!selectionKnown_) return;
   for (const SelectingAction& action : kSelectingActions) {
-    if (action.branch != row.branch) continue;
-    std::optional<SelectionMode> mode = selectionModeOf(selectMode_);
-    if (mode && std::find(action.taken.begin(), action.taken.end(), *mode) != action.taken.end()) {
+    if (action.handler != row.handler) continue;
+    if (std::find(action.taken.begin(), action.taken.end(), select_.mode) != action.taken.end()) {
       return;
     }
     note(file.name, line,
-         quoted(text) + " does not take the selection " + quoted(selectMode_) +
-             "; the run asks \"" + upperAscii(selectMode_) + " is not a valid option (" +
+         quoted(text) + " does not take the selection " + quoted(select_.word) +
+             "; the run asks \"" + upperAscii(select_.word) + " is not a valid option (" +
              upperAscii(text) + ")\"");
   }
 }
 
 void JobChecker::resetParams() {
-  selectMode_ = "none";
+  select_ = SelectMode{};
   classGiven_ = false;
 }
 

@@ -1,130 +1,157 @@
 #include "driver/keyword_table.h"
 
-#include <algorithm>
+#include "actions/buildings.h"
+#include "actions/delete.h"
+#include "actions/ils_gate.h"
+#include "actions/library.h"
+#include "actions/lines.h"
+#include "actions/locate.h"
+#include "actions/radio.h"
+#include "actions/range.h"
+#include "actions/run_actions.h"
+#include "actions/runways.h"
+#include "actions/shapes.h"
+#include "actions/taxiways.h"
+#include "actions/transfer.h"
 
-#include "driver/instruction_branches.h"
+#include "driver/file_instructions.h"
+#include "driver/parameter_keywords.h"
 
 namespace kav {
 namespace {
 
+constexpr KeywordKind kAction = KeywordKind::kAction;
+constexpr KeywordKind kParameter = KeywordKind::kParameter;
+constexpr KeywordKind kFile = KeywordKind::kFile;
+constexpr FileOpening kByHandler = FileOpening::kByHandler;
+
+// The values of the rows, as the handlers read them.
+using enum ValueKind;
+using enum ValueWhen;
+constexpr KeywordValues kNoValues;
+constexpr ValueSlot kOneNumber[] = {{kNumber}};
+constexpr ValueSlot kTwoNumbers[] = {{kNumber}, {kNumber}};
+constexpr ValueSlot kThreeNumbers[] = {{kNumber}, {kNumber}, {kNumber}};
+constexpr ValueSlot kOneText[] = {{kText}};
+constexpr ValueSlot kOneWord[] = {{kWord}};
+constexpr ValueSlot kOneFile[] = {{kFileName}};
+constexpr ValueSlot kDirectory[] = {{kFileName, kUnlessDirectoryKept}};
+constexpr ValueSlot kFindValues[] = {{kWord}, {kNumber, kUnlessWordAll}, {kNumber, kWhenWordExact}};
+constexpr ValueSlot kCustomValues[] = {{kNumber}, {kNumber, kWhenCustomIndex}};
+constexpr ValueSlot kPatchValues[] = {{kNumber, kWhenSelectionNone}, {kNumber, kWhenSelectionNone}};
+constexpr ValueSlot kAddress[] = {{kNumber, kUnlessExact}, {kNumber, kUnlessExact}};
+constexpr ValueSlot kSetrangeValues[] = {
+    {kNumber, kUnlessExact}, {kNumber, kUnlessExact}, {kNumber}};
+constexpr ValueSlot kExportValues[] = {
+    {kFileName}, {kNumber, kUnlessExact}, {kNumber, kUnlessExact}};
+constexpr ValueSlot kImportValues[] = {{kFileName}, {kNumber, kUnlessExactOrClassGiven}};
+constexpr ValueSlot kReplaceValues[] = {
+    {kWord}, {kText, kWhenWordIls}, {kNumber, kWhenWordGate}, {kFileName}};
+
 constexpr KeywordRow kKeywords[] = {
-    {"#", KeywordKind::kParameter, numberInstruction},
-    {"all", KeywordKind::kParameter, allInstruction},
-    {"alt", KeywordKind::kParameter, altInstruction},
-    {"atc", KeywordKind::kAction, comInstruction},
-    {"atis", KeywordKind::kAction, atisInstruction},
-    {"bank", KeywordKind::kParameter, bankInstruction},
-    {"bldg", KeywordKind::kAction, buildingInstruction},
-    {"building", KeywordKind::kAction, buildingInstruction},
-    {"buildings", KeywordKind::kAction, buildingInstruction},
-    {"center", KeywordKind::kParameter, centerInstruction},
-    {"class", KeywordKind::kParameter, typeInstruction},
-    {"color", KeywordKind::kParameter, colorInstruction},
-    {"com", KeywordKind::kAction, comInstruction},
-    {"custom", KeywordKind::kParameter, customInstruction},
-    {"dayline", KeywordKind::kParameter, daylineInstruction},
-    {"dayoff", KeywordKind::kParameter, dayoffInstruction},
-    {"del", KeywordKind::kAction, deleteInstruction, FileOpening::kAfterValues, deleteValues},
-    {"delete", KeywordKind::kAction, deleteInstruction, FileOpening::kAfterValues, deleteValues},
-    {"delprompt", KeywordKind::kParameter, delpromptInstruction},
-    {"diagnose", KeywordKind::kParameter, diagnoseInstruction},
-    {"dir", KeywordKind::kFile, dirInstruction},
-    {"dot", KeywordKind::kParameter, dotsInstruction},
-    {"dots", KeywordKind::kParameter, dotsInstruction},
-    {"e", KeywordKind::kParameter, eastInstruction},
-    {"east", KeywordKind::kParameter, eastInstruction},
-    {"end", KeywordKind::kAction, endInstruction},
-    {"exact", KeywordKind::kParameter, exactInstruction},
-    {"exp", KeywordKind::kAction, exportInstruction, FileOpening::kAfterValues, exportValues},
-    {"export", KeywordKind::kAction, exportInstruction, FileOpening::kAfterValues, exportValues},
-    {"filesize", KeywordKind::kParameter, filesizeInstruction},
-    {"filter", KeywordKind::kParameter, filterInstruction},
-    {"find", KeywordKind::kParameter, findInstruction},
-    {"freq", KeywordKind::kParameter, freqInstruction},
-    {"fsn", KeywordKind::kParameter, fsnorthInstruction},
-    {"fsnorth", KeywordKind::kParameter, fsnorthInstruction},
-    {"gate", KeywordKind::kAction, gateInstruction},
-    {"guils", KeywordKind::kAction, ilsInstruction},
-    {"haz", KeywordKind::kAction, hazardInstruction},
-    {"hazard", KeywordKind::kAction, hazardInstruction},
-    {"hdg", KeywordKind::kParameter, headingInstruction},
-    {"heading", KeywordKind::kParameter, headingInstruction},
-    {"id", KeywordKind::kParameter, idInstruction},
-    {"ils", KeywordKind::kAction, ilsInstruction},
-    {"imp", KeywordKind::kAction, importInstruction, FileOpening::kAfterValues, importValues},
-    {"import", KeywordKind::kAction, importInstruction, FileOpening::kAfterValues, importValues},
-    {"indir", KeywordKind::kFile, indirInstruction},
-    {"input", KeywordKind::kFile, inputInstruction},
-    {"lib", KeywordKind::kAction, libraryInstruction},
-    {"libdir", KeywordKind::kFile, libdirInstruction},
-    {"library", KeywordKind::kAction, libraryInstruction},
-    {"lightcolor", KeywordKind::kParameter, lightcolorInstruction},
-    {"lights", KeywordKind::kParameter, lightsInstruction},
-    {"line", KeywordKind::kAction, lineInstruction},
-    {"lines", KeywordKind::kAction, lineInstruction},
-    {"loc", KeywordKind::kAction, locateInstruction},
-    {"locate", KeywordKind::kAction, locateInstruction},
-    {"macro", KeywordKind::kFile, macroInstruction},
-    {"map", KeywordKind::kParameter, mapInstruction},
-    {"msg1", KeywordKind::kParameter, msg1Instruction},
-    {"msg2", KeywordKind::kParameter, msg2Instruction},
-    {"msg3", KeywordKind::kParameter, msg3Instruction},
-    {"n", KeywordKind::kParameter, northInstruction},
-    {"ndb", KeywordKind::kAction, ndbInstruction},
-    {"north", KeywordKind::kParameter, northInstruction},
-    {"object", KeywordKind::kParameter, typeInstruction},
-    {"outdir", KeywordKind::kFile, outdirInstruction},
-    {"output", KeywordKind::kFile, outputInstruction},
-    {"patch", KeywordKind::kAction, patchInstruction},
-    {"pitch", KeywordKind::kParameter, pitchInstruction},
-    {"point", KeywordKind::kAction, ilsInstruction},
-    {"poly", KeywordKind::kAction, polyInstruction},
-    {"polys", KeywordKind::kAction, polyInstruction},
-    {"range", KeywordKind::kParameter, sizeInstruction},
-    {"rel", KeywordKind::kParameter, relativeInstruction},
-    {"relative", KeywordKind::kParameter, relativeInstruction},
-    {"replace", KeywordKind::kAction, replaceInstruction},
-    {"report", KeywordKind::kAction, reportInstruction},
-    {"river", KeywordKind::kAction, riverInstruction},
-    {"rivers", KeywordKind::kAction, riverInstruction},
-    {"road", KeywordKind::kAction, roadInstruction},
-    {"roads", KeywordKind::kAction, roadInstruction},
-    {"runit", KeywordKind::kParameter, unitsInstruction},
-    {"runits", KeywordKind::kParameter, unitsInstruction},
-    {"runway", KeywordKind::kAction, runwayInstruction},
-    {"runways", KeywordKind::kAction, runwayInstruction},
-    {"rwy", KeywordKind::kAction, runwayInstruction},
-    {"rwyne", KeywordKind::kParameter, rwyneInstruction},
-    {"rwynw", KeywordKind::kParameter, rwynwInstruction},
-    {"rwyse", KeywordKind::kParameter, rwyseInstruction},
-    {"rwysw", KeywordKind::kParameter, rwyswInstruction},
-    {"save", KeywordKind::kAction, saveInstruction, FileOpening::kByBranch},
-    {"scale", KeywordKind::kParameter, scaleInstruction},
-    {"setrange", KeywordKind::kAction, setrangeInstruction, FileOpening::kAfterValues,
-     setrangeValues},
-    {"size", KeywordKind::kParameter, sizeInstruction},
-    {"taxi", KeywordKind::kAction, taxiInstruction},
-    {"type", KeywordKind::kParameter, typeInstruction},
-    {"units", KeywordKind::kParameter, unitsInstruction},
-    {"var", KeywordKind::kParameter, customInstruction},
-    {"vor", KeywordKind::kAction, vorInstruction},
-    {"x", KeywordKind::kParameter, xInstruction},
-    {"x16", KeywordKind::kParameter, x16Instruction},
-    {"x4", KeywordKind::kParameter, x4Instruction},
-    {"y", KeywordKind::kParameter, yInstruction},
-    {"z", KeywordKind::kParameter, zInstruction},
+    {"#", "", kParameter, numberInstruction, kOneNumber},
+    {"all", "", kParameter, allInstruction},
+    {"alt", "", kParameter, altInstruction, kOneNumber},
+    {"atis", "", kAction, addAtisEntry},
+    {"bank", "", kParameter, bankInstruction, kOneNumber},
+    {"building", "bldg buildings", kAction, makeBuildingNightElements},
+    {"center", "", kParameter, centerInstruction},
+    {"color", "", kParameter, colorInstruction, kThreeNumbers},
+    {"com", "atc", kAction, addComEntry},
+    {"custom", "var", kParameter, customInstruction, kCustomValues},
+    {"dayline", "", kParameter, daylineInstruction},
+    {"dayoff", "", kParameter, dayoffInstruction},
+    {"delete", "del", kAction, deleteObject, kAddress, kByHandler},
+    {"delprompt", "", kParameter, delpromptInstruction},
+    {"diagnose", "", kParameter, diagnoseInstruction},
+    {"dir", "", kFile, dirInstruction},
+    {"dots", "dot", kParameter, dotsInstruction, kOneNumber},
+    {"east", "e", kParameter, eastInstruction, kOneNumber},
+    {"end", "", kAction, endAction},
+    {"exact", "", kParameter, exactInstruction, kTwoNumbers},
+    {"export", "exp", kAction, exportObject, kExportValues, kByHandler},
+    {"filesize", "", kParameter, filesizeInstruction, kOneNumber},
+    {"filter", "", kParameter, filterInstruction, kOneNumber},
+    {"find", "", kParameter, findInstruction, kFindValues},
+    {"freq", "", kParameter, freqInstruction, kOneText},
+    {"fsnorth", "fsn", kParameter, fsnorthInstruction, kOneNumber},
+    {"gate", "", kAction, locateGate, kOneNumber},
+    {"hazard", "haz", kAction, addHazardLights},
+    {"heading", "hdg", kParameter, headingInstruction, kOneNumber},
+    {"id", "", kParameter, idInstruction, kOneText},
+    {"ils", "guils point", kAction, locateIls, kOneText},
+    {"import", "imp", kAction, importObject, kImportValues, kByHandler},
+    {"indir", "", kFile, indirInstruction, kDirectory},
+    {"input", "", kFile, inputInstruction, kOneFile},
+    {"libdir", "", kFile, libdirInstruction, kDirectory},
+    {"library", "lib", kAction, addLibraryObject, kOneFile},
+    {"lightcolor", "", kParameter, lightcolorInstruction, kOneNumber},
+    {"lights", "", kParameter, lightsInstruction},
+    {"line", "lines", kAction, rewriteLines},
+    {"locate", "loc", kAction, locateObject, kAddress},
+    {"macro", "", kFile, macroInstruction, kOneFile},
+    {"map", "", kParameter, mapInstruction, kThreeNumbers},
+    {"msg1", "", kParameter, msg1Instruction, kOneText},
+    {"msg2", "", kParameter, msg2Instruction, kOneText},
+    {"msg3", "", kParameter, msg3Instruction, kOneText},
+    {"ndb", "", kAction, addNdb},
+    {"north", "n", kParameter, northInstruction, kOneNumber},
+    {"outdir", "", kFile, outdirInstruction, kDirectory},
+    {"output", "", kFile, outputInstruction, kOneFile},
+    {"patch", "", kAction, patchPolygons, kPatchValues},
+    {"pitch", "", kParameter, pitchInstruction, kOneNumber},
+    {"poly", "polys", kAction, rewritePolygons},
+    {"range", "size", kParameter, rangeInstruction, kOneNumber},
+    {"relative", "rel", kParameter, relativeInstruction, kTwoNumbers},
+    {"replace", "", kAction, replaceObject, kReplaceValues},
+    {"report", "", kAction, reportAction},
+    {"river", "rivers", kAction, rewriteRivers},
+    {"road", "roads", kAction, rewriteRoads},
+    {"runway", "runways rwy", kAction, makeRunwayNightElements},
+    {"rwyne", "", kParameter, rwyneInstruction, kOneNumber},
+    {"rwynw", "", kParameter, rwynwInstruction, kOneNumber},
+    {"rwyse", "", kParameter, rwyseInstruction, kOneNumber},
+    {"rwysw", "", kParameter, rwyswInstruction, kOneNumber},
+    {"save", "", kAction, saveAction, kNoValues, kByHandler},
+    {"scale", "", kParameter, scaleInstruction, kOneNumber},
+    {"setrange", "", kAction, setObjectRange, kSetrangeValues, kByHandler},
+    {"taxi", "", kAction, makeTaxiways},
+    {"type", "class object", kParameter, typeInstruction, kOneNumber},
+    {"units", "runit runits", kParameter, unitsInstruction, kOneWord},
+    {"vor", "", kAction, addVor},
+    {"x", "", kParameter, xInstruction, kOneNumber},
+    {"x16", "", kParameter, x16Instruction},
+    {"x4", "", kParameter, x4Instruction},
+    {"y", "", kParameter, yInstruction, kOneNumber},
+    {"z", "", kParameter, zInstruction, kOneNumber},
 };
+
+// Takes the first blank-separated word off `rest`.
+std::string_view takeWord(std::string_view& rest) {
+  const size_t blank = rest.find(' ');
+  const std::string_view word = rest.substr(0, blank);
+  rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+  return word;
+}
 
 }  // namespace
 
 std::span<const KeywordRow> keywordTable() { return kKeywords; }
 
+std::vector<std::string_view> namesOf(const KeywordRow& row) {
+  std::vector<std::string_view> names = {row.name};
+  for (std::string_view rest = row.aliases; !rest.empty();) names.push_back(takeWord(rest));
+  return names;
+}
+
 const KeywordRow* findKeyword(std::string_view keyword) {
-  auto it =
-      std::lower_bound(std::begin(kKeywords), std::end(kKeywords), keyword,
-                       [](const KeywordRow& row, std::string_view k) { return row.name < k; });
-  if (it == std::end(kKeywords) || it->name != keyword) return nullptr;
-  return it;
+  for (const KeywordRow& row : kKeywords) {
+    if (row.name == keyword) return &row;
+    for (std::string_view rest = row.aliases; !rest.empty();) {
+      if (takeWord(rest) == keyword) return &row;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace kav

@@ -1,12 +1,14 @@
-// The values each keyword reads after it, and their kinds: the column of the
+// The values a keyword reads after it, and their kinds: the column of the
 // keyword table that the instruction checker walks, so that it takes the same
-// items as the branches do.
+// items as the handlers do.
 #ifndef KAV_DRIVER_KEYWORD_VALUES_H_
 #define KAV_DRIVER_KEYWORD_VALUES_H_
 
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "run/select_mode.h"
 
 namespace kav {
 
@@ -42,7 +44,7 @@ using KeywordValues = std::span<const ValueSlot>;
 
 // What decides whether a value is read, at the point its keyword runs.
 struct ValueContext {
-  std::string_view selectMode;  // as "find" left it: lower case, trimmed
+  SelectionMode selectMode = SelectionMode::kNone;
   bool classGiven = false;
   bool directoryKept = false;   // inside a macro file, the directory already set
   std::string_view firstValue;  // the instruction's first value, as read
@@ -50,10 +52,6 @@ struct ValueContext {
 
 // Whether the run reads `slot` in `context`.
 bool isRead(const ValueSlot& slot, const ValueContext& context);
-
-// The values the keyword `name` (lower case) reads; empty for a word that is
-// no keyword.
-KeywordValues keywordValues(std::string_view name);
 
 }  // namespace kav
 

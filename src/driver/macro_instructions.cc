@@ -7,15 +7,14 @@
 #include "common/console.h"
 #include "common/instruction_source.h"
 
-#include "store/parameter_reset.h"
-#include "store/run_state.h"
-#include "store/scenery_format.h"
+#include "format/encoders.h"
+#include "format/scenery_format.h"
 
-#include "objects/encoders.h"
+#include "run/instruction_reader.h"
+#include "run/parameter_reset.h"
+#include "run/run_state.h"
 
 #include "driver/file_instructions.h"
-#include "driver/instruction_branches.h"
-#include "driver/instruction_values.h"
 
 namespace kav {
 namespace {

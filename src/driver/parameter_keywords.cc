@@ -1,6 +1,7 @@
 // The parameter instructions: each reads its values and sets the parameters
-// of the next action or a run setting. None opens the working files except
-// "locate", which reads the scenery.
+// of the next action or a run setting. None opens the working files.
+#include "driver/parameter_keywords.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -8,19 +9,15 @@
 #include "common/number_text.h"
 #include "common/text_format.h"
 
-#include "store/current_position.h"
-#include "store/replacement_store.h"
-#include "store/report_file.h"
-#include "store/run_state.h"
-#include "store/scenery_format.h"
-#include "store/working_files.h"
+#include "format/encoders.h"
+#include "format/scenery_format.h"
 
-#include "objects/encoders.h"
-#include "objects/ils_gate_lookup.h"
-#include "objects/object_checks.h"
+#include "run/current_position.h"
+#include "run/instruction_reader.h"
+#include "run/report_file.h"
+#include "run/run_state.h"
 
-#include "driver/instruction_branches.h"
-#include "driver/instruction_values.h"
+#include "actions/ils_gate.h"
 
 namespace kav {
 namespace {
@@ -149,7 +146,7 @@ void x4Instruction(RunState& run) { run.params.magnifyStep = 1; }
 
 void x16Instruction(RunState& run) { run.params.magnifyStep = 2; }
 
-void sizeInstruction(RunState& run) {
+void rangeInstruction(RunState& run) {
   run.params.rangeValue = saturateTo16(scaleByUnits(readInteger(run), run.params.unitsFactor));
 }
 
@@ -168,25 +165,25 @@ void typeInstruction(RunState& run) {
 
 void findInstruction(RunState& run) {
   InstructionParams& p = run.params;
-  p.selectMode = readWord(run);
-  if (p.selectMode == "exact") {
+  p.selectMode = selectModeNamed(readWord(run));
+  if (p.selectMode.mode == SelectionMode::kExact) {
     p.objectClass = readInteger(run);
     p.objectNumber = readInteger(run);
-  } else if (p.selectMode != "all") {
+  } else if (p.selectMode.mode != SelectionMode::kAll) {
     p.objectNumber = readInteger(run);
   }
 }
 
 void numberInstruction(RunState& run) {
-  run.params.selectMode = "number";
+  run.params.selectMode = selectModeNamed("number");
   run.params.objectNumber = readInteger(run);
 }
 
-void allInstruction(RunState& run) { run.params.selectMode = "all"; }
+void allInstruction(RunState& run) { run.params.selectMode = selectModeNamed("all"); }
 
 void exactInstruction(RunState& run) {
   InstructionParams& p = run.params;
-  p.selectMode = "exact";
+  p.selectMode = selectModeNamed("exact");
   p.objectClass = readInteger(run);
   p.objectNumber = readInteger(run);
 }
@@ -253,20 +250,6 @@ void idInstruction(RunState& run) { run.params.identText = readMessageText(run);
 void freqInstruction(RunState& run) {
   // "122" gives "122.0000", "122.8" gives "122.800", "9" gives "900".
   run.params.frequencyText = padFrequencyText(readText(run));
-}
-
-void locateInstruction(RunState& run) {
-  WorkingValues& w = run.work;
-  readAddress(run, w.currentClass, w.currentObject);
-  if (checkObjectElement(run, w.currentClass, w.currentObject)) return;
-  Bytes bytes = readObjectBytes(run, w.currentClass, w.currentObject);
-  // Buildings carry 8 more bytes before their reference point.
-  size_t k = w.currentClass == 9 ? 8 : 0;
-  if (bytes.size() < k + 23 || byteAt(bytes, k + 9) != '$') {
-    reportLine(run, " LOCATE could not determine postion");
-    return;
-  }
-  takePosition(run.params, bytes, k + 11, k + 19);
 }
 
 }  // namespace kav

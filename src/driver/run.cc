@@ -5,14 +5,14 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
-#include "store/builtin_tables.h"
-#include "store/instruction_items.h"
-#include "store/parameter_reset.h"
-#include "store/run_ends.h"
-#include "store/run_state.h"
+#include "run/builtin_tables.h"
+#include "run/instruction_reader.h"
+#include "run/parameter_reset.h"
+#include "run/run_ends.h"
+#include "run/run_state.h"
 
 #include "driver/dispatcher.h"
-#include "driver/instruction_branches.h"
+#include "driver/file_instructions.h"
 #include "driver/keyword_table.h"
 
 namespace kav {

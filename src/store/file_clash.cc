@@ -4,7 +4,8 @@
 
 #include "common/file_io.h"
 
-#include "store/run_state.h"
+#include "run/run_state.h"
+
 #include "store/working_files.h"
 
 namespace kav {

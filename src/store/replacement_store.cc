@@ -6,10 +6,12 @@
 #include "common/buffered_file.h"
 #include "common/run_end.h"
 
+#include "format/scenery_format.h"
+
+#include "run/run_state.h"
+#include "run/skip_lines.h"
+
 #include "store/replacement_store_internal.h"
-#include "store/run_state.h"
-#include "store/scenery_format.h"
-#include "store/skip_lines.h"
 
 namespace kav {
 namespace {

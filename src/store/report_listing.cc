@@ -3,9 +3,11 @@
 #include "common/little_endian.h"
 #include "common/text_format.h"
 
-#include "store/report_file.h"
-#include "store/run_state.h"
-#include "store/scenery_format.h"
+#include "format/scenery_format.h"
+
+#include "run/report_file.h"
+#include "run/run_state.h"
+
 #include "store/scenery_index.h"
 
 namespace kav {

@@ -11,11 +11,13 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
+#include "format/scenery_format.h"
+
+#include "run/report_file.h"
+#include "run/run_state.h"
+
 #include "store/file_clash.h"
 #include "store/replacement_store.h"
-#include "store/report_file.h"
-#include "store/run_state.h"
-#include "store/scenery_format.h"
 #include "store/working_files.h"
 
 namespace kav {

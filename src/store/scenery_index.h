@@ -14,7 +14,7 @@
 #include "common/little_endian.h"
 #include "common/status.h"
 
-#include "store/scenery_format.h"
+#include "format/scenery_format.h"
 
 namespace kav {
 

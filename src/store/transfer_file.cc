@@ -8,8 +8,9 @@
 #include "common/file_io.h"
 #include "common/run_end.h"
 
+#include "run/run_state.h"
+
 #include "store/file_clash.h"
-#include "store/run_state.h"
 #include "store/working_files.h"
 
 namespace kav {

@@ -8,7 +8,7 @@
 
 #include "common/little_endian.h"
 
-#include "store/skip_lines.h"
+#include "run/skip_lines.h"
 
 namespace kav {
 

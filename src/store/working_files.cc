@@ -9,12 +9,14 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
+#include "format/scenery_format.h"
+
+#include "run/report_file.h"
+#include "run/run_ends.h"
+#include "run/run_state.h"
+
 #include "store/file_clash.h"
-#include "store/report_file.h"
 #include "store/report_listing.h"
-#include "store/run_ends.h"
-#include "store/run_state.h"
-#include "store/scenery_format.h"
 #include "store/scenery_index.h"
 
 namespace kav {

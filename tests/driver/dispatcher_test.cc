@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/run_state.h"
+#include "run/run_state.h"
 
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"

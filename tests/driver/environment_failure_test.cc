@@ -18,12 +18,13 @@
 
 #include "common/run_end.h"
 
+#include "run/run_state.h"
+
 #include "store/replacement_store.h"
 #include "store/replacement_store_internal.h"
-#include "store/run_state.h"
-#include "store/sample_scenery.h"
 
 #include "testing/kav_runner.h"
+#include "testing/sample_scenery.h"
 #include "testing/scenery_builder.h"
 #include "testing/test_run.h"
 

@@ -127,9 +127,7 @@ TEST(ExampleFilesTest, JobsUseEveryAction) {
   for (const KeywordRow& row : keywordTable()) {
     if (row.kind != KeywordKind::kAction && row.name != "macro" && row.name != "dir") continue;
     bool used = false;
-    for (const KeywordRow& alias : keywordTable()) {
-      used = used || (alias.branch == row.branch && items.count(std::string(alias.name)) != 0);
-    }
+    for (std::string_view name : namesOf(row)) used = used || items.count(std::string(name)) != 0;
     EXPECT_TRUE(used) << "no example job uses \"" << row.name << "\"";
   }
 }

@@ -6,9 +6,8 @@
 #include <map>
 #include <string>
 
-#include "store/sample_scenery.h"
-
 #include "testing/kav_runner.h"
+#include "testing/sample_scenery.h"
 #include "testing/scenery_builder.h"
 
 namespace kav {

@@ -57,7 +57,7 @@ struct Before {
   bool inMacro = false;
 };
 
-ValueContext contextOf(std::string_view selectMode, bool classGiven = false,
+ValueContext contextOf(SelectionMode selectMode, bool classGiven = false,
                        bool directoryKept = false) {
   ValueContext context;
   context.selectMode = selectMode;
@@ -68,17 +68,19 @@ ValueContext contextOf(std::string_view selectMode, bool classGiven = false,
 
 std::vector<Before> statesBefore(const KeywordRow& row) {
   using enum ValueWhen;
-  KeywordValues values = keywordValues(row.name);
-  std::vector<Before> states = {{{}, contextOf("none")}};
+  KeywordValues values = row.values;
+  std::vector<Before> states = {{{}, contextOf(SelectionMode::kNone)}};
   if (uses(values, {kUnlessExact, kUnlessExactOrClassGiven})) {
-    states.push_back({{"exact,1,1"}, contextOf("exact")});
+    states.push_back({{"exact,1,1"}, contextOf(SelectionMode::kExact)});
   }
   if (uses(values, {kUnlessExactOrClassGiven}))
-    states.push_back({{"type,4"}, contextOf("none", true)});
-  if (uses(values, {kWhenSelectionNone})) states.push_back({{"all"}, contextOf("all")});
+    states.push_back({{"type,4"}, contextOf(SelectionMode::kNone, true)});
+  if (uses(values, {kWhenSelectionNone}))
+    states.push_back({{"all"}, contextOf(SelectionMode::kAll)});
   if (uses(values, {kUnlessDirectoryKept})) {
     // The directory set in the main file, the keyword in a macro file.
-    states.push_back({{std::string(row.name) + ",d1"}, contextOf("none", false, true), true});
+    states.push_back(
+        {{std::string(row.name) + ",d1"}, contextOf(SelectionMode::kNone, false, true), true});
   }
   return states;
 }
@@ -111,7 +113,7 @@ std::string nextEcho(const std::string& report, const std::string& keyword) {
 TEST(KeywordValuesTest, EveryBranchReadsTheValuesItsRowGives) {
   for (const KeywordRow& row : keywordTable()) {
     if (row.name == "end") continue;  // it never reaches a branch as written
-    KeywordValues slots = keywordValues(row.name);
+    KeywordValues slots = row.values;
     for (const Before& before : statesBefore(row)) {
       for (const std::string& first : firstValueChoices(slots)) {
         std::vector<std::string> part = {"s0", std::string(row.name)};

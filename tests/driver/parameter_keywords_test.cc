@@ -1,17 +1,18 @@
+#include "driver/parameter_keywords.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "store/instruction_items.h"
-#include "store/parameter_reset.h"
-#include "store/scenery_format.h"
+#include "format/encoders.h"
+#include "format/scenery_format.h"
 
-#include "objects/encoders.h"
+#include "run/instruction_reader.h"
+#include "run/parameter_reset.h"
 
-#include "driver/instruction_branches.h"
-
+#include "testing/diagnose_job.h"
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
 #include "testing/test_run.h"
@@ -158,7 +159,7 @@ TEST(RangeTest, ScaledByTheUnitsFactorAndSaturated) {
     SCOPED_TRACE(std::string(c.units) + " / " + c.range);
     testing::TestRun t;
     if (*c.units != '\0') apply(t, unitsInstruction, {c.units});
-    apply(t, sizeInstruction, {c.range});
+    apply(t, rangeInstruction, {c.range});
     EXPECT_EQ(t.run().params.rangeValue, c.expected);
   }
 }
@@ -223,7 +224,7 @@ TEST(FlagsTest, KeywordsWithoutValuesReadNothing) {
   EXPECT_EQ(run.params.magnifyStep, 1);
   EXPECT_TRUE(run.settings.diagnose && run.settings.deletePrompt && run.params.dayOff &&
               run.params.dayLine && run.params.lights);
-  EXPECT_EQ(run.params.selectMode, "all");
+  EXPECT_EQ(run.params.selectMode.word, "all");
   EXPECT_EQ(readInstructionItem(run), "next");
 }
 
@@ -250,7 +251,7 @@ TEST(SelectionTest, FindReadsAsManyNumbersAsItsWordTakes) {
     for (const std::string& v : c.values) text += v + "\r\n";
     t.feed(text);
     findInstruction(t.run());
-    EXPECT_EQ(t.run().params.selectMode, c.mode);
+    EXPECT_EQ(t.run().params.selectMode.word, c.mode);
     EXPECT_EQ(t.run().params.objectClass, c.objectClass);
     EXPECT_EQ(t.run().params.objectNumber, c.objectNumber);
     EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
@@ -261,10 +262,10 @@ TEST(SelectionTest, NumberAndExactSetTheirModes) {
   testing::TestRun t;
   InstructionParams& p = t.run().params;
   apply(t, numberInstruction, {"5"});
-  EXPECT_EQ(p.selectMode, "number");
+  EXPECT_EQ(p.selectMode.word, "number");
   EXPECT_EQ(p.objectNumber, 5);
   apply(t, exactInstruction, {"3", "4"});
-  EXPECT_EQ(p.selectMode, "exact");
+  EXPECT_EQ(p.selectMode.word, "exact");
   EXPECT_EQ(p.objectClass, 3);
   EXPECT_EQ(p.objectNumber, 4);
 }
@@ -372,7 +373,7 @@ TEST(ResetTest, DefaultsComeBackAndKeptParametersStay) {
   InstructionParams& p = run.params;
   apply(t, numberInstruction, {"7"});
   apply(t, unitsInstruction, {"nm"});
-  apply(t, sizeInstruction, {"2"});
+  apply(t, rangeInstruction, {"2"});
   apply(t, headingInstruction, {"90"});
   apply(t, eastInstruction, {"123"});
   apply(t, colorInstruction, {"1", "2", "3"});
@@ -382,7 +383,7 @@ TEST(ResetTest, DefaultsComeBackAndKeptParametersStay) {
   apply(t, daylineInstruction, {});
   apply(t, x4Instruction, {});
   resetInstructionParams(run);
-  EXPECT_EQ(p.selectMode, "none");
+  EXPECT_EQ(p.selectMode.word, "none");
   EXPECT_EQ(p.objectNumber, 7);
   EXPECT_EQ(p.unitsFactor, 1.0f);
   EXPECT_EQ(p.rangeValue, -1);
@@ -399,69 +400,10 @@ TEST(ResetTest, DefaultsComeBackAndKeptParametersStay) {
   EXPECT_EQ(p.objectClass, 8);
 }
 
-// "locate" end to end: the diagnose line after each echo shows the position.
-std::string locateReport(std::initializer_list<std::string> instructions) {
-  using testing::Record;
-  std::string area =
-      testing::SceneryBuilder()
-          .centre(16384, 16384)
-          // Polygon 1 carries its reference point; polygon 2 has no "$".
-          .add(Record(2, 40).byte(9, '$').coordinate(11, 1000.5).coordinate(19, 2000.25))
-          .add(Record(2, 40).coordinate(11, 7).coordinate(19, 7))
-          .add(Record(2, 22).byte(9, '$'))  // too short for the north code
-          // Buildings have theirs 8 bytes further on.
-          .add(Record(9, 50).byte(17, '$').coordinate(19, 3000).coordinate(27, 4000))
-          .build();
-  std::vector<std::string> lines = {"input", "area", "diagnose", "report"};
-  lines.insert(lines.end(), instructions.begin(), instructions.end());
-  std::string dat;
-  for (const std::string& l : lines) dat += l + "\r\n";
-  testing::KavRun run = testing::runKav({{"area.sc1", area}, {"job.DAT", dat}}, "job");
-  EXPECT_EQ(run.exitStatus, 0);
-  const std::string& report = run.file("job.RPT");
-  size_t at = report.find(" Ref: 2 ");
-  return at == std::string::npos ? report : report.substr(at);
-}
-
-TEST(LocateTest, TakesTheReferencePointOfTheObject) {
-  EXPECT_EQ(locateReport({"locate", "2", "1", "loc", "9", "1", "exact", "2", "1", "locate", "end"}),
-            " Ref: 2       Instruction: REPORT\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            " Ref: 3       Instruction: LOCATE\n"
-            " E: 1000.5000  N: 2000.2500  H:  0\n"
-            " Ref: 4       Instruction: LOC\n"
-            " E: 3000.0000  N: 4000.0000  H:  0\n"
-            " Ref: 5       Instruction: EXACT\n"
-            " E: 3000.0000  N: 4000.0000  H:  0\n"
-            " Ref: 6       Instruction: LOCATE\n"
-            " E: 1000.5000  N: 2000.2500  H:  0\n"
-            " Ref: 7       Instruction: END\n"
-            " E: 1000.5000  N: 2000.2500  H:  0\n");
-}
-
-TEST(LocateTest, ObjectsWithoutAPositionLeaveItAlone) {
-  EXPECT_EQ(locateReport({"locate", "2", "2", "locate", "2", "3", "locate", "2", "4", "locate", "0",
-                          "1", "end"}),
-            " Ref: 2       Instruction: REPORT\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            " LOCATE could not determine postion\n"
-            " Ref: 3       Instruction: LOCATE\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            " LOCATE could not determine postion\n"
-            " Ref: 4       Instruction: LOCATE\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            "  Instruction skipped (no such element)\n"
-            " Ref: 5       Instruction: LOCATE\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            "  Instruction skipped (no such object type)\n"
-            " Ref: 6       Instruction: LOCATE\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            " Ref: 7       Instruction: END\n"
-            " E:16384.0000  N:16384.0000  H:  0\n");
-}
-
 TEST(CenterTest, OnceTheFilesAreOpenItIsTheInputCentre) {
-  EXPECT_EQ(locateReport({"east", "5", "north", "6", "center", "end"}),
+  const std::string area =
+      testing::SceneryBuilder().centre(16384, 16384).add(testing::Record(2, 40)).build();
+  EXPECT_EQ(testing::diagnoseTrace(area, {"east", "5", "north", "6", "center", "end"}),
             " Ref: 2       Instruction: REPORT\n"
             " E:16384.0000  N:16384.0000  H:  0\n"
             " Ref: 3       Instruction: EAST\n"
@@ -472,114 +414,6 @@ TEST(CenterTest, OnceTheFilesAreOpenItIsTheInputCentre) {
             " E:16384.0000  N:16384.0000  H:  0\n"
             " Ref: 6       Instruction: END\n"
             " E:16384.0000  N:16384.0000  H:  0\n");
-}
-
-// The actions that take an address read their values before the working
-// files open; the others open them first. A value missing at the end of the
-// file shows which came first: the report exists only when the files opened.
-struct ValueOrderCase {
-  const char* instruction;  // the action with all but its last value
-  bool reportCreated;
-};
-
-TEST(ActionValuesTest, AddressesAreReadBeforeTheFilesOpen) {
-  const ValueOrderCase cases[] = {
-      {"delete, 9", false},     {"del, 9", false},           {"setrange, 9, 1", false},
-      {"import, f.sc1", false}, {"export, f.sc1, 9", false}, {"locate, 2", true},
-      {"patch, 3", true},
-  };
-  for (const ValueOrderCase& c : cases) {
-    SCOPED_TRACE(c.instruction);
-    testing::KavRun run = testing::runKav(
-        {{"area.sc1", testing::SceneryBuilder().add(testing::Record(2, 40)).build()},
-         {"job.DAT", testing::datLines({"input", "area", c.instruction})}},
-        "job");
-    EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.has("job.RPT"), c.reportCreated);
-  }
-}
-
-struct ActionAddressCase {
-  const char* setup;  // "exact" (2 1), "class" (5) or "" before the action
-  Branch branch;
-  std::vector<std::string> values;
-  int16_t objectClass, objectNumber;  // the address the action takes
-  const char* nextItem;
-};
-
-TEST(ActionValuesTest, ExactAndClassGivenTakeTheAddressFromTheParameters) {
-  const ActionAddressCase cases[] = {
-      {"", deleteValues, {"9", "1", "x"}, 9, 1, "x"},
-      {"exact", deleteValues, {"x"}, 2, 1, "x"},
-      {"", setrangeValues, {"3", "1", "7", "x"}, 3, 1, "x"},
-      {"exact", setrangeValues, {"7", "x"}, 2, 1, "x"},
-      {"", exportValues, {"f", "3", "4", "x"}, 3, 4, "x"},
-      {"exact", exportValues, {"f", "x"}, 2, 1, "x"},
-      {"", importValues, {"f", "4", "x"}, 4, 0, "x"},
-      {"exact", importValues, {"f", "x"}, 2, 0, "x"},
-      {"class", importValues, {"f", "x"}, 5, 0, "x"},
-  };
-  for (const ActionAddressCase& c : cases) {
-    SCOPED_TRACE(std::string(c.setup) + " / " + c.values[0]);
-    testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
-    if (std::string(c.setup) == "exact") apply(t, exactInstruction, {"2", "1"});
-    if (std::string(c.setup) == "class") apply(t, typeInstruction, {"5"});
-    std::string text;
-    for (const std::string& v : c.values) text += v + "\r\n";
-    t.feed(text);
-    c.branch(t.run());
-    const WorkingValues& w = t.run().work;
-    bool isDelete = c.branch == deleteValues;
-    EXPECT_EQ(isDelete ? w.currentClass : w.transferClass, c.objectClass);
-    EXPECT_EQ(isDelete ? w.currentObject : w.transferObject, c.objectNumber);
-    if (c.branch == setrangeValues) {
-      EXPECT_EQ(w.rangeSetting, 7);
-    }
-    if (c.branch == importValues || c.branch == exportValues) {
-      EXPECT_EQ(w.transferFileName, "f");
-    }
-    // "import" uses up a given class.
-    EXPECT_FALSE(t.run().params.classGiven);
-    EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
-  }
-}
-
-TEST(ActionValuesTest, SetrangeScalesItsRangeInThirtyTwoBits) {
-  testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
-  apply(t, unitsInstruction, {"nm"});
-  apply(t, setrangeValues, {"2", "1", "32767"});
-  EXPECT_EQ(t.run().work.rangeSetting, 237049);
-}
-
-struct PatchCase {
-  const char* mode;  // selectMode before "patch"
-  int16_t objectNumber, colour;
-  const char* nextItem;
-};
-
-TEST(PatchTest, ReadsItsTwoValuesOnlyWithoutASelection) {
-  const PatchCase cases[] = {
-      {"none", 3, 7, "x"},
-      {"all", 0, 0, "3"},
-  };
-  for (const PatchCase& c : cases) {
-    SCOPED_TRACE(c.mode);
-    testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
-    InstructionParams& p = t.run().params;
-    p.selectMode = c.mode;
-    apply(t, patchInstruction, {"3", "7", "x"});
-    EXPECT_EQ(t.run().work.currentClass, 2);
-    EXPECT_EQ(p.selectMode, "none");  // reset by the handler
-    EXPECT_EQ(p.objectNumber, c.objectNumber);
-    EXPECT_EQ(p.dayColour, c.colour);
-    EXPECT_EQ(p.duskColour, c.colour);
-    EXPECT_EQ(p.nightColour, c.colour);
-    EXPECT_FALSE(p.patchMode);
-    // The second value gives the colours as "color" would; like any colour
-    // selection the instruction leaves colourGiven clear.
-    EXPECT_FALSE(p.colourGiven);
-    EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
-  }
 }
 
 }  // namespace

@@ -6,9 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "store/builtin_tables.h"
-#include "store/run_state.h"
-
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
 
@@ -256,43 +253,6 @@ TEST(RunEndToEndTest, LoneLineFeedsWarnOnceAndJoinLines) {
   EXPECT_EQ(run.stderrText,
             "kav: warning: EZC.DAT has line ends without CR; such lines are read as one item\n");
   EXPECT_EQ(echoLines(run.file("EZC.RPT"))[1], " Ref: 1       Comment: abcdef");
-}
-
-TEST(RunTablesTest, BuiltInColoursAndClassNames) {
-  struct Colour {
-    const char* name;
-    int16_t dusk, night;
-  };
-  const Colour colours[kColourCount] = {
-      {"Black", 13, 0},  {"Dark Green", 8, 10}, {"Dark blue", 2, 10}, {"Light blue", 6, 2},
-      {"Orange", 12, 8}, {"Light Grey", 10, 0}, {"Royal blue", 2, 2}, {"Sky blue", 6, 2},
-      {"Khaki", 10, 0},  {"Yellow", 13, 8},     {"Dark Grey", 10, 0}, {"Light Green", 1, 8},
-      {"Red", 4, 5},     {"Gold", 5, 10},       {"White*", 14, 10},   {"White", 14, 5},
-  };
-  const char* classes[kClassCount + 1] = {
-      "",
-      "navaid   [1]",
-      "polygon  [2]",
-      "river    [3]",
-      "road     [4]",
-      "line     [5]",
-      "runway   [6]",
-      "mountain [7]",
-      "gate     [8]",
-      "building [9]",
-  };
-  RunState run;
-  initRunTables(run);
-  for (int i = 0; i < kColourCount; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(run.colourTable[i].name, colours[i].name);
-    EXPECT_EQ(run.colourTable[i].duskColour, colours[i].dusk);
-    EXPECT_EQ(run.colourTable[i].nightColour, colours[i].night);
-    EXPECT_EQ(run.colourTable[i].colourFilter, i == 0);
-  }
-  for (int k = 1; k <= kClassCount; ++k) EXPECT_EQ(run.classTable[k].name, classes[k]);
-  EXPECT_EQ(run.settings.filesizeLimit, 60000);
-  EXPECT_FALSE(run.settings.deletePrompt);
 }
 
 // The argument is lower-cased, but the folder on disk keeps its own case: the

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "store/sample_scenery.h"
-
 #include "testing/kav_runner.h"
+#include "testing/sample_scenery.h"
 
 namespace kav {
 namespace {

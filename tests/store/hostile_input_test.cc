@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "sample_scenery.h"
 #include "testing/every_action_job.h"
 #include "testing/kav_runner.h"
 #include "testing/library_builder.h"
+#include "testing/sample_scenery.h"
 #include "testing/scenery_builder.h"
 
 namespace kav {

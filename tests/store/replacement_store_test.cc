@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "store/replacement_store_internal.h"
-#include "store/run_state.h"
+#include "run/run_state.h"
 
-#include "sample_scenery.h"
+#include "store/replacement_store_internal.h"
+
+#include "testing/sample_scenery.h"
 #include "testing/scenery_builder.h"
 #include "testing/test_run.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sample_scenery.h"
+#include "testing/sample_scenery.h"
 #include "testing/scenery_builder.h"
 
 namespace kav {

@@ -5,10 +5,10 @@
 
 #include "common/run_end.h"
 
-#include "store/run_state.h"
+#include "run/run_state.h"
 
-#include "sample_scenery.h"
 #include "testing/kav_runner.h"
+#include "testing/sample_scenery.h"
 #include "testing/scenery_builder.h"
 #include "testing/test_run.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/little_endian.h"
 
-#include "store/scenery_format.h"
+#include "format/scenery_format.h"
 
 namespace kav::testing {
 namespace {

@@ -6,11 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "store/builtin_tables.h"
-#include "store/parameter_reset.h"
+#include "run/builtin_tables.h"
+#include "run/parameter_reset.h"
+#include "run/run_ends.h"
+
 #include "store/replacement_store.h"
 #include "store/replacement_store_internal.h"
-#include "store/run_ends.h"
 #include "store/working_files.h"
 
 namespace kav::testing {

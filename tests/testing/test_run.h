@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "store/run_state.h"
+#include "run/run_state.h"
 
 #include "testing/kav_runner.h"
 

@@ -1,0 +1,174 @@
+#include "actions/buildings.h"
+
+#include <optional>
+
+#include "common/console.h"
+#include "common/little_endian.h"
+#include "common/number_text.h"
+#include "common/text_format.h"
+
+#include "format/scenery_format.h"
+
+#include "run/parameter_reset.h"
+#include "run/report_file.h"
+#include "run/run_state.h"
+#include "run/skip_lines.h"
+
+#include "store/replacement_store.h"
+
+#include "toolkit/night_element.h"
+#include "toolkit/object_selection.h"
+#include "toolkit/tagged_head.h"
+
+namespace kav {
+namespace {
+
+constexpr int kTypeOffset = 42;
+constexpr int kGroupSelectorOffset = 15;
+// Every building type is longer than this.
+constexpr int32_t kShortestBuilding = 55;
+constexpr int kNone = -1;
+
+struct BuildingType {
+  int types[2];        // type numbers (low seven bits of byte 42); kNone pads
+  int32_t lengths[2];  // accepted record lengths; kNone pads
+  int heightField;     // offset of the 16-bit height
+  int addedByte;       // offset of the byte added to it, or kNone
+  int firstColour;     // offset of the first colour byte
+  int largeSelector;   // byte 15 value that selects the large colour group, or kNone
+  int largeCount;      // colour bytes in the large group
+  int smallCount;      // colour bytes otherwise
+  bool hazardLit;      // whether "hazard" lights it
+};
+
+constexpr BuildingType kBuildingTypes[] = {
+    {{1, kNone}, {60, 61}, 51, 53, 54, 5, 6, 5, true},
+    {{2, 6}, {66, 69}, 55, 57, 58, 9, 10, 7, true},
+    {{3, kNone}, {70, 74}, 57, 59, 60, 17, 13, 9, true},
+    {{4, kNone}, {70, 75}, 57, 59, 60, 15, 14, 9, true},
+    {{5, kNone}, {76, 83}, 59, 61, 62, 25, 20, 13, true},
+    {{76, kNone}, {56, kNone}, 48, 54, 50, 29, 4, 3, true},
+    {{7, kNone}, {62, kNone}, 51, kNone, 55, kNone, 5, 5, false},
+};
+
+template <typename T>
+bool listed(const T (&values)[2], T v) {
+  return values[0] == v || values[1] == v;
+}
+
+const BuildingType* buildingTypeOf(int t) {
+  for (const BuildingType& row : kBuildingTypes) {
+    if (listed(row.types, t)) return &row;
+  }
+  return nullptr;
+}
+
+// The building's height in metres: the signed height word plus the added
+// byte, as a 16-bit sum.
+int16_t buildingHeight(std::string_view b, const BuildingType& type) {
+  int32_t h = signedWordAt(b, type.heightField);
+  if (type.addedByte != kNone) h += byteAt(b, type.addedByte);
+  return static_cast<int16_t>(h);
+}
+
+int colourCountOf(std::string_view b, const BuildingType& type) {
+  if (type.largeSelector != kNone && byteAt(b, kGroupSelectorOffset) == type.largeSelector) {
+    return type.largeCount;
+  }
+  return type.smallCount;
+}
+
+// Floor division, so that a negative height in feet rounds down as well.
+int32_t floorDivide(int32_t a, int32_t b) {
+  int32_t q = a / b;
+  if (a % b != 0 && (a < 0) != (b < 0)) --q;
+  return q;
+}
+
+// Appends a 54-byte hazard light at height h (metres) on top of building b
+// (currentObject) to class 9, with its report and console lines.
+// REQUIRES: b.size() >= 31.
+void addHazardLight(RunState& run, std::string_view b, int16_t h) {
+  constexpr uint16_t kLightLength = 54;
+  constexpr uint16_t kNightBlockLength = 45;
+  Bytes light = taggedHead(b, kLightLength, kNightBlockLength, kTimeOfDayNight, "Hzrd", "HL");
+  // A jump over the skip command below to its contents at offset 34.
+  light += '\x0E';
+  putU16(light, 6);
+  light += skipCommand(23);
+  // The building's reference point, raised to the building's height.
+  Bytes point(b.substr(17, 14));
+  storeU16(point, 7, static_cast<uint16_t>(h));
+  light += point;
+  light += std::string_view("\x53\x29\x00\x04\x00\x19", 6);
+
+  const int16_t added = addObject(run, kBuildingClass, light);
+  if (added == 0) return;
+  const int32_t feet = floorDivide(static_cast<int32_t>(h) * 39, 12);
+  reportLine(run, "  Executed: hazard lighting as element type:" + integerField(kBuildingClass, 1) +
+                      " no:" + integerField(added, 3) + " (" + printedNumber(feet) + " / " +
+                      printedNumber(run.work.currentClass) + " / " +
+                      printedNumber(run.work.currentObject) + ")");
+  run.console.line("  Executed: hazard lighting as element type" + printedNumber(kBuildingClass) +
+                   "  #" + printedNumber(added));
+}
+
+// Lights or rewrites building currentObject when its type, length and colour
+// group are those of a known building type and its height reaches
+// heightThreshold; any other object is left alone without a line.
+void examineBuilding(RunState& run, BuildingLighting lighting) {
+  const int16_t i = run.work.currentObject;
+  const int32_t length = objectLength(run, kBuildingClass, i);
+  if (length <= kShortestBuilding) return;
+  const Bytes b = readObjectBytes(run, kBuildingClass, i);
+  const BuildingType* type = buildingTypeOf(byteAt(b, kTypeOffset) & 0x7F);
+  if (type == nullptr || !listed(type->lengths, length)) return;
+  if (lighting == BuildingLighting::kHazardLights && !type->hazardLit) return;
+  const int colourCount = colourCountOf(b, *type);
+  // A colour group that would pass the end marks a record that is not what
+  // its type says.
+  if (type->firstColour + colourCount > length) return;
+  const int16_t h = buildingHeight(b, *type);
+  if (h < run.work.heightThreshold) return;
+  if (lighting == BuildingLighting::kHazardLights) {
+    addHazardLight(run, b, h);
+  } else {
+    makeNightElement(run, b, type->firstColour, colourCount, false);
+  }
+}
+
+}  // namespace
+
+void runBuildingLighting(RunState& run, BuildingLighting lighting) {
+  run.work.currentClass = kBuildingClass;
+  if (run.params.selectMode.mode == SelectionMode::kHeight) {
+    // Feet to metres, kept for later instructions.
+    run.work.heightThreshold =
+        toInteger16(12 * static_cast<int32_t>(run.params.objectNumber) / 39.0);
+  }
+  std::initializer_list<SelectionMode> accepted = {SelectionMode::kNumber, SelectionMode::kHeight};
+  std::initializer_list<SelectionMode> acceptedWithAll = {
+      SelectionMode::kNumber, SelectionMode::kHeight, SelectionMode::kAll};
+  forEachSelectedObject(run, kBuildingClass,
+                        lighting == BuildingLighting::kHazardLights ? accepted : acceptedWithAll,
+                        [&run, lighting](SelectionMode mode) {
+                          if (mode == SelectionMode::kNumber) {
+                            const int16_t i = run.work.currentObject;
+                            if (i < 1 || i > run.classTable[kBuildingClass].objectCount) {
+                              reportSkip(run, SkipReason::kNoSuchElement);
+                              return;
+                            }
+                          }
+                          if (mode == SelectionMode::kAll) run.work.heightThreshold = 1;
+                          examineBuilding(run, lighting);
+                        });
+  resetInstructionParams(run);
+}
+
+void addHazardLights(RunState& run) { runBuildingLighting(run, BuildingLighting::kHazardLights); }
+
+void makeBuildingNightElements(RunState& run) {
+  runBuildingLighting(run, BuildingLighting::kNightElements);
+}
+
+}  // namespace kav

@@ -1,0 +1,61 @@
+#include "actions/lines.h"
+
+#include <optional>
+
+#include "format/scenery_format.h"
+
+#include "run/parameter_reset.h"
+#include "run/report_file.h"
+#include "run/run_state.h"
+
+#include "store/replacement_store.h"
+
+#include "toolkit/element_colours.h"
+#include "toolkit/light_strings.h"
+#include "toolkit/line_blocks.h"
+#include "toolkit/value_checks.h"
+
+namespace kav {
+namespace {
+
+constexpr std::string_view kLineChangedLine = "  Executed: line change";
+
+// Rewrites line currentObject of class currentClass, or leaves it as it is
+// after a failed check.
+void editLineElement(RunState& run) {
+  InstructionParams& p = run.params;
+  const int k = run.work.currentClass;
+  const int i = run.work.currentObject;
+  std::optional<Bytes> line = readLineForRewrite(run);
+  if (!line) return;
+  const std::string_view body = std::string_view(*line).substr(kLineBodyOffset);
+
+  uint16_t nightSkip = kLineNightSkip;
+  Bytes lights;
+  if (p.lights) {
+    if (!checkByteValue(run, p.lightColour)) return;
+    lights = lightPart(static_cast<uint8_t>(p.lightColour), body, p.dots);
+    // At night, past the line's own points straight to the dots.
+    nightSkip = static_cast<uint16_t>(body.size() + kLineNightSkipPastBody);
+  }
+  Bytes rewritten = lineHead(run, *line) + tagCommand('L', 'C') +
+                    lineNightBlock(static_cast<uint8_t>(p.nightColour), nightSkip) +
+                    lineDuskBlock(static_cast<uint8_t>(p.duskColour), kLineDuskSkip) +
+                    lineDayBlock(static_cast<uint8_t>(p.dayColour)) + Bytes(body) + lights;
+  setRecordLength(rewritten);
+  if (!replaceObject(run, k, i, rewritten)) return;
+  reportLine(run, kLineChangedLine);
+}
+
+}  // namespace
+
+void rewriteLines(RunState& run) {
+  run.work.currentClass = kLineClass;
+  forEachSelectedElement(
+      run,
+      {SelectionMode::kNumber, SelectionMode::kColour, SelectionMode::kRange, SelectionMode::kAll},
+      [&] { editLineElement(run); });
+  resetInstructionParams(run);
+}
+
+}  // namespace kav

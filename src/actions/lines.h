@@ -1,0 +1,16 @@
+// "line": lines rewritten into day, dusk and night colour objects, with
+// light dots that replace the line at night when "lights" is given.
+#ifndef KAV_ACTIONS_LINES_H_
+#define KAV_ACTIONS_LINES_H_
+
+namespace kav {
+
+struct RunState;
+
+// One "line" (or "lines") instruction on the lines the selection mode picks
+// ("number", "color", "range", "all"); ends with the parameter reset.
+void rewriteLines(RunState& run);
+
+}  // namespace kav
+
+#endif  // KAV_ACTIONS_LINES_H_

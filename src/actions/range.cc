@@ -1,0 +1,108 @@
+#include "actions/range.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "common/little_endian.h"
+#include "common/text_format.h"
+
+#include "format/encoders.h"
+#include "format/scenery_format.h"
+
+#include "run/current_position.h"
+#include "run/instruction_reader.h"
+#include "run/parameter_reset.h"
+#include "run/report_file.h"
+#include "run/run_state.h"
+
+#include "store/replacement_store.h"
+#include "store/working_files.h"
+
+#include "toolkit/object_checks.h"
+#include "toolkit/value_checks.h"
+
+namespace kav {
+namespace {
+
+// The reference point record: 0x24, the scale byte, then the East,
+// altitude and North codes.
+constexpr unsigned char kReferenceLead = 0x24;
+constexpr unsigned char kUnscaled = 4;
+constexpr size_t kScaleOffset = 1;
+constexpr size_t kEastOffset = 2;
+constexpr size_t kAltitudeOffset = 6;
+constexpr size_t kNorthOffset = 10;
+constexpr size_t kReferenceLength = 14;
+// Every reference point lies after the record's fixed fields: earlier the
+// search would take the length or range word for one.
+constexpr size_t kSearchStart = 9;
+// The range field is the last of them.
+constexpr int32_t kMinimumLength = kRangeOffset + 2;
+
+bool isZeroRun(const Bytes& b, size_t at) {
+  return at + 4 <= b.size() && b[at] == 0 && b[at + 1] == 0 && b[at + 2] == 0 && b[at + 3] == 0;
+}
+
+// The offset of the first unscaled reference point from kSearchStart on,
+// when its altitude code is the first run of four zero bytes at or after it
+// and the whole point lies inside the object.
+std::optional<size_t> acceptedReferencePoint(const Bytes& b) {
+  size_t r = kSearchStart;
+  while (r + 1 < b.size() && !(static_cast<unsigned char>(b[r]) == kReferenceLead &&
+                               static_cast<unsigned char>(b[r + 1]) == kUnscaled)) {
+    ++r;
+  }
+  if (r + kReferenceLength > b.size()) return std::nullopt;
+  size_t z = r;
+  while (z + 4 <= b.size() && !isZeroRun(b, z)) ++z;
+  if (z != r + kAltitudeOffset) return std::nullopt;
+  return r;
+}
+
+void magnifyOrMove(RunState& run, const RangeSetting& setting, Bytes& b) {
+  InstructionParams& p = run.params;
+  if (std::optional<size_t> r = acceptedReferencePoint(b)) {
+    b[*r + kScaleOffset] = static_cast<char>(kUnscaled + p.magnifyStep);
+    const int64_t factor = int64_t{1} << (2 * p.magnifyStep);
+    reportLine(run, " Object " + printedNumber(setting.k) + "," + printedNumber(setting.i) +
+                        " magnified by " + printedNumber(factor));
+    if (p.customValue[1] == 0.0f) {
+      b.replace(*r + kEastOffset, 4, currentEastCode(run));
+      b.replace(*r + kNorthOffset, 4, currentNorthCode(run));
+    }
+  }
+  p.magnifyStep = 0;
+  p.customValue[1] = 0.5f;
+}
+
+}  // namespace
+
+RangeSetting readRangeSetting(RunState& run) {
+  RangeSetting setting;
+  readAddress(run, setting.k, setting.i);
+  setting.range = scaleByUnits(readInteger(run), run.params.unitsFactor);
+  return setting;
+}
+
+void applyRangeSetting(RunState& run, const RangeSetting& setting) {
+  if (!checkWordValue(run, setting.range)) return;
+  ObjectRequirements needs;
+  needs.minimumLength = kMinimumLength;
+  std::optional<Bytes> b = readObjectForAction(run, setting.k, setting.i, needs);
+  if (!b) return;
+  storeU16(*b, kRangeOffset, static_cast<uint16_t>(setting.range));
+  if (run.params.magnifyStep > 0 || run.params.customValue[1] == 0.0f) {
+    magnifyOrMove(run, setting, *b);
+  }
+  replaceObjectSameLength(run, setting.k, setting.i, *b);
+  resetInstructionParams(run);
+}
+
+void setObjectRange(RunState& run) {
+  const RangeSetting setting = readRangeSetting(run);
+  openWorkingFiles(run);
+  applyRangeSetting(run, setting);
+}
+
+}  // namespace kav

@@ -1,0 +1,16 @@
+// "runway": runways made night elements whose night form carries the runway
+// light colours of custom values 1 and 2.
+#ifndef KAV_ACTIONS_RUNWAYS_H_
+#define KAV_ACTIONS_RUNWAYS_H_
+
+namespace kav {
+
+struct RunState;
+
+// Makes the runways the selection picks ("number" or "all") night elements,
+// then resets the parameters: the handler of "runway" (and "runways", "rwy").
+void makeRunwayNightElements(RunState& run);
+
+}  // namespace kav
+
+#endif  // KAV_ACTIONS_RUNWAYS_H_

@@ -1,0 +1,195 @@
+#include "actions/shapes.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/little_endian.h"
+#include "common/run_end.h"
+#include "common/text_format.h"
+
+#include "format/scenery_format.h"
+
+#include "run/instruction_reader.h"
+#include "run/parameter_reset.h"
+#include "run/report_file.h"
+#include "run/run_ends.h"
+#include "run/run_state.h"
+
+#include "store/replacement_store.h"
+
+#include "toolkit/element_colours.h"
+#include "toolkit/light_strings.h"
+#include "toolkit/object_checks.h"
+#include "toolkit/object_selection.h"
+#include "toolkit/value_checks.h"
+
+namespace kav {
+namespace {
+
+constexpr int kHeadLength = 23;  // copied, but for length, range and scale step
+constexpr int kBodyOffset = 28;  // after the head and the object's own colour command
+constexpr int kScaleStepOffset = 10;
+constexpr int kHighestScaleStep = 8;
+
+constexpr uint16_t kColourVariable = 0x02E2;
+constexpr uint16_t kTimeBlockLength = 15;
+// The night block's skip passes the dusk and day blocks, the dusk block's
+// the day block.
+constexpr uint16_t kNightSkip = 23;
+constexpr uint16_t kDuskSkip = 8;
+constexpr uint16_t kSkipLength = 3;  // a skip command without bytes to pass
+
+// 0x25, the colour variable, the colour as a word.
+void appendColourCommand(Bytes& out, int16_t colour) {
+  out.push_back('\x25');
+  putU16(out, kColourVariable);
+  putU16(out, static_cast<uint16_t>(colour));
+}
+
+// A block that applies while the time-of-day variable is `time`: the time
+// test, the colour, then a skip of `skip` bytes over the blocks behind it.
+void appendTimeBlock(Bytes& out, uint16_t time, int16_t colour, uint16_t skip) {
+  out += timeTest(kTimeBlockLength, time);
+  appendColourCommand(out, colour);
+  out += skipCommand(skip);
+}
+
+// Raises the scale step in `head` by magnifyStep when it stays at most 8,
+// with its report line. The line says "Polygon" for every class.
+void magnify(RunState& run, Bytes& head, int32_t i) {
+  const int16_t step = run.params.magnifyStep;
+  if (step <= 0) return;
+  const int t = byteAt(head, kScaleStepOffset) + step;
+  if (t > kHighestScaleStep) return;
+  head[kScaleStepOffset] = static_cast<char>(t);
+  const auto factor = static_cast<float>(std::pow(4.0, step));
+  reportLine(run, " Polygon #" + printedNumber(i) + " magnified by " + printedSingle(factor));
+}
+
+void reportExecuted(RunState& run, int32_t k, int32_t i) {
+  reportLine(run, "  Executed: element type" + printedNumber(k) + "  #" + printedNumber(i) +
+                      elementColoursText(run));
+}
+
+// Rewrites object (k, currentObject); true when it got past the checks to
+// the magnification step.
+bool editShapeElement(RunState& run, int16_t k, ShapeEdit edit) {
+  const int16_t i = run.work.currentObject;
+  const InstructionParams& p = run.params;
+  const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
+  std::optional<Bytes> rec = readObjectForAction(
+      run, k, i, {.byteValues = colours, .unaltered = true, .minimumLength = kBodyOffset});
+  if (!rec) return false;
+
+  Bytes head = rec->substr(0, kHeadLength);
+  magnify(run, head, i);
+  if (p.rangeValue >= 0) storeU16(head, kRangeOffset, static_cast<uint16_t>(p.rangeValue));
+  Bytes body = rec->substr(kBodyOffset);
+  char tag[2] = {'P', 'C'};
+  if (k == kPolygonClass || k == kRiverClass) {
+    body = replaceCode37Commands(run, std::move(body));
+    tag[0] = 'R';
+  }
+  uint16_t nightSkip = kNightSkip;
+  Bytes lights;
+  if (k == kRoadClass && p.lights) {
+    if (!checkByteValue(run, p.lightColour)) return true;
+    tag[0] = 'R';
+    tag[1] = 'L';
+    lights = lightPart(static_cast<uint8_t>(p.lightColour), extractRoadEdge(*rec), run.params.dots);
+    // At night: from the night colour over the dusk and day blocks, the body
+    // and the light skip, straight to the light part.
+    nightSkip = static_cast<uint16_t>(kNightSkip + body.size() + kSkipLength);
+  }
+
+  Bytes out = head + tagCommand(tag[0], tag[1]);
+  appendTimeBlock(out, kTimeOfDayNight, p.nightColour, nightSkip);
+  appendTimeBlock(out, kTimeOfDayDusk, p.duskColour, kDuskSkip);
+  appendColourCommand(out, p.dayColour);
+  out += body;
+  out += lights;
+  setRecordLength(out);
+
+  if (edit == ShapeEdit::kInPlace) {
+    if (replaceObject(run, k, i, out)) reportExecuted(run, k, i);
+    return true;
+  }
+  const int16_t added = addObject(run, kGateClass, out);
+  if (added == 0) return true;
+  reportExecuted(run, kGateClass, added);
+  markForDeletion(run, k, i, false);
+  return true;
+}
+
+}  // namespace
+
+void editShapeElements(RunState& run, int16_t k, ShapeEdit edit) {
+  run.work.currentClass = k;
+  bool magnifyReached = false;
+  forEachSelectedElement(
+      run,
+      {SelectionMode::kNumber, SelectionMode::kRange, SelectionMode::kColour, SelectionMode::kAll},
+      [&] {
+        if (editShapeElement(run, k, edit)) magnifyReached = true;
+      });
+  if (run.params.selectMode.mode == SelectionMode::kColour) {
+    run.params.colourGiven = false;
+  }
+  if (magnifyReached) run.params.magnifyStep = 0;
+  resetInstructionParams(run);
+}
+
+Bytes replaceCode37Commands(RunState& run, Bytes body) {
+  const int64_t n = static_cast<int64_t>(body.size());
+  int64_t p = 0;
+  while (p < n - 6) {
+    switch (byteAt(body, static_cast<size_t>(p)) % 128) {
+      case 64:
+      case 65:
+        p += 5;
+        break;
+      case 41:
+      case 47:
+        p += 1;
+        break;
+      case 37:
+        body.replace(static_cast<size_t>(p), 5, tagCommand('S', 'K'));
+        p += 5;
+        break;
+      case 18:
+        p += 2;
+        break;
+      default:
+        run.console.line("Corrupt file");
+        endRunAbnormally(run, kExitBadScenery);
+    }
+  }
+  return body;
+}
+
+void rewritePolygons(RunState& run) { editShapeElements(run, kPolygonClass, ShapeEdit::kInPlace); }
+
+void rewriteRivers(RunState& run) { editShapeElements(run, kRiverClass, ShapeEdit::kInPlace); }
+
+void rewriteRoads(RunState& run) { editShapeElements(run, kRoadClass, ShapeEdit::kInPlace); }
+
+void patchPolygons(RunState& run) {
+  InstructionParams& p = run.params;
+  // Without a selection, "patch" takes a colour number and the one colour
+  // its polygons get: the handler runs as after "color", so the given colour
+  // is used rather than the ColourTable, and colourGiven is clear afterwards.
+  const bool colourValues = p.selectMode.mode == SelectionMode::kNone;
+  if (colourValues) {
+    p.selectMode = selectModeNamed("color");
+    p.objectNumber = readInteger(run);
+    p.dayColour = p.duskColour = p.nightColour = readInteger(run);
+    p.colourGiven = true;
+  }
+  editShapeElements(run, kPolygonClass, ShapeEdit::kPatchIntoGates);
+  if (colourValues) p.colourGiven = false;
+}
+
+}  // namespace kav

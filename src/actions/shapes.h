@@ -1,0 +1,43 @@
+// "poly", "river", "road" and "patch": polygons, rivers and roads rewritten
+// into objects with a day, a dusk and a night colour, optionally with a new
+// range, a raised scale step, light dots along a road, or moved into the
+// gate class.
+#ifndef KAV_ACTIONS_SHAPES_H_
+#define KAV_ACTIONS_SHAPES_H_
+
+#include <cstdint>
+
+#include "common/little_endian.h"
+
+namespace kav {
+
+struct RunState;
+
+// Where a rewritten shape goes.
+enum class ShapeEdit {
+  kInPlace,         // replaces the object ("poly", "river", "road")
+  kPatchIntoGates,  // added to the gate class, the polygon deleted ("patch")
+};
+
+// Runs one instruction on the objects of class k that selectMode picks
+// ("number", "range", "color", "all"; any other word goes to
+// reportInvalidOption), then resets the instruction parameters. magnifyStep
+// is cleared when an object reached the magnification step.
+void editShapeElements(RunState& run, int16_t k, ShapeEdit edit);
+
+// The keyword handlers: "poly", "river", "road" (each also plural) and
+// "patch", which without a selection first reads a colour number and the
+// colour its polygons get.
+void rewritePolygons(RunState& run);
+void rewriteRivers(RunState& run);
+void rewriteRoads(RunState& run);
+void patchPolygons(RunState& run);
+
+// Steps over the body commands of a polygon or river and turns every colour
+// command (code 37) into the skip command tagged "SK". An unknown command
+// writes "Corrupt file" and ends the run without saving.
+Bytes replaceCode37Commands(RunState& run, Bytes body);
+
+}  // namespace kav
+
+#endif  // KAV_ACTIONS_SHAPES_H_

@@ -1,0 +1,82 @@
+#include "actions/taxiways.h"
+
+#include <optional>
+#include <string>
+
+#include "common/text_format.h"
+
+#include "format/scenery_format.h"
+
+#include "run/parameter_reset.h"
+#include "run/report_file.h"
+#include "run/run_state.h"
+
+#include "store/replacement_store.h"
+
+#include "toolkit/element_colours.h"
+#include "toolkit/light_strings.h"
+#include "toolkit/line_blocks.h"
+#include "toolkit/object_checks.h"
+
+namespace kav {
+namespace {
+
+// Day off: the night skip passes the dusk block and the light skip, the
+// dusk skip the light skip alone.
+constexpr uint16_t kDayOffNightSkip = 18;
+constexpr uint16_t kDayOffDuskSkip = 6;
+
+// "  Executed: taxiway as element type 8   # 11  day: 4  dusk: 12  nite: 8 "
+std::string taxiwayMadeLine(const RunState& run, int16_t object) {
+  return "  Executed: taxiway as element type" + printedNumber(kGateClass) + "  #" +
+         printedNumber(object) + elementColoursText(run);
+}
+
+// Adds the taxiway of line currentObject to class 8 and deletes the line, or
+// does nothing after a failed check.
+void makeTaxiway(RunState& run) {
+  InstructionParams& p = run.params;
+  const int k = run.work.currentClass;
+  const int i = run.work.currentObject;
+  std::optional<Bytes> line = readLineForRewrite(run);
+  if (!line) return;
+  const std::string_view body = std::string_view(*line).substr(kLineBodyOffset);
+  const Bytes dots = buildLightString(body, p.dots);
+  const auto night = static_cast<uint8_t>(p.nightColour);
+  const auto dusk = static_cast<uint8_t>(p.duskColour);
+  const auto day = static_cast<uint8_t>(p.dayColour);
+
+  Bytes taxiway = lineHead(run, *line);
+  if (p.dayOff) {
+    taxiway += tagCommand('D', 'O') + lineNightBlock(night, kDayOffNightSkip) +
+               lineDuskBlock(dusk, kDayOffDuskSkip) + lightSkip(dots.size()) + dots;
+  } else if (p.dayLine) {
+    const auto nightSkip = static_cast<uint16_t>(body.size() + kLineNightSkipPastBody);
+    taxiway += tagCommand('D', 'L') + lineNightBlock(night, nightSkip) +
+               lineDuskBlock(dusk, kLineDuskSkip) + lineDayBlock(day) + Bytes(body) +
+               lightSkip(dots.size()) + dots;
+  } else {
+    taxiway += tagCommand('L', 'C') + lineNightBlock(night, kLineNightSkip) +
+               lineDuskBlock(dusk, kLineDuskSkip) + lineDayBlock(day) + dots;
+  }
+  setRecordLength(taxiway);
+
+  const int16_t added = addObject(run, kGateClass, taxiway);
+  if (added == 0) return;
+  reportLine(run, taxiwayMadeLine(run, added));
+  markForDeletion(run, k, i, /*confirmAtSave=*/false);
+}
+
+}  // namespace
+
+void makeTaxiways(RunState& run) {
+  run.work.currentClass = kLineClass;
+  forEachSelectedElement(run, {SelectionMode::kNumber, SelectionMode::kColour},
+                         [&] { makeTaxiway(run); });
+  resetInstructionParams(run);
+  // "dayoff" and "dayline" last one instruction; the reset keeps them.
+  run.params.dayOff = false;
+  run.params.dayLine = false;
+}
+
+}  // namespace kav

@@ -1,0 +1,49 @@
+#include "run/instruction_reader.h"
+
+#include <string>
+
+#include "common/number_text.h"
+#include "common/run_end.h"
+#include "common/text_format.h"
+
+#include "run/run_state.h"
+
+namespace kav {
+
+InstructionSource& currentSource(RunState& run) {
+  return run.settings.macroActive ? run.files.macroSource : run.files.mainSource;
+}
+
+std::string readInstructionItem(RunState& run) {
+  InstructionSource& source = currentSource(run);
+  if (source.exhausted()) {
+    failEnvironment(source.name() + " ends inside the values of \"" + run.work.instructionText +
+                    "\" (line " + std::to_string(run.work.instructionLine) + ")");
+  }
+  std::string item = source.readItem();
+  if (source.takeLoneLfWarning() && run.files.loneLfWarned.insert(source.name()).second) {
+    run.console.errorLine("kav: warning: " + source.name() +
+                          " has line ends without CR; such lines are read as one item");
+  }
+  return item;
+}
+
+double readNumber(RunState& run) { return parseNumber(readInstructionItem(run)); }
+
+int16_t readInteger(RunState& run) { return toInteger16(readNumber(run)); }
+
+std::string readWord(RunState& run) { return lowerAscii(trimBlanks(readInstructionItem(run))); }
+
+std::string readText(RunState& run) { return readInstructionItem(run); }
+
+void readAddress(RunState& run, int16_t& k, int16_t& i) {
+  if (run.params.selectMode.mode == SelectionMode::kExact) {
+    k = run.params.objectClass;
+    i = run.params.objectNumber;
+  } else {
+    k = readInteger(run);
+    i = readInteger(run);
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,186 @@
+// The run-wide state every part of kav works in: settings, instruction
+// parameters, the built-in colour and class tables, the object index, the
+// replacement store and the open files. Plain data; the operations on it
+// live in the files named after them.
+#ifndef KAV_RUN_RUN_STATE_H_
+#define KAV_RUN_RUN_STATE_H_
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/buffered_file.h"
+#include "common/console.h"
+#include "common/file_io.h"
+#include "common/instruction_source.h"
+#include "common/little_endian.h"
+
+#include "format/scenery_format.h"
+
+#include "run/select_mode.h"
+
+namespace kav {
+
+constexpr int kColourCount = 16;
+
+// Settings that resetInstructionParams never touches.
+struct RunSettings {
+  std::string instructionFileName;    // base name + ".DAT"
+  std::string reportFileName;         // base name + ".RPT"
+  std::string inDir, outDir, libDir;  // each ending in "\" once set
+  std::string inputName, outputName;  // prefixed with inDir/outDir once the files open
+  bool reportOnly = false;
+  int32_t filesizeLimit = 60000;
+  bool deletePrompt = false;
+  bool diagnose = false;
+  int16_t fsNorth = 0;  // tenths of a degree, -3599..3599
+  bool macroActive = false;
+  bool endOfRun = false;
+  int32_t instructionCount = 0;  // top-level items dispatched before the current one
+};
+
+// Heading base and saved position while a macro file is read.
+struct MacroFrame {
+  int16_t macroBaseHeading = 0;  // tenths of a degree; 0 outside a macro file
+  Bytes macroBaseHeadingCode = Bytes(2, '\0');
+  double macroSavedNorth = 0;
+  double macroSavedEast = 0;
+  // A position that was not set at the call (empty code) comes back unset,
+  // so that the next reset takes the input's centre again.
+  bool macroNorthWasEmpty = false;
+  bool macroEastWasEmpty = false;
+};
+
+// The parameters of the next action. Codes are byte strings; an empty
+// position code means "not set".
+struct InstructionParams {
+  SelectMode selectMode;
+  int16_t objectNumber = 0;
+  int16_t objectClass = 8;
+  bool classGiven = false;
+  double positionNorth = 0, positionEast = 0;
+  Bytes northCode, eastCode;  // 4 bytes, or empty
+  int16_t heading = 0;        // tenths of a degree
+  Bytes headingCode = Bytes(2, '\0');
+  Bytes pitchCode = Bytes(2, '\0');
+  Bytes bankCode = Bytes(2, '\0');
+  Bytes altitudeCode = Bytes(4, '\0');
+  Bytes xCode = Bytes(2, '\0'), yCode = Bytes(2, '\0'), zCode = Bytes(2, '\0');
+  int16_t scale = -1;
+  int16_t magnifyStep = 0;
+  int16_t rangeValue = -1;
+  float unitsFactor = 1.0f;
+  int16_t dayColour = 0, duskColour = 0, nightColour = 0;
+  bool colourGiven = false;
+  int16_t dots = 64;
+  bool dayOff = false, dayLine = false;
+  bool lights = false;
+  int16_t lightColour = 9;
+  std::array<float, 21> customValue{};     // [1..20]
+  std::array<std::string, 4> messageText;  // [1..3]
+  std::string identText;
+  std::string frequencyText;
+  int16_t runwayNE = 0, runwaySE = 0, runwayNW = 0, runwaySW = 0;
+};
+
+// Working state of the whole run, never reset: the running class and object
+// numbers of the handlers, the height threshold kept between instructions,
+// and the item being dispatched.
+struct WorkingValues {
+  int16_t currentClass = 0;
+  int16_t currentObject = 0;
+  int16_t heightThreshold = 0;  // kept between instructions
+  std::string instructionText;  // trimmed text of the item being dispatched
+  int32_t instructionLine = 0;  // the line of its source on which that item began
+};
+
+struct ColourEntry {
+  std::string name;
+  int16_t duskColour = 0;
+  int16_t nightColour = 0;
+  bool colourFilter = false;
+};
+
+// One object of the index. Objects added during the run have start = end = 0
+// and always a replacement.
+struct ObjectEntry {
+  int32_t start = 0;  // input offset of the lead byte
+  int32_t end = 0;    // input offset of the last byte
+  int16_t range = 0;
+  int32_t replacementIndex = 0;  // 0 = none, else 1.. into ReplacementStore
+  int16_t colour = -1;           // 0-15, or -1 for classes without a colour
+};
+
+struct ClassEntry {
+  std::string name;  // 12 characters, e.g. "navaid   [1]"
+  int32_t sectionOffset = 0;
+  int16_t objectCount = 0;
+};
+
+struct ReplacementEntry {
+  int32_t offset = 0;  // in the temporary file
+  int32_t length = 0;  // 0 for a deleted object
+};
+
+struct ReplacementStore {
+  std::vector<ReplacementEntry> entries = std::vector<ReplacementEntry>(1);  // [0] unused
+  int32_t nextFreeOffset = 0;
+  // Records not yet written to the temporary file, from pendingOffset on: at
+  // most a few KB, written at the end of each instruction.
+  Bytes pending;
+  int32_t pendingOffset = 0;
+  int32_t replacementCount() const { return static_cast<int32_t>(entries.size()) - 1; }
+};
+
+// The files of a run. Each is open from when it is opened to the end of the
+// run.
+struct RunFiles {
+  InstructionSource mainSource;
+  InstructionSource macroSource;
+  TextFile report;
+  BinaryFile temporary;
+  BinaryFile input;
+  FileIdentity inputIdentity;  // as the input was opened; empty until then
+  // The bytes around the object read last from the input and from the
+  // temporary file, for the objects one instruction reads one after the
+  // other; dropped when the instruction ends (and the temporary file's when
+  // records are written to it).
+  std::optional<BufferedReader> inputCache;
+  std::optional<BufferedReader> temporaryCache;
+  std::string temporaryName;  // outDir + "kav.xxx"
+  bool filesOpen = false;
+  // Instruction and macro files already warned about lone LFs: a macro file
+  // read again is not warned about again.
+  std::set<std::string> loneLfWarned;
+};
+
+struct RunState {
+  Console console;
+  RunSettings settings;
+  InstructionParams params;
+  MacroFrame macro;
+  WorkingValues work;
+  std::array<ColourEntry, kColourCount> colourTable;
+  std::array<ClassEntry, kClassCount + 1> classTable;  // [1..9]
+  // ObjectTable: objectTable[k][i] for class k, object i (entry 0 unused).
+  std::array<std::vector<ObjectEntry>, kClassCount + 1> objectTable;
+  ReplacementStore store;
+  int32_t runningOutputSize = 0;
+  bool pendingDeletionConfirm = false;
+  Bytes headerBytes;
+  double centreEast = 0, centreNorth = 0;
+  Bytes centreEastCode, centreNorthCode;     // empty until the files open
+  std::array<int32_t, 11> sectionOffsets{};  // [1..10], filled by the save
+  // Why the normal end may tell the job was not carried out in full: the
+  // size limit ended it, or the last save that ran wrote no output.
+  bool sizeLimitEnded = false;
+  bool lastSaveWroteNothing = false;
+  RunFiles files;
+};
+
+}  // namespace kav
+
+#endif  // KAV_RUN_RUN_STATE_H_

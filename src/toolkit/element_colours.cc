@@ -1,0 +1,35 @@
+#include "toolkit/element_colours.h"
+
+#include "common/text_format.h"
+
+#include "run/run_state.h"
+
+namespace kav {
+
+void deriveElementColours(RunState& run, int32_t k, int32_t i) {
+  const int16_t c = run.objectTable[k][i].colour;
+  InstructionParams& p = run.params;
+  p.dayColour = c;
+  // Only classes without a colour byte record -1; their objects never reach
+  // an element rewrite, but the table is not read outside its rows.
+  const bool inTable = c >= 0 && c < kColourCount;
+  p.duskColour = inTable ? run.colourTable[c].duskColour : int16_t{0};
+  p.nightColour = inTable ? run.colourTable[c].nightColour : int16_t{0};
+}
+
+void forEachSelectedElement(RunState& run, std::initializer_list<SelectionMode> accepted,
+                            const std::function<void()>& edit) {
+  const int k = run.work.currentClass;
+  forEachSelectedObject(run, k, accepted, [&](SelectionMode mode) {
+    if (derivesColours(run, mode)) deriveElementColours(run, k, run.work.currentObject);
+    edit();
+  });
+}
+
+std::string elementColoursText(const RunState& run) {
+  const InstructionParams& p = run.params;
+  return " day:" + printedNumber(p.dayColour) + " dusk:" + printedNumber(p.duskColour) +
+         " nite:" + printedNumber(p.nightColour);
+}
+
+}  // namespace kav

@@ -1,0 +1,34 @@
+// The colours an element rewrite gives an object when the instruction names
+// none (its own day colour and that colour's dusk and night colours), and the
+// selection loop that derives them.
+#ifndef KAV_TOOLKIT_ELEMENT_COLOURS_H_
+#define KAV_TOOLKIT_ELEMENT_COLOURS_H_
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "toolkit/object_selection.h"
+
+namespace kav {
+
+struct RunState;
+
+// Sets dayColour to the recorded colour c of object (k, i), duskColour and
+// nightColour to ColourTable[c]'s. REQUIRES: a valid class and object number.
+void deriveElementColours(RunState& run, int32_t k, int32_t i);
+
+// Runs `edit` with currentObject set to each object of class currentClass
+// that the selection mode picks among `accepted`, after deriving the
+// object's own colours where the mode asks for it.
+void forEachSelectedElement(RunState& run, std::initializer_list<SelectionMode> accepted,
+                            const std::function<void()>& edit);
+
+// " day:" + pn(dayColour) + " dusk:" + pn(duskColour) + " nite:" +
+// pn(nightColour): the end of an element action's "Executed" line.
+std::string elementColoursText(const RunState& run);
+
+}  // namespace kav
+
+#endif  // KAV_TOOLKIT_ELEMENT_COLOURS_H_

@@ -1,0 +1,49 @@
+#include "toolkit/line_blocks.h"
+
+#include "format/scenery_format.h"
+
+#include "run/run_state.h"
+
+#include "toolkit/element_colours.h"
+#include "toolkit/object_checks.h"
+
+namespace kav {
+namespace {
+
+constexpr uint16_t kTimeTestLength = 12;
+constexpr uint8_t kLineColour = 0x12;
+
+Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
+  return timeTest(kTimeTestLength, time) + lineDayBlock(colour) + skipCommand(skip);
+}
+
+}  // namespace
+
+std::optional<Bytes> readLineForRewrite(RunState& run) {
+  const InstructionParams& p = run.params;
+  const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
+  return readObjectForAction(run, run.work.currentClass, run.work.currentObject,
+                             {colours, /*unaltered=*/true, kLineBodyOffset});
+}
+
+Bytes lineHead(const RunState& run, std::string_view line) {
+  Bytes head(line.substr(0, kLineHeadLength));
+  if (run.params.rangeValue >= 0) {
+    storeU16(head, kRangeOffset, static_cast<uint16_t>(run.params.rangeValue));
+  }
+  return head;
+}
+
+Bytes lineNightBlock(uint8_t colour, uint16_t skip) {
+  return timeBlock(kTimeOfDayNight, colour, skip);
+}
+
+Bytes lineDuskBlock(uint8_t colour, uint16_t skip) {
+  return timeBlock(kTimeOfDayDusk, colour, skip);
+}
+
+Bytes lineDayBlock(uint8_t colour) {
+  return Bytes{static_cast<char>(kLineColour), static_cast<char>(colour)};
+}
+
+}  // namespace kav

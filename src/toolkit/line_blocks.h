@@ -1,0 +1,49 @@
+// What the line rewrite and the taxiways share: the checked read of a line
+// and the pieces the new object is made of (the head with the range applied,
+// the night, dusk and day colour blocks of a line).
+//
+//   line   := head[23] colour[2] body       (colour = 0x12 c)
+//   night  := 0x23 12:u16 652:u16 4:u16 0x12 N 0x0B skip:u16
+//   dusk   := 0x23 12:u16 652:u16 2:u16 0x12 D 0x0B skip:u16
+//   day    := 0x12 Y
+#ifndef KAV_TOOLKIT_LINE_BLOCKS_H_
+#define KAV_TOOLKIT_LINE_BLOCKS_H_
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "common/little_endian.h"
+
+#include "toolkit/object_selection.h"
+
+namespace kav {
+
+struct RunState;
+
+constexpr int kLineHeadLength = 23;
+constexpr int kLineBodyOffset = 25;  // after the line's own colour command
+// The night skip that passes the dusk and day blocks, the dusk skip that
+// passes the day block.
+constexpr uint16_t kLineNightSkip = 17;
+constexpr uint16_t kLineDuskSkip = 5;
+// The night skip over the dusk and day blocks, the body and a light skip.
+constexpr uint16_t kLineNightSkipPastBody = 20;
+
+// Line currentObject of class currentClass, read once its checks pass (the
+// colour parameters fit a byte, unaltered, at least the head and colour
+// command); nullopt after the line of the check that failed.
+std::optional<Bytes> readLineForRewrite(RunState& run);
+
+// Bytes 0-22 of a line, with rangeValue in 7-8 when it is 0 or more.
+// REQUIRES: line.size() >= kLineHeadLength.
+Bytes lineHead(const RunState& run, std::string_view line);
+
+Bytes lineNightBlock(uint8_t colour, uint16_t skip);
+Bytes lineDuskBlock(uint8_t colour, uint16_t skip);
+Bytes lineDayBlock(uint8_t colour);
+
+}  // namespace kav
+
+#endif  // KAV_TOOLKIT_LINE_BLOCKS_H_

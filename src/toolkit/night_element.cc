@@ -1,0 +1,87 @@
+#include "toolkit/night_element.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "common/console.h"
+#include "common/number_text.h"
+#include "common/text_format.h"
+
+#include "format/encoders.h"
+#include "format/scenery_format.h"
+
+#include "run/report_file.h"
+#include "run/run_state.h"
+
+#include "store/replacement_store.h"
+
+#include "toolkit/tagged_head.h"
+#include "toolkit/value_checks.h"
+
+namespace kav {
+namespace {
+
+constexpr int kBodyStart = 9;
+constexpr int16_t kRunwayFirstDefault = 0;
+constexpr int16_t kRunwayOtherDefault = 10;
+
+int32_t runwayCustomColour(float value, int32_t otherwise) {
+  if (customValueSet(value)) return toInteger16(value);
+  return otherwise;
+}
+
+// The runway light colour of colour byte i: the first from custom value 1,
+// the others from custom value 2.
+int32_t runwayLightColour(const RunState& run, int i) {
+  if (i == 0) return runwayCustomColour(run.params.customValue[1], kRunwayFirstDefault);
+  return runwayCustomColour(run.params.customValue[2], kRunwayOtherDefault);
+}
+
+}  // namespace
+
+void makeNightElement(RunState& run, std::string_view b, int firstColour, int colourCount,
+                      bool runwayLighting) {
+  const int32_t length = static_cast<int32_t>(b.size());
+  // The callers judge the object first; a colour group outside the body is
+  // never written.
+  if (firstColour < kBodyStart || colourCount < 0 || firstColour + colourCount > length) return;
+  bool changed = false;
+  std::vector<int32_t> colours;
+  for (int i = 0; i < colourCount; ++i) {
+    if (runwayLighting) {
+      changed = true;
+      colours.push_back(runwayLightColour(run, i));
+    } else {
+      const ColourEntry& entry = run.colourTable[byteAt(b, firstColour + i) & 0x0F];
+      if (!entry.colourFilter) changed = true;
+      colours.push_back(entry.nightColour);
+    }
+  }
+  if (!changed) return;
+  // Checked only once the element is to be made, in colour-byte order.
+  for (int32_t colour : colours) {
+    if (!checkByteValue(run, colour)) return;
+  }
+
+  Bytes dayBody(b.substr(kBodyStart));
+  Bytes nightBody = dayBody;
+  for (int i = 0; i < colourCount; ++i) {
+    nightBody[firstColour + i - kBodyStart] = static_cast<char>(colours[i]);
+  }
+  Bytes element =
+      taggedHead(b, static_cast<uint16_t>(2 * length + 13), static_cast<uint16_t>(length + 13),
+                 kTimeOfDayDay, "NITE", runwayLighting ? "RY" : "BC");
+  element += dayBody;
+  element += skipCommand(static_cast<uint16_t>(length - 6));
+  element += nightBody;
+
+  const int16_t k = run.work.currentClass;
+  const int16_t i = run.work.currentObject;
+  if (!replaceObject(run, k, i, element)) return;
+  const std::string line =
+      "  Executed: night element:" + printedNumber(k) + "  #" + printedNumber(i);
+  reportLine(run, line);
+  run.console.line(line);
+}
+
+}  // namespace kav

@@ -1,0 +1,134 @@
+#include "toolkit/object_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/run_end.h"
+
+#include "store/replacement_store.h"
+
+#include "toolkit/object_checks.h"
+
+#include "testing/scenery_builder.h"
+#include "testing/test_run.h"
+
+namespace kav {
+namespace {
+
+using testing::Record;
+using testing::SceneryBuilder;
+
+// Four polygons: ranges 10, 50, 50, 90 and colours 3, 7, 3, 7.
+std::string fourPolygons() {
+  SceneryBuilder b;
+  const int ranges[] = {10, 50, 50, 90};
+  const int colours[] = {3, 7, 3, 7};
+  for (int i = 0; i < 4; ++i) b.add(Record(2, 40).range(ranges[i]).colour(colours[i]));
+  return b.build();
+}
+
+struct SelectionCase {
+  const char* selectMode;
+  int16_t objectNumber;
+  std::vector<int> picked;  // the objects the action runs on, in order
+};
+
+TEST(ForEachSelectedObjectTest, EachModePicksItsObjects) {
+  const SelectionCase cases[] = {
+      {"number", 3, {3}},          {"num", 9, {9}},         {"#", -2, {-2}},
+      {"range", 10, {2, 3, 4}},    {"range", 50, {4}},      {"range", 90, {}},
+      {"color", 7, {2, 4}},        {"color", 5, {}},        {"all", 0, {1, 2, 3, 4}},
+      {"height", 0, {1, 2, 3, 4}}, {"hi", 0, {1, 2, 3, 4}}, {"high", 0, {1, 2, 3, 4}},
+  };
+  for (const SelectionCase& c : cases) {
+    SCOPED_TRACE(std::string(c.selectMode) + " " + std::to_string(c.objectNumber));
+    testing::TestRun t(fourPolygons());
+    t.open();
+    RunState& run = t.run();
+    run.params.selectMode = selectModeNamed(c.selectMode);
+    run.params.objectNumber = c.objectNumber;
+    std::vector<int> picked;
+    forEachSelectedObject(run, 2,
+                          {SelectionMode::kNumber, SelectionMode::kRange, SelectionMode::kColour,
+                           SelectionMode::kHeight, SelectionMode::kAll},
+                          [&](SelectionMode) { picked.push_back(run.work.currentObject); });
+    EXPECT_EQ(picked, c.picked);
+  }
+}
+
+TEST(ForEachSelectedObjectTest, AModeTheActionDoesNotTakeAsksAndRunsNothing) {
+  // "y" goes on with the next instruction; "n" aborts the run.
+  for (const char* mode : {"none", "range", "exact", "ALL", " all"}) {
+    SCOPED_TRACE(mode);
+    testing::TestRun t(fourPolygons(), "y\n");
+    t.open();
+    RunState& run = t.run();
+    run.params.selectMode = selectModeNamed(mode);
+    run.work.instructionText = "taxi";
+    int calls = 0;
+    forEachSelectedObject(run, 2, {SelectionMode::kNumber, SelectionMode::kColour},
+                          [&](SelectionMode) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_NE(t.consoleText().find("is not a valid option (TAXI)"), std::string::npos);
+  }
+  testing::TestRun t(fourPolygons(), "n\n");
+  t.open();
+  t.run().params.selectMode = selectModeNamed("all");
+  EXPECT_THROW(forEachSelectedObject(t.run(), 2, {SelectionMode::kNumber}, [](SelectionMode) {}),
+               RunEnded);
+}
+
+TEST(ForEachSelectedObjectTest, LoopsToTheCountTakenBeforeTheLoopOverDeletedObjects) {
+  testing::TestRun t(fourPolygons());
+  t.open();
+  RunState& run = t.run();
+  deleteObject(run, 2, 2);
+  run.params.selectMode = selectModeNamed("all");
+  std::vector<int> picked;
+  std::vector<bool> checksPassed;
+  forEachSelectedObject(run, 2, {SelectionMode::kAll}, [&](SelectionMode) {
+    picked.push_back(run.work.currentObject);
+    checksPassed.push_back(readObjectForAction(run, 2, run.work.currentObject, {}).has_value());
+    // Objects added by the action are not visited by the same loop.
+    ASSERT_NE(addObject(run, 2, Record(2, 30).bytes()), 0);
+  });
+  EXPECT_EQ(picked, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(checksPassed, (std::vector<bool>{true, false, true, true}));
+  EXPECT_EQ(run.classTable[2].objectCount, 8);
+}
+
+TEST(ForEachSelectedObjectTest, AnAddedObjectIsSelectedByRangeZeroAndColourZero) {
+  // The index entry of an added object holds range 0 and colour 0, whatever
+  // its bytes say (here range 70, colour 7).
+  const SelectionCase cases[] = {
+      {"color", 0, {5}}, {"color", 7, {2, 4}}, {"range", 60, {4}}, {"range", -1, {1, 2, 3, 4, 5}}};
+  for (const SelectionCase& c : cases) {
+    SCOPED_TRACE(std::string(c.selectMode) + " " + std::to_string(c.objectNumber));
+    testing::TestRun t(fourPolygons());
+    t.open();
+    RunState& run = t.run();
+    ASSERT_EQ(addObject(run, 2, Record(2, 40).range(70).colour(7).bytes()), 5);
+    run.params.selectMode = selectModeNamed(c.selectMode);
+    run.params.objectNumber = c.objectNumber;
+    std::vector<int> picked;
+    forEachSelectedObject(run, 2, {SelectionMode::kRange, SelectionMode::kColour},
+                          [&](SelectionMode) { picked.push_back(run.work.currentObject); });
+    EXPECT_EQ(picked, c.picked);
+  }
+}
+TEST(DerivesColoursTest, NotForANumberNorForAGivenColour) {
+  testing::TestRun t;
+  RunState& run = t.run();
+  EXPECT_FALSE(derivesColours(run, SelectionMode::kNumber));
+  EXPECT_TRUE(derivesColours(run, SelectionMode::kColour));
+  EXPECT_TRUE(derivesColours(run, SelectionMode::kRange));
+  EXPECT_TRUE(derivesColours(run, SelectionMode::kAll));
+  run.params.colourGiven = true;
+  EXPECT_FALSE(derivesColours(run, SelectionMode::kColour));
+  EXPECT_TRUE(derivesColours(run, SelectionMode::kAll));
+}
+
+}  // namespace
+}  // namespace kav
