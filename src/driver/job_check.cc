@@ -158,6 +158,7 @@ class JobChecker {
   void checkMacroAlone(const std::string& name);
   const std::vector<Finding>& findings() const { return findings_; }
   const std::set<std::string>& calledMacros() const { return calledMacros_; }
+  const std::vector<std::string>& filesRead() const { return filesRead_; }
 
  private:
   void walk(CheckedFile& file);
@@ -182,6 +183,7 @@ class JobChecker {
 
   std::vector<Finding> findings_;
   std::set<std::string> calledMacros_;  // paths of the macro files the job calls
+  std::vector<std::string> filesRead_;  // as findings name them, in the order reached
   bool stopped_ = false;                // the run would end here
   // What the run would hold at this point.
   std::string inDir_, outDir_, libDir_, inputName_, outputName_;
@@ -239,6 +241,9 @@ std::string JobChecker::nextItem(CheckedFile& file) {
 // last item of the file end it.
 void JobChecker::walk(CheckedFile& file) {
   InstructionSource& items = file.items;
+  if (std::find(filesRead_.begin(), filesRead_.end(), file.name) == filesRead_.end()) {
+    filesRead_.push_back(file.name);
+  }
   while (!stopped_) {
     std::string item;
     while (item.empty() && !items.exhausted()) item = nextItem(file);
@@ -472,12 +477,8 @@ void JobChecker::callMacro(CheckedFile& file, const std::string& name, int line)
   if (!stopped_) openFiles(file, line);
 }
 
-// Files in the order they were first named, each from its first line on.
-void sortByFileAndLine(std::vector<Finding>& findings) {
-  std::vector<std::string> files;
-  for (const Finding& f : findings) {
-    if (std::find(files.begin(), files.end(), f.file) == files.end()) files.push_back(f.file);
-  }
+// Files in the order the check reached them, each from its first line on.
+void sortByFileAndLine(std::vector<Finding>& findings, const std::vector<std::string>& files) {
   auto rank = [&files](const Finding& f) {
     return std::pair(std::find(files.begin(), files.end(), f.file) - files.begin(), f.line);
   };
@@ -497,6 +498,7 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
     JobChecker checker(derived);
     checker.checkMain(derived.instructionFileName);
     std::vector<Finding> findings = checker.findings();
+    std::vector<std::string> files = checker.filesRead();
     for (size_t i = 1; i < names.size(); ++i) {
       Result<std::string> path = findExistingFile(withDefaultExtension(names[i], ".mac"));
       if (path && checker.calledMacros().count(*path) != 0) continue;
@@ -505,8 +507,9 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
       for (const Finding& f : alone.findings()) {
         if (std::find(findings.begin(), findings.end(), f) == findings.end()) findings.push_back(f);
       }
+      files.insert(files.end(), alone.filesRead().begin(), alone.filesRead().end());
     }
-    sortByFileAndLine(findings);
+    sortByFileAndLine(findings, files);
     for (const Finding& finding : findings) console.line(findingLine(finding));
     console.flush();
     return findings.empty() ? kExitNormal : 1;

@@ -115,6 +115,16 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
         "place.mac:4: warning: \"macro\" does nothing inside a macro file",
         "place.mac:5: warning: \"libdir\" does nothing inside a macro file once its directory "
         "is set"}},
+      {"files in the order the job reaches them, each by line",
+       {{"job.DAT", datLines({"input,nothere", "macro,place", "end"})},
+        {"place.mac", datLines({"Note", "rivr", "end"})}},
+       {"job.DAT:1: warning: input file \"nothere.sc1\" does not exist",
+        "place.mac:2: warning: \"rivr\" is read as a comment; did you mean \"river\"?"}},
+      {"the end of a macro file opens the working files",
+       {{"job.DAT", datLines({"macro,place", "input,area", "end"})}, {"place.mac", "end\r\n"}},
+       {"job.DAT:1: warning: the working files open here, but no \"input\" has named the "
+        "scenery file",
+        "job.DAT:2: warning: \"input\" does nothing once the working files are open"}},
       {"a macro file named on the command line is checked on its own",
        {{"job.DAT", datLines({"input,area", "end"})}, {"spare.mac", datLines({"rivr", "end"})}},
        {"spare.mac:1: warning: \"rivr\" is read as a comment; did you mean \"river\"?"},
