@@ -144,7 +144,7 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   if (run.params.selectMode.mode == SelectionMode::kHeight) {
     // Feet to metres, kept for later instructions.
     run.work.heightThreshold =
-        toInteger16(12 * static_cast<int32_t>(run.params.objectNumber) / 39.0);
+        toInteger16(12 * static_cast<int32_t>(run.params.selectOperand) / 39.0);
   }
   std::initializer_list<SelectionMode> accepted = {SelectionMode::kNumber, SelectionMode::kHeight};
   std::initializer_list<SelectionMode> acceptedWithAll = {

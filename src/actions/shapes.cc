@@ -184,7 +184,7 @@ void patchPolygons(RunState& run) {
   const bool colourValues = p.selectMode.mode == SelectionMode::kNone;
   if (colourValues) {
     p.selectMode = selectModeNamed("color");
-    p.objectNumber = readInteger(run);
+    p.selectOperand = readInteger(run);
     p.dayColour = p.duskColour = p.nightColour = readInteger(run);
     p.colourGiven = true;
   }

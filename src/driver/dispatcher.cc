@@ -31,7 +31,7 @@ void dispatchInstruction(RunState& run, std::string_view item) {
   std::string keyword = lowerAscii(text);
   run.work.instructionText = text;
   // Before the files are open the output size is not known yet.
-  if (run.files.filesOpen && !chargeOutputSize(run, 0)) {
+  if (run.files.filesOpen && !checkOutputSizeLimit(run)) {
     run.sizeLimitEnded = true;
     saveOutputFile(run);
     endRun(run);

@@ -8,8 +8,8 @@ void resetInstructionParams(RunState& run) {
   InstructionParams& p = run.params;
   static_cast<ResetParameters&>(p) = ResetParameters{};
   if (run.settings.macroActive) {
-    p.headingCode = run.macro.macroBaseHeadingCode;
-    p.heading = run.macro.macroBaseHeading;
+    p.headingCode = run.macro.baseHeadingCode;
+    p.heading = run.macro.baseHeading;
   }
   if (p.northCode.empty()) {
     p.northCode = run.centreNorthCode;

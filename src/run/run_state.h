@@ -44,14 +44,14 @@ struct RunSettings {
 
 // Heading base and saved position while a macro file is read.
 struct MacroFrame {
-  int16_t macroBaseHeading = 0;  // tenths of a degree; 0 outside a macro file
-  Bytes macroBaseHeadingCode = Bytes(2, '\0');
-  double macroSavedNorth = 0;
-  double macroSavedEast = 0;
+  int16_t baseHeading = 0;  // tenths of a degree; 0 outside a macro file
+  Bytes baseHeadingCode = Bytes(2, '\0');
+  double savedNorth = 0;
+  double savedEast = 0;
   // A position that was not set at the call (empty code) comes back unset,
   // so that the next reset takes the input's centre again.
-  bool macroNorthWasEmpty = false;
-  bool macroEastWasEmpty = false;
+  bool northWasEmpty = false;
+  bool eastWasEmpty = false;
 };
 
 // Custom values 1-20 as every reset leaves them: 0.5, which counts as "not
@@ -90,7 +90,9 @@ struct ResetParameters {
 // An empty position code means "not set": the reset then takes the input's
 // centre.
 struct InstructionParams : ResetParameters {
-  int16_t objectNumber = 0;
+  // What selectMode selects by: the object number ("number", "exact"), the
+  // range threshold ("range") or the colour number ("color").
+  int16_t selectOperand = 0;
   double positionNorth = 0, positionEast = 0;
   Bytes northCode, eastCode;  // 4 bytes, or empty
   int16_t magnifyStep = 0;

@@ -12,9 +12,9 @@ namespace {
 bool picks(const RunState& run, SelectionMode mode, const ObjectEntry& object) {
   switch (mode) {
     case SelectionMode::kRange:
-      return object.range > run.params.objectNumber;
+      return object.range > run.params.selectOperand;
     case SelectionMode::kColour:
-      return object.colour == run.params.objectNumber;
+      return object.colour == run.params.selectOperand;
     case SelectionMode::kNone:
     case SelectionMode::kExact:
     case SelectionMode::kNumber:
@@ -36,7 +36,7 @@ void forEachSelectedObject(RunState& run, int k, std::initializer_list<Selection
     return;
   }
   if (mode == SelectionMode::kNumber) {
-    run.work.currentObject = run.params.objectNumber;
+    run.work.currentObject = run.params.selectOperand;
     action(mode);
     return;
   }

@@ -15,7 +15,7 @@ struct RunState;
 
 // Runs `action` with currentObject set to each object of class k that
 // selectMode picks, when its mode is one of `accepted`; "number" runs it once
-// on objectNumber, unchecked (the action's checks judge the number). Loops run
+// on selectOperand, unchecked (the action's checks judge the number). Loops run
 // from 1 to the object count taken before the loop, over deleted objects too.
 // Any other mode goes to reportInvalidOption, and `action` never runs.
 // REQUIRES: 1 <= k <= 9.
