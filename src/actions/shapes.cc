@@ -12,10 +12,10 @@
 
 #include "format/scenery_format.h"
 
+#include "run/end_of_run.h"
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 #include "run/report_file.h"
-#include "run/run_ends.h"
 #include "run/run_state.h"
 
 #include "store/replacement_store.h"

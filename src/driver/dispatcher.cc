@@ -4,8 +4,8 @@
 
 #include "common/text_format.h"
 
+#include "run/end_of_run.h"
 #include "run/report_file.h"
-#include "run/run_ends.h"
 #include "run/run_state.h"
 
 #include "store/replacement_store.h"

@@ -7,7 +7,7 @@
 #include "common/process_guard.h"
 #include "common/run_end.h"
 
-#include "driver/run.h"
+#include "driver/start_run.h"
 
 int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.

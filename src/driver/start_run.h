@@ -1,7 +1,7 @@
 // One run of kav: start-up from the command tail, the instruction loop and
 // the ends of the run.
-#ifndef KAV_DRIVER_RUN_H_
-#define KAV_DRIVER_RUN_H_
+#ifndef KAV_DRIVER_START_RUN_H_
+#define KAV_DRIVER_START_RUN_H_
 
 #include <string>
 #include <string_view>
@@ -32,4 +32,4 @@ void runInstructionLoop(RunState& run);
 
 }  // namespace kav
 
-#endif  // KAV_DRIVER_RUN_H_
+#endif  // KAV_DRIVER_START_RUN_H_

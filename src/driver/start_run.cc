@@ -1,4 +1,4 @@
-#include "driver/run.h"
+#include "driver/start_run.h"
 
 #include "common/console.h"
 #include "common/instruction_source.h"
@@ -6,9 +6,9 @@
 #include "common/text_format.h"
 
 #include "run/builtin_tables.h"
+#include "run/end_of_run.h"
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
-#include "run/run_ends.h"
 #include "run/run_state.h"
 
 #include "driver/dispatcher.h"
