@@ -152,13 +152,7 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   forEachSelectedObject(run, kBuildingClass,
                         lighting == BuildingLighting::kHazardLights ? accepted : acceptedWithAll,
                         [&run, lighting](SelectionMode mode) {
-                          if (mode == SelectionMode::kNumber) {
-                            const int16_t i = run.work.currentObject;
-                            if (i < 1 || i > run.classTable[kBuildingClass].objectCount) {
-                              reportSkip(run, SkipReason::kNoSuchElement);
-                              return;
-                            }
-                          }
+                          if (!numberedObjectExists(run, kBuildingClass, mode)) return;
                           if (mode == SelectionMode::kAll) run.work.heightThreshold = 1;
                           examineBuilding(run, lighting);
                         });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "run/run_state.h"
+#include "run/skip_lines.h"
 
 #include "toolkit/object_checks.h"
 
@@ -48,6 +49,15 @@ void forEachSelectedObject(RunState& run, int k, std::initializer_list<Selection
     run.work.currentObject = static_cast<int16_t>(i);
     action(mode);
   }
+}
+
+bool numberedObjectExists(RunState& run, int k, SelectionMode mode) {
+  const int16_t i = run.work.currentObject;
+  if (mode != SelectionMode::kNumber || (i >= 1 && i <= run.classTable[k].objectCount)) {
+    return true;
+  }
+  reportSkip(run, SkipReason::kNoSuchElement);
+  return false;
 }
 
 bool derivesColours(const RunState& run, SelectionMode mode) {

@@ -22,6 +22,11 @@ struct RunState;
 void forEachSelectedObject(RunState& run, int k, std::initializer_list<SelectionMode> accepted,
                            const std::function<void(SelectionMode)>& action);
 
+// For an object picked by "number": false, after the skip line for a missing
+// element, when currentObject is no object of class k (the number is taken
+// unchecked). True for the other modes.
+bool numberedObjectExists(RunState& run, int k, SelectionMode mode);
+
 // Whether an element action derives its colours for an object picked by
 // `mode`: not for "number", nor for "color" while colourGiven is set.
 bool derivesColours(const RunState& run, SelectionMode mode);
