@@ -23,6 +23,12 @@
 namespace kav {
 namespace {
 
+// What an instruction makes of the buildings it picks.
+enum class BuildingLighting {
+  kHazardLights,   // "hazard": a hazard light on top of each one high enough
+  kNightElements,  // "building": each one made a night element
+};
+
 constexpr int kTypeOffset = 42;
 constexpr int kGroupSelectorOffset = 15;
 // Every building type is longer than this.
@@ -137,8 +143,9 @@ void examineBuilding(RunState& run, BuildingLighting lighting) {
   }
 }
 
-}  // namespace
-
+// Runs `lighting` over the buildings the selection picks, then resets the
+// parameters. "height" sets heightThreshold from a height in feet; "all"
+// ("building" only) sets it to 1.
 void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   run.work.currentClass = kBuildingClass;
   if (run.params.selectMode.mode == SelectionMode::kHeight) {
@@ -158,6 +165,8 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
                         });
   resetInstructionParams(run);
 }
+
+}  // namespace
 
 void addHazardLights(RunState& run) { runBuildingLighting(run, BuildingLighting::kHazardLights); }
 

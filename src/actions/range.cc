@@ -67,15 +67,12 @@ void magnifyOrMove(RunState& run, const RangeSetting& setting, Bytes& b) {
   p.customValue[1] = 0.5f;
 }
 
-}  // namespace
-
-RangeSetting readRangeSetting(RunState& run) {
-  RangeSetting setting;
-  readAddress(run, setting.k, setting.i);
-  setting.range = scaleByUnits(readInteger(run), run.params.unitsFactor);
-  return setting;
-}
-
+// Rewrites object (k, i): the range into its range field; with magnifyStep >
+// 0 the scale byte of an accepted reference point raised by it (report line
+// " Object  k , i  magnified by  f "); with custom value 1 exactly 0 that
+// point moved to the current position. The length stays, so nothing is
+// charged. Stops without storing or resetting the parameters when the range
+// does not fit a word or the object cannot be worked on.
 void applyRangeSetting(RunState& run, const RangeSetting& setting) {
   if (!checkWordValue(run, setting.range)) return;
   ObjectRequirements needs;
@@ -88,6 +85,15 @@ void applyRangeSetting(RunState& run, const RangeSetting& setting) {
   }
   replaceObjectSameLength(run, setting.k, setting.i, *b);
   resetInstructionParams(run);
+}
+
+}  // namespace
+
+RangeSetting readRangeSetting(RunState& run) {
+  RangeSetting setting;
+  readAddress(run, setting.k, setting.i);
+  setting.range = scaleByUnits(readInteger(run), run.params.unitsFactor);
+  return setting;
 }
 
 void setObjectRange(RunState& run) {

@@ -69,8 +69,7 @@ void warnOfLostLastItem(RunState& run, const std::string& item) {
                         ") was not run: nothing follows its line end");
 }
 
-}  // namespace
-
+// Reads and dispatches items until the run ends; never returns normally.
 void runInstructionLoop(RunState& run) {
   for (;;) {
     if (run.settings.endOfRun) endRun(run);
@@ -90,8 +89,6 @@ void runInstructionLoop(RunState& run) {
     ++run.settings.instructionCount;
   }
 }
-
-namespace {
 
 // Start-up steps after the command line has named the job.
 void openMainFile(RunState& run) {

@@ -10,8 +10,6 @@
 namespace kav {
 
 class Console;
-struct RunState;
-
 // Runs the job the command tail names on `console`; returns the process exit
 // status.
 int startRun(std::string_view commandTail, const Console& console);
@@ -26,9 +24,6 @@ struct DerivedNames {
   bool reportOnly = false;
 };
 DerivedNames deriveFileNames(const std::vector<std::string>& words);
-
-// Reads and dispatches items until the run ends; never returns normally.
-void runInstructionLoop(RunState& run);
 
 }  // namespace kav
 
