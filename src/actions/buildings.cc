@@ -23,6 +23,12 @@
 namespace kav {
 namespace {
 
+// What an instruction makes of the buildings it picks.
+enum class BuildingLighting {
+  kHazardLights,   // "hazard": a hazard light on top of each one high enough
+  kNightElements,  // "building": each one made a night element
+};
+
 constexpr int kTypeOffset = 42;
 constexpr int kGroupSelectorOffset = 15;
 // Every building type is longer than this.
@@ -137,14 +143,15 @@ void examineBuilding(RunState& run, BuildingLighting lighting) {
   }
 }
 
-}  // namespace
-
+// Runs `lighting` over the buildings the selection picks, then resets the
+// parameters. "height" sets heightThreshold from a height in feet; "all"
+// ("building" only) sets it to 1.
 void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   run.work.currentClass = kBuildingClass;
   if (run.params.selectMode.mode == SelectionMode::kHeight) {
     // Feet to metres, kept for later instructions.
     run.work.heightThreshold =
-        toInteger16(12 * static_cast<int32_t>(run.params.objectNumber) / 39.0);
+        toInteger16(12 * static_cast<int32_t>(run.params.selectOperand) / 39.0);
   }
   std::initializer_list<SelectionMode> accepted = {SelectionMode::kNumber, SelectionMode::kHeight};
   std::initializer_list<SelectionMode> acceptedWithAll = {
@@ -152,18 +159,14 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   forEachSelectedObject(run, kBuildingClass,
                         lighting == BuildingLighting::kHazardLights ? accepted : acceptedWithAll,
                         [&run, lighting](SelectionMode mode) {
-                          if (mode == SelectionMode::kNumber) {
-                            const int16_t i = run.work.currentObject;
-                            if (i < 1 || i > run.classTable[kBuildingClass].objectCount) {
-                              reportSkip(run, SkipReason::kNoSuchElement);
-                              return;
-                            }
-                          }
+                          if (!numberedObjectExists(run, kBuildingClass, mode)) return;
                           if (mode == SelectionMode::kAll) run.work.heightThreshold = 1;
                           examineBuilding(run, lighting);
                         });
   resetInstructionParams(run);
 }
+
+}  // namespace
 
 void addHazardLights(RunState& run) { runBuildingLighting(run, BuildingLighting::kHazardLights); }
 

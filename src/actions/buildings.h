@@ -7,19 +7,11 @@ namespace kav {
 
 struct RunState;
 
-// What an instruction makes of the buildings it picks.
-enum class BuildingLighting {
-  kHazardLights,   // "hazard": a hazard light on top of each one high enough
-  kNightElements,  // "building": each one made a night element
-};
-
-// Runs `lighting` over the buildings the selection picks, then resets the
-// parameters. "height" sets heightThreshold from a height in feet; "all"
-// ("building" only) sets it to 1.
-void runBuildingLighting(RunState& run, BuildingLighting lighting);
-
-// The keyword handlers: "hazard" (and "haz"), "building" (and "bldg",
-// "buildings").
+// The keyword handlers: "hazard" (and "haz") lights the buildings the
+// selection picks ("number" or "height"), "building" (and "bldg",
+// "buildings") makes them night elements ("number", "height" or "all").
+// "height" sets heightThreshold from a height in feet, kept for later
+// instructions; "all" sets it to 1. Both end with the parameter reset.
 void addHazardLights(RunState& run);
 void makeBuildingNightElements(RunState& run);
 

@@ -85,7 +85,7 @@ void locateIls(RunState& run) {
   if (found != 0) {
     // w x 10 / 3 turns the field's units into tenths of a degree.
     int32_t t = toInteger32(signedWordAt(bytes, kIlsHeadingOffset) * 10.0 / 3.0);
-    int32_t heading = (t + run.macro.macroBaseHeading - run.settings.fsNorth + 7200) % 3600;
+    int32_t heading = (t + run.macro.baseHeading - run.settings.fsNorth + 7200) % 3600;
     takeOver(run, 1, found, bytes, heading, encodeAngle(heading));
   }
   reportLine(run, found != 0 ? "  ILS found" : "  ILS not found");
@@ -101,7 +101,7 @@ void locateGate(RunState& run) {
   if (found != 0) {
     // An unsigned angle, 65536 for 360 degrees; fsNorth does not apply.
     int32_t t = toInteger32(wordAt(bytes, kGateHeadingOffset) * 10.0 / 182.0);
-    int32_t heading = (t + run.macro.macroBaseHeading + 7200) % 3600;
+    int32_t heading = (t + run.macro.baseHeading + 7200) % 3600;
     // Rounded down, without the half-tenth offset of encodeAngle.
     int64_t g = static_cast<int64_t>(std::floor(heading * 65536.0 / 3600.0));
     Bytes code;

@@ -11,10 +11,10 @@
 #include "format/encoders.h"
 #include "format/library_format.h"
 
+#include "run/end_of_run.h"
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 #include "run/report_file.h"
-#include "run/run_ends.h"
 #include "run/run_state.h"
 #include "run/skip_lines.h"
 
@@ -30,7 +30,7 @@ namespace {
 
 // Custom values 1-10 fill a byte.
 std::optional<Bytes> customByte(RunState& run, float v) {
-  if (!customValueSet(v)) return Bytes();
+  if (!customValueGiven(v)) return Bytes();
   int32_t r = toInteger32(v);
   if (!checkByteValue(run, r)) return std::nullopt;
   return Bytes(1, static_cast<char>(r));
@@ -39,7 +39,7 @@ std::optional<Bytes> customByte(RunState& run, float v) {
 // Custom values 11-20 fill a signed word; a value above 32768 stands for
 // 65536 minus itself, and 32768 is written as 00 80.
 std::optional<Bytes> customWord(RunState& run, float v) {
-  if (!customValueSet(v)) return Bytes();
+  if (!customValueGiven(v)) return Bytes();
   double d = v;
   if (d > 32768) d = 65536 - d;
   int32_t r = toInteger32(d);

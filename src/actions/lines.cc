@@ -20,15 +20,10 @@ namespace {
 
 constexpr std::string_view kLineChangedLine = "  Executed: line change";
 
-// Rewrites line currentObject of class currentClass, or leaves it as it is
-// after a failed check.
-void editLineElement(RunState& run) {
+// Rewrites one line in place.
+void editLineElement(RunState& run, const LineToRewrite& line) {
   InstructionParams& p = run.params;
-  const int k = run.work.currentClass;
-  const int i = run.work.currentObject;
-  std::optional<Bytes> line = readLineForRewrite(run);
-  if (!line) return;
-  const std::string_view body = std::string_view(*line).substr(kLineBodyOffset);
+  const std::string_view body = line.body;
 
   uint16_t nightSkip = kLineNightSkip;
   Bytes lights;
@@ -38,23 +33,22 @@ void editLineElement(RunState& run) {
     // At night, past the line's own points straight to the dots.
     nightSkip = static_cast<uint16_t>(body.size() + kLineNightSkipPastBody);
   }
-  Bytes rewritten = lineHead(run, *line) + tagCommand('L', 'C') +
+  Bytes rewritten = lineHead(run, line.bytes) + tagCommand('L', 'C') +
                     lineNightBlock(static_cast<uint8_t>(p.nightColour), nightSkip) +
                     lineDuskBlock(static_cast<uint8_t>(p.duskColour), kLineDuskSkip) +
                     lineDayBlock(static_cast<uint8_t>(p.dayColour)) + Bytes(body) + lights;
   setRecordLength(rewritten);
-  if (!replaceObject(run, k, i, rewritten)) return;
+  if (!replaceObject(run, kLineClass, line.i, rewritten)) return;
   reportLine(run, kLineChangedLine);
 }
 
 }  // namespace
 
 void rewriteLines(RunState& run) {
-  run.work.currentClass = kLineClass;
-  forEachSelectedElement(
+  forEachLineToRewrite(
       run,
       {SelectionMode::kNumber, SelectionMode::kColour, SelectionMode::kRange, SelectionMode::kAll},
-      [&] { editLineElement(run); });
+      [&](const LineToRewrite& line) { editLineElement(run, line); });
   resetInstructionParams(run);
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/little_endian.h"
 
+#include "format/scenery_format.h"
+
 #include "run/current_position.h"
 #include "run/instruction_reader.h"
 #include "run/report_file.h"
@@ -18,13 +20,13 @@ void locateObject(RunState& run) {
   readAddress(run, w.currentClass, w.currentObject);
   if (checkObjectElement(run, w.currentClass, w.currentObject)) return;
   Bytes bytes = readObjectBytes(run, w.currentClass, w.currentObject);
-  // Buildings carry 8 more bytes before their reference point.
-  size_t k = w.currentClass == 9 ? 8 : 0;
-  if (bytes.size() < k + 23 || byteAt(bytes, k + 9) != '$') {
+  const size_t at =
+      kReferencePointOffset + (w.currentClass == kBuildingClass ? kBuildingReferenceShift : 0);
+  if (bytes.size() < at + kReferencePointLength || byteAt(bytes, at) != kReferencePointLead) {
     reportLine(run, " LOCATE could not determine postion");
     return;
   }
-  takePosition(run.params, bytes, k + 11, k + 19);
+  takePosition(run.params, bytes, at + kReferenceEastOffset, at + kReferenceNorthOffset);
 }
 
 }  // namespace kav

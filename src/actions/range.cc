@@ -25,15 +25,6 @@
 namespace kav {
 namespace {
 
-// The reference point record: 0x24, the scale byte, then the East,
-// altitude and North codes.
-constexpr unsigned char kReferenceLead = 0x24;
-constexpr unsigned char kUnscaled = 4;
-constexpr size_t kScaleOffset = 1;
-constexpr size_t kEastOffset = 2;
-constexpr size_t kAltitudeOffset = 6;
-constexpr size_t kNorthOffset = 10;
-constexpr size_t kReferenceLength = 14;
 // Every reference point lies after the record's fixed fields: earlier the
 // search would take the length or range word for one.
 constexpr size_t kSearchStart = 9;
@@ -49,42 +40,39 @@ bool isZeroRun(const Bytes& b, size_t at) {
 // and the whole point lies inside the object.
 std::optional<size_t> acceptedReferencePoint(const Bytes& b) {
   size_t r = kSearchStart;
-  while (r + 1 < b.size() && !(static_cast<unsigned char>(b[r]) == kReferenceLead &&
-                               static_cast<unsigned char>(b[r + 1]) == kUnscaled)) {
+  while (r + 1 < b.size() && !(static_cast<unsigned char>(b[r]) == kReferencePointLead &&
+                               static_cast<unsigned char>(b[r + 1]) == kUnscaledReference)) {
     ++r;
   }
-  if (r + kReferenceLength > b.size()) return std::nullopt;
+  if (r + kReferencePointLength > b.size()) return std::nullopt;
   size_t z = r;
   while (z + 4 <= b.size() && !isZeroRun(b, z)) ++z;
-  if (z != r + kAltitudeOffset) return std::nullopt;
+  if (z != r + kReferenceAltitudeOffset) return std::nullopt;
   return r;
 }
 
 void magnifyOrMove(RunState& run, const RangeSetting& setting, Bytes& b) {
   InstructionParams& p = run.params;
   if (std::optional<size_t> r = acceptedReferencePoint(b)) {
-    b[*r + kScaleOffset] = static_cast<char>(kUnscaled + p.magnifyStep);
+    b[*r + kReferenceScaleOffset] = static_cast<char>(kUnscaledReference + p.magnifyStep);
     const int64_t factor = int64_t{1} << (2 * p.magnifyStep);
     reportLine(run, " Object " + printedNumber(setting.k) + "," + printedNumber(setting.i) +
                         " magnified by " + printedNumber(factor));
     if (p.customValue[1] == 0.0f) {
-      b.replace(*r + kEastOffset, 4, currentEastCode(run));
-      b.replace(*r + kNorthOffset, 4, currentNorthCode(run));
+      b.replace(*r + kReferenceEastOffset, 4, currentEastCode(run));
+      b.replace(*r + kReferenceNorthOffset, 4, currentNorthCode(run));
     }
   }
   p.magnifyStep = 0;
   p.customValue[1] = 0.5f;
 }
 
-}  // namespace
-
-RangeSetting readRangeSetting(RunState& run) {
-  RangeSetting setting;
-  readAddress(run, setting.k, setting.i);
-  setting.range = scaleByUnits(readInteger(run), run.params.unitsFactor);
-  return setting;
-}
-
+// Rewrites object (k, i): the range into its range field; with magnifyStep >
+// 0 the scale byte of an accepted reference point raised by it (report line
+// " Object  k , i  magnified by  f "); with custom value 1 exactly 0 that
+// point moved to the current position. The length stays, so nothing is
+// charged. Stops without storing or resetting the parameters when the range
+// does not fit a word or the object cannot be worked on.
 void applyRangeSetting(RunState& run, const RangeSetting& setting) {
   if (!checkWordValue(run, setting.range)) return;
   ObjectRequirements needs;
@@ -97,6 +85,15 @@ void applyRangeSetting(RunState& run, const RangeSetting& setting) {
   }
   replaceObjectSameLength(run, setting.k, setting.i, *b);
   resetInstructionParams(run);
+}
+
+}  // namespace
+
+RangeSetting readRangeSetting(RunState& run) {
+  RangeSetting setting;
+  readAddress(run, setting.k, setting.i);
+  setting.range = scaleByUnits(readInteger(run), run.params.unitsFactor);
+  return setting;
 }
 
 void setObjectRange(RunState& run) {

@@ -40,12 +40,7 @@ void makeRunwayNightElements(RunState& run) {
   run.work.currentClass = kRunwayClass;
   forEachSelectedObject(run, kRunwayClass, {SelectionMode::kNumber, SelectionMode::kAll},
                         [&run](SelectionMode mode) {
-                          const int16_t i = run.work.currentObject;
-                          if (mode == SelectionMode::kNumber &&
-                              (i < 1 || i > run.classTable[kRunwayClass].objectCount)) {
-                            reportSkip(run, SkipReason::kNoSuchElement);
-                            return;
-                          }
+                          if (!numberedObjectExists(run, kRunwayClass, mode)) return;
                           examineRunway(run);
                         });
   resetInstructionParams(run);

@@ -12,10 +12,10 @@
 
 #include "format/scenery_format.h"
 
+#include "run/end_of_run.h"
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
 #include "run/report_file.h"
-#include "run/run_ends.h"
 #include "run/run_state.h"
 
 #include "store/replacement_store.h"
@@ -184,7 +184,7 @@ void patchPolygons(RunState& run) {
   const bool colourValues = p.selectMode.mode == SelectionMode::kNone;
   if (colourValues) {
     p.selectMode = selectModeNamed("color");
-    p.objectNumber = readInteger(run);
+    p.selectOperand = readInteger(run);
     p.dayColour = p.duskColour = p.nightColour = readInteger(run);
     p.colourGiven = true;
   }

@@ -32,21 +32,16 @@ std::string taxiwayMadeLine(const RunState& run, int16_t object) {
          printedNumber(object) + elementColoursText(run);
 }
 
-// Adds the taxiway of line currentObject to class 8 and deletes the line, or
-// does nothing after a failed check.
-void makeTaxiway(RunState& run) {
+// Adds the taxiway of one line to class 8 and deletes the line.
+void makeTaxiway(RunState& run, const LineToRewrite& line) {
   InstructionParams& p = run.params;
-  const int k = run.work.currentClass;
-  const int i = run.work.currentObject;
-  std::optional<Bytes> line = readLineForRewrite(run);
-  if (!line) return;
-  const std::string_view body = std::string_view(*line).substr(kLineBodyOffset);
+  const std::string_view body = line.body;
   const Bytes dots = buildLightString(body, p.dots);
   const auto night = static_cast<uint8_t>(p.nightColour);
   const auto dusk = static_cast<uint8_t>(p.duskColour);
   const auto day = static_cast<uint8_t>(p.dayColour);
 
-  Bytes taxiway = lineHead(run, *line);
+  Bytes taxiway = lineHead(run, line.bytes);
   if (p.dayOff) {
     taxiway += tagCommand('D', 'O') + lineNightBlock(night, kDayOffNightSkip) +
                lineDuskBlock(dusk, kDayOffDuskSkip) + lightSkip(dots.size()) + dots;
@@ -64,15 +59,14 @@ void makeTaxiway(RunState& run) {
   const int16_t added = addObject(run, kGateClass, taxiway);
   if (added == 0) return;
   reportLine(run, taxiwayMadeLine(run, added));
-  markForDeletion(run, k, i, /*confirmAtSave=*/false);
+  markForDeletion(run, kLineClass, line.i, /*confirmAtSave=*/false);
 }
 
 }  // namespace
 
 void makeTaxiways(RunState& run) {
-  run.work.currentClass = kLineClass;
-  forEachSelectedElement(run, {SelectionMode::kNumber, SelectionMode::kColour},
-                         [&] { makeTaxiway(run); });
+  forEachLineToRewrite(run, {SelectionMode::kNumber, SelectionMode::kColour},
+                       [&](const LineToRewrite& line) { makeTaxiway(run, line); });
   resetInstructionParams(run);
   // "dayoff" and "dayline" last one instruction; the reset keeps them.
   run.params.dayOff = false;

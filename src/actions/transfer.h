@@ -21,7 +21,7 @@ struct TransferRequest {
 // "class" gave one (which this uses up), else read from the next item.
 TransferRequest readImportRequest(RunState& run);
 
-// "export": the name, then the address (or objectClass and objectNumber
+// "export": the name, then the address (or objectClass and selectOperand
 // under "exact").
 TransferRequest readExportRequest(RunState& run);
 

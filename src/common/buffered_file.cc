@@ -13,13 +13,13 @@ Result<Bytes> BufferedReader::readAt(int64_t offset, size_t count) {
   if (count > capacity_) return file_.readAt(offset, count);
   const int64_t bufferEnd = start_ + static_cast<int64_t>(buffer_.size());
   const int64_t wantedEnd = offset + static_cast<int64_t>(count);
-  const bool held = offset >= start_ && (wantedEnd <= bufferEnd || reachesEnd_);
+  const bool held = offset >= start_ && (wantedEnd <= bufferEnd || reaches_end_);
   if (!held) {
     Result<Bytes> filled = file_.readAt(offset, capacity_);
     if (!filled) return filled;
     buffer_ = std::move(*filled);
     start_ = offset;
-    reachesEnd_ = buffer_.size() < capacity_;
+    reaches_end_ = buffer_.size() < capacity_;
   }
   const size_t from = static_cast<size_t>(offset - start_);
   if (from >= buffer_.size()) return Bytes();

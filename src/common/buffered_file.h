@@ -37,7 +37,7 @@ class BufferedReader {
   size_t capacity_;
   Bytes buffer_;  // the file's bytes from start_ on
   int64_t start_ = 0;
-  bool reachesEnd_ = false;  // buffer_ holds everything up to the file's end
+  bool reaches_end_ = false;  // buffer_ holds everything up to the file's end
 };
 
 // Writes bytes one after the other from a start offset, in pieces of the

@@ -4,8 +4,8 @@
 
 #include "common/text_format.h"
 
+#include "run/end_of_run.h"
 #include "run/report_file.h"
-#include "run/run_ends.h"
 #include "run/run_state.h"
 
 #include "store/replacement_store.h"
@@ -31,7 +31,7 @@ void dispatchInstruction(RunState& run, std::string_view item) {
   std::string keyword = lowerAscii(text);
   run.work.instructionText = text;
   // Before the files are open the output size is not known yet.
-  if (run.files.filesOpen && !chargeOutputSize(run, 0)) {
+  if (run.files.filesOpen && !checkOutputSizeLimit(run)) {
     run.sizeLimitEnded = true;
     saveOutputFile(run);
     endRun(run);

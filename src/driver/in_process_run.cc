@@ -12,7 +12,7 @@
 #include "common/process_guard.h"
 #include "common/run_end.h"
 
-#include "driver/run.h"
+#include "driver/start_run.h"
 
 namespace kav {
 namespace {

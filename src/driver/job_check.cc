@@ -32,7 +32,7 @@
 #include "driver/keyword_table.h"
 #include "driver/keyword_values.h"
 #include "driver/parameter_keywords.h"
-#include "driver/run.h"
+#include "driver/start_run.h"
 
 namespace kav {
 namespace {

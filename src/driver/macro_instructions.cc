@@ -28,12 +28,12 @@ void openMacroFile(RunState& run, const std::string& name) {
   MacroFrame& frame = run.macro;
   // Between -3599 and 3599: the heading in force at the call, before the
   // fsNorth correction that "heading" subtracted.
-  frame.macroBaseHeading = static_cast<int16_t>((run.settings.fsNorth + run.params.heading) % 3600);
-  frame.macroBaseHeadingCode = encodeAngle(frame.macroBaseHeading);
-  frame.macroSavedEast = run.params.positionEast;
-  frame.macroSavedNorth = run.params.positionNorth;
-  frame.macroEastWasEmpty = run.params.eastCode.empty();
-  frame.macroNorthWasEmpty = run.params.northCode.empty();
+  frame.baseHeading = static_cast<int16_t>((run.settings.fsNorth + run.params.heading) % 3600);
+  frame.baseHeadingCode = encodeAngle(frame.baseHeading);
+  frame.savedEast = run.params.positionEast;
+  frame.savedNorth = run.params.positionNorth;
+  frame.eastWasEmpty = run.params.eastCode.empty();
+  frame.northWasEmpty = run.params.northCode.empty();
   run.files.macroSource = std::move(source);
   run.settings.macroActive = true;
 }
@@ -48,13 +48,13 @@ void closeMacroFile(RunState& run) {
   run.settings.macroActive = false;
   run.files.macroSource = InstructionSource();
   MacroFrame& frame = run.macro;
-  frame.macroBaseHeading = 0;
-  frame.macroBaseHeadingCode = Bytes(2, '\0');
+  frame.baseHeading = 0;
+  frame.baseHeadingCode = Bytes(2, '\0');
   InstructionParams& p = run.params;
-  p.positionNorth = frame.macroSavedNorth;
-  p.northCode = frame.macroNorthWasEmpty ? Bytes() : encodeCoordinate(frame.macroSavedNorth);
-  p.positionEast = frame.macroSavedEast;
-  p.eastCode = frame.macroEastWasEmpty ? Bytes() : encodeCoordinate(frame.macroSavedEast);
+  p.positionNorth = frame.savedNorth;
+  p.northCode = frame.northWasEmpty ? Bytes() : encodeCoordinate(frame.savedNorth);
+  p.positionEast = frame.savedEast;
+  p.eastCode = frame.eastWasEmpty ? Bytes() : encodeCoordinate(frame.savedEast);
   resetInstructionParams(run);
 }
 

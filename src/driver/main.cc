@@ -11,7 +11,7 @@
 #include "common/run_end.h"
 
 #include "driver/job_check.h"
-#include "driver/run.h"
+#include "driver/start_run.h"
 
 namespace {
 

@@ -96,7 +96,7 @@ void eastInstruction(RunState& run) { setEast(run.params, readNumber(run)); }
 void relativeInstruction(RunState& run) {
   int32_t bearing = readTenths(run);
   double distance = readNumber(run);
-  int32_t a = (3600 - run.settings.fsNorth + run.macro.macroBaseHeading + bearing + 3600) % 3600;
+  int32_t a = (3600 - run.settings.fsNorth + run.macro.baseHeading + bearing + 3600) % 3600;
   double w = a * kPi / 1800.0;
   InstructionParams& p = run.params;
   setEast(p, p.positionEast + std::sin(w) * distance);
@@ -112,7 +112,7 @@ void altInstruction(RunState& run) {
 
 void headingInstruction(RunState& run) {
   int32_t h = readTenths(run);
-  int32_t base = run.macro.macroBaseHeading - run.settings.fsNorth;
+  int32_t base = run.macro.baseHeading - run.settings.fsNorth;
   // A negative value -d turns round: the heading d + 180 degrees.
   int32_t sum = h >= 0 ? h + base + 7200 : 5400 + base - h;
   run.params.heading = static_cast<int16_t>(sum % 3600);
@@ -168,15 +168,15 @@ void findInstruction(RunState& run) {
   p.selectMode = selectModeNamed(readWord(run));
   if (p.selectMode.mode == SelectionMode::kExact) {
     p.objectClass = readInteger(run);
-    p.objectNumber = readInteger(run);
+    p.selectOperand = readInteger(run);
   } else if (p.selectMode.mode != SelectionMode::kAll) {
-    p.objectNumber = readInteger(run);
+    p.selectOperand = readInteger(run);
   }
 }
 
 void numberInstruction(RunState& run) {
   run.params.selectMode = selectModeNamed("number");
-  run.params.objectNumber = readInteger(run);
+  run.params.selectOperand = readInteger(run);
 }
 
 void allInstruction(RunState& run) { run.params.selectMode = selectModeNamed("all"); }
@@ -185,7 +185,7 @@ void exactInstruction(RunState& run) {
   InstructionParams& p = run.params;
   p.selectMode = selectModeNamed("exact");
   p.objectClass = readInteger(run);
-  p.objectNumber = readInteger(run);
+  p.selectOperand = readInteger(run);
 }
 
 void colorInstruction(RunState& run) {

@@ -6,7 +6,7 @@
 
 namespace kav {
 
-bool customValueSet(float value) { return value < 0.4f || value > 0.6f; }
+bool customValueGiven(float value) { return value < 0.4f || value > 0.6f; }
 
 int32_t digitsValue(std::string_view text, size_t from, size_t count) {
   if (from >= text.size()) return 0;

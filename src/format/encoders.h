@@ -16,7 +16,7 @@ namespace kav {
 // Whether a custom value was given: every reset leaves 0.5, and 0.4 to 0.6
 // counts as "not set". Compared in single precision, as the values are held
 // (a given 0.6 is not set).
-bool customValueSet(float value);
+bool customValueGiven(float value);
 
 // The 2-byte angle code of a heading in tenths of a degree (any value; it is
 // reduced into 0-3599 first).

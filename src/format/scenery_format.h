@@ -43,6 +43,21 @@ constexpr int kRunwayClass = 6;
 constexpr int kGateClass = 8;
 constexpr int kBuildingClass = 9;
 
+// The reference point command and its fields:
+//   point := '$' scale:u8 east:coord altitude:s32 north:coord
+constexpr unsigned char kReferencePointLead = '$';
+constexpr size_t kReferenceScaleOffset = 1;
+constexpr size_t kReferenceEastOffset = 2;
+constexpr size_t kReferenceAltitudeOffset = 6;
+constexpr size_t kReferenceNorthOffset = 10;
+constexpr size_t kReferencePointLength = 14;
+// The scale byte of a point drawn at its own size.
+constexpr unsigned char kUnscaledReference = 4;
+// Where an object's first command, its reference point, lies: at offset 9,
+// or 8 bytes further on in a building.
+constexpr size_t kReferencePointOffset = 9;
+constexpr size_t kBuildingReferenceShift = 8;
+
 // File offset of the section-offset word of class k (1-9): 6 + 2k.
 constexpr int sectionOffsetField(int k) { return 6 + 2 * k; }
 

@@ -44,8 +44,6 @@ void initRunTables(RunState& run) {
     run.classTable[k].name = kClassNames[k];
     run.objectTable[k].assign(1, ObjectEntry{});
   }
-  run.settings.filesizeLimit = 60000;
-  run.settings.deletePrompt = false;
 }
 
 }  // namespace kav

@@ -7,8 +7,8 @@ namespace kav {
 
 struct RunState;
 
-// Fills the colour table and the class names from the built-in data and
-// sets the start-of-run values.
+// Fills the colour table and the class names from the built-in data, and
+// gives every class an empty ObjectTable.
 void initRunTables(RunState& run);
 
 }  // namespace kav

@@ -39,7 +39,7 @@ std::string readText(RunState& run) { return readInstructionItem(run); }
 void readAddress(RunState& run, int16_t& k, int16_t& i) {
   if (run.params.selectMode.mode == SelectionMode::kExact) {
     k = run.params.objectClass;
-    i = run.params.objectNumber;
+    i = run.params.selectOperand;
   } else {
     k = readInteger(run);
     i = readInteger(run);

@@ -31,7 +31,7 @@ std::string readWord(RunState& run);
 std::string readText(RunState& run);
 
 // A class and an object number: read from the next two items, or under
-// "exact" taken from objectClass and objectNumber without reading.
+// "exact" taken from objectClass and selectOperand without reading.
 void readAddress(RunState& run, int16_t& k, int16_t& i);
 
 }  // namespace kav

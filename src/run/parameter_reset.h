@@ -6,8 +6,9 @@ namespace kav {
 
 struct RunState;
 
-// Brings most parameters back to their defaults; an unset position takes
-// the input's centre, the heading the macro file's base heading.
+// Gives the ResetParameters part of the parameters its defaults (inside a
+// macro file the heading is the macro's base heading); an unset position
+// takes the input's centre.
 void resetInstructionParams(RunState& run);
 
 }  // namespace kav

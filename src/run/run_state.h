@@ -44,43 +44,61 @@ struct RunSettings {
 
 // Heading base and saved position while a macro file is read.
 struct MacroFrame {
-  int16_t macroBaseHeading = 0;  // tenths of a degree; 0 outside a macro file
-  Bytes macroBaseHeadingCode = Bytes(2, '\0');
-  double macroSavedNorth = 0;
-  double macroSavedEast = 0;
+  int16_t baseHeading = 0;  // tenths of a degree; 0 outside a macro file
+  Bytes baseHeadingCode = Bytes(2, '\0');
+  double savedNorth = 0;
+  double savedEast = 0;
   // A position that was not set at the call (empty code) comes back unset,
   // so that the next reset takes the input's centre again.
-  bool macroNorthWasEmpty = false;
-  bool macroEastWasEmpty = false;
+  bool northWasEmpty = false;
+  bool eastWasEmpty = false;
 };
 
-// The parameters of the next action. Codes are byte strings; an empty
-// position code means "not set".
-struct InstructionParams {
-  SelectMode selectMode;
-  int16_t objectNumber = 0;
+// Custom values 1-20 as every reset leaves them: 0.5, which counts as "not
+// set" (index 0 is unused).
+constexpr std::array<float, 21> kUnsetCustomValues = [] {
+  std::array<float, 21> values{};
+  for (size_t i = 1; i < values.size(); ++i) values[i] = 0.5f;
+  return values;
+}();
+
+// The parameters that every reset (resetInstructionParams) gives back their
+// defaults, which are the values written here. Codes are byte strings.
+struct ResetParameters {
+  SelectMode selectMode;  // "none"
   int16_t objectClass = 8;
   bool classGiven = false;
-  double positionNorth = 0, positionEast = 0;
-  Bytes northCode, eastCode;  // 4 bytes, or empty
-  int16_t heading = 0;        // tenths of a degree
+  int16_t heading = 0;  // tenths of a degree; the macro's base heading inside a macro file
   Bytes headingCode = Bytes(2, '\0');
   Bytes pitchCode = Bytes(2, '\0');
   Bytes bankCode = Bytes(2, '\0');
   Bytes altitudeCode = Bytes(4, '\0');
   Bytes xCode = Bytes(2, '\0'), yCode = Bytes(2, '\0'), zCode = Bytes(2, '\0');
   int16_t scale = -1;
-  int16_t magnifyStep = 0;
   int16_t rangeValue = -1;
   float unitsFactor = 1.0f;
-  int16_t dayColour = 0, duskColour = 0, nightColour = 0;
-  bool colourGiven = false;
   int16_t dots = 64;
-  bool dayOff = false, dayLine = false;
+  bool dayOff = false;
   bool lights = false;
   int16_t lightColour = 9;
-  std::array<float, 21> customValue{};     // [1..20]
-  std::array<std::string, 4> messageText;  // [1..3]
+  std::array<float, 21> customValue = kUnsetCustomValues;  // [1..20]
+  std::array<std::string, 4> messageText;                  // [1..3]
+};
+
+// The parameters of the next action: those the reset gives back their
+// defaults, and those below, which stay as the last instruction set them.
+// An empty position code means "not set": the reset then takes the input's
+// centre.
+struct InstructionParams : ResetParameters {
+  // What selectMode selects by: the object number ("number", "exact"), the
+  // range threshold ("range") or the colour number ("color").
+  int16_t selectOperand = 0;
+  double positionNorth = 0, positionEast = 0;
+  Bytes northCode, eastCode;  // 4 bytes, or empty
+  int16_t magnifyStep = 0;
+  int16_t dayColour = 0, duskColour = 0, nightColour = 0;
+  bool colourGiven = false;
+  bool dayLine = false;
   std::string identText;
   std::string frequencyText;
   int16_t runwayNE = 0, runwaySE = 0, runwayNW = 0, runwaySW = 0;

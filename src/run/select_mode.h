@@ -10,10 +10,10 @@ namespace kav {
 
 enum class SelectionMode {
   kNone,     // "none": no selection given since the last reset
-  kExact,    // "exact": objectClass and objectNumber stand for an address
-  kNumber,   // "number", "num", "#": the one object objectNumber
-  kRange,    // "range": recorded range greater than objectNumber
-  kColour,   // "color": recorded colour number equal to objectNumber
+  kExact,    // "exact": objectClass and selectOperand stand for an address
+  kNumber,   // "number", "num", "#": the one object selectOperand
+  kRange,    // "range": recorded range greater than selectOperand
+  kColour,   // "color": recorded colour number equal to selectOperand
   kHeight,   // "height", "high", "hi": every object (the action judges heights)
   kAll,      // "all": every object
   kUnknown,  // any other word: no action takes it

@@ -3,7 +3,9 @@
 #include "run/report_file.h"
 
 namespace kav {
+namespace {
 
+// The exact text of the line.
 std::string_view skipLine(SkipReason reason) {
   switch (reason) {
     case SkipReason::kNoSuchObjectType:
@@ -33,6 +35,7 @@ std::string_view skipLine(SkipReason reason) {
   }
   return "";
 }
+}  // namespace
 
 void reportSkip(RunState& run, SkipReason reason) { consoleAndReport(run, skipLine(reason)); }
 

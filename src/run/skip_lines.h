@@ -24,9 +24,6 @@ enum class SkipReason {
   kOverFilesizeLimit,
 };
 
-// The exact text of the line.
-std::string_view skipLine(SkipReason reason);
-
 // Writes the line to the console and the report.
 void reportSkip(RunState& run, SkipReason reason);
 

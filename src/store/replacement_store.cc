@@ -105,13 +105,15 @@ int32_t objectLength(const RunState& run, int k, int i) {
   return std::max(0, object.end - object.start + 1);
 }
 
+bool checkOutputSizeLimit(RunState& run) {
+  if (run.runningOutputSize <= run.settings.filesizeLimit) return true;
+  reportSkip(run, SkipReason::kOverFilesizeLimit);
+  return false;
+}
+
 bool chargeOutputSize(RunState& run, int32_t delta) {
   addToOutputSize(run, delta);
-  if (run.runningOutputSize > run.settings.filesizeLimit) {
-    reportSkip(run, SkipReason::kOverFilesizeLimit);
-    return false;
-  }
-  return true;
+  return checkOutputSizeLimit(run);
 }
 
 namespace {

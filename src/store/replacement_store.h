@@ -28,6 +28,10 @@ void endInstructionReads(RunState& run);
 // deleted object.
 int32_t objectLength(const RunState& run, int k, int i);
 
+// True while the running output size is within filesizeLimit; otherwise
+// false, after the "*** Exceeding filesize limit ..." line.
+[[nodiscard]] bool checkOutputSizeLimit(RunState& run);
+
 // Adds delta to the running output size (the sum stays either way); false,
 // after the "*** Exceeding filesize limit ..." line, when it is then over
 // the limit.

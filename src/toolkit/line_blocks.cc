@@ -1,5 +1,7 @@
 #include "toolkit/line_blocks.h"
 
+#include <optional>
+
 #include "format/scenery_format.h"
 
 #include "run/run_state.h"
@@ -19,11 +21,17 @@ Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
 
 }  // namespace
 
-std::optional<Bytes> readLineForRewrite(RunState& run) {
-  const InstructionParams& p = run.params;
-  const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
-  return readObjectForAction(run, run.work.currentClass, run.work.currentObject,
-                             {colours, /*unaltered=*/true, kLineBodyOffset});
+void forEachLineToRewrite(RunState& run, std::initializer_list<SelectionMode> accepted,
+                          const std::function<void(const LineToRewrite&)>& rewrite) {
+  run.work.currentClass = kLineClass;
+  forEachSelectedElement(run, accepted, [&] {
+    const InstructionParams& p = run.params;
+    const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
+    const int16_t i = run.work.currentObject;
+    std::optional<Bytes> line =
+        readObjectForAction(run, kLineClass, i, {colours, /*unaltered=*/true, kLineBodyOffset});
+    if (line) rewrite({i, *line, std::string_view(*line).substr(kLineBodyOffset)});
+  });
 }
 
 Bytes lineHead(const RunState& run, std::string_view line) {

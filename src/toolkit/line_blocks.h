@@ -10,8 +10,8 @@
 #define KAV_TOOLKIT_LINE_BLOCKS_H_
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 
 #include "common/little_endian.h"
@@ -31,10 +31,21 @@ constexpr uint16_t kLineDuskSkip = 5;
 // The night skip over the dusk and day blocks, the body and a light skip.
 constexpr uint16_t kLineNightSkipPastBody = 20;
 
-// Line currentObject of class currentClass, read once its checks pass (the
-// colour parameters fit a byte, unaltered, at least the head and colour
-// command); nullopt after the line of the check that failed.
-std::optional<Bytes> readLineForRewrite(RunState& run);
+// A line being rewritten: its number, its bytes and its body (from
+// kLineBodyOffset on).
+struct LineToRewrite {
+  int16_t i;
+  const Bytes& bytes;
+  std::string_view body;
+};
+
+// Runs `rewrite` on each line (class 5) that the selection mode picks among
+// `accepted`, with its colours derived where the mode asks for it, once the
+// line's checks pass (the colour parameters fit a byte, unaltered, at least
+// the head and colour command); a line that fails one is passed over after
+// the check's line.
+void forEachLineToRewrite(RunState& run, std::initializer_list<SelectionMode> accepted,
+                          const std::function<void(const LineToRewrite&)>& rewrite);
 
 // Bytes 0-22 of a line, with rangeValue in 7-8 when it is 0 or more.
 // REQUIRES: line.size() >= kLineHeadLength.

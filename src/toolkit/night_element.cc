@@ -26,7 +26,7 @@ constexpr int16_t kRunwayFirstDefault = 0;
 constexpr int16_t kRunwayOtherDefault = 10;
 
 int32_t runwayCustomColour(float value, int32_t otherwise) {
-  if (customValueSet(value)) return toInteger16(value);
+  if (customValueGiven(value)) return toInteger16(value);
   return otherwise;
 }
 

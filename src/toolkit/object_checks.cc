@@ -6,8 +6,8 @@
 
 #include "format/scenery_format.h"
 
+#include "run/end_of_run.h"
 #include "run/report_file.h"
-#include "run/run_ends.h"
 #include "run/run_state.h"
 #include "run/skip_lines.h"
 

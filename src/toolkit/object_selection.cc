@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "run/run_state.h"
+#include "run/skip_lines.h"
 
 #include "toolkit/object_checks.h"
 
@@ -12,9 +13,9 @@ namespace {
 bool picks(const RunState& run, SelectionMode mode, const ObjectEntry& object) {
   switch (mode) {
     case SelectionMode::kRange:
-      return object.range > run.params.objectNumber;
+      return object.range > run.params.selectOperand;
     case SelectionMode::kColour:
-      return object.colour == run.params.objectNumber;
+      return object.colour == run.params.selectOperand;
     case SelectionMode::kNone:
     case SelectionMode::kExact:
     case SelectionMode::kNumber:
@@ -36,7 +37,7 @@ void forEachSelectedObject(RunState& run, int k, std::initializer_list<Selection
     return;
   }
   if (mode == SelectionMode::kNumber) {
-    run.work.currentObject = run.params.objectNumber;
+    run.work.currentObject = run.params.selectOperand;
     action(mode);
     return;
   }
@@ -48,6 +49,15 @@ void forEachSelectedObject(RunState& run, int k, std::initializer_list<Selection
     run.work.currentObject = static_cast<int16_t>(i);
     action(mode);
   }
+}
+
+bool numberedObjectExists(RunState& run, int k, SelectionMode mode) {
+  const int16_t i = run.work.currentObject;
+  if (mode != SelectionMode::kNumber || (i >= 1 && i <= run.classTable[k].objectCount)) {
+    return true;
+  }
+  reportSkip(run, SkipReason::kNoSuchElement);
+  return false;
 }
 
 bool derivesColours(const RunState& run, SelectionMode mode) {

@@ -15,12 +15,17 @@ struct RunState;
 
 // Runs `action` with currentObject set to each object of class k that
 // selectMode picks, when its mode is one of `accepted`; "number" runs it once
-// on objectNumber, unchecked (the action's checks judge the number). Loops run
+// on selectOperand, unchecked (the action's checks judge the number). Loops run
 // from 1 to the object count taken before the loop, over deleted objects too.
 // Any other mode goes to reportInvalidOption, and `action` never runs.
 // REQUIRES: 1 <= k <= 9.
 void forEachSelectedObject(RunState& run, int k, std::initializer_list<SelectionMode> accepted,
                            const std::function<void(SelectionMode)>& action);
+
+// For an object picked by "number": false, after the skip line for a missing
+// element, when currentObject is no object of class k (the number is taken
+// unchecked). True for the other modes.
+bool numberedObjectExists(RunState& run, int k, SelectionMode mode);
 
 // Whether an element action derives its colours for an object picked by
 // `mode`: not for "number", nor for "color" while colourGiven is set.

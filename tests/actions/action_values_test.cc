@@ -84,7 +84,7 @@ struct ActionAddressCase {
   const char* setup;  // "exact" (2 1), "class" (5) or "" before the action
   ValueReader reader;
   std::vector<std::string> values;
-  int16_t objectClass, objectNumber;  // the address the action takes
+  int16_t objectClass, selectOperand;  // the address the action takes
   const char* nextItem;
 };
 
@@ -110,7 +110,7 @@ TEST(ActionValuesTest, ExactAndClassGivenTakeTheAddressFromTheParameters) {
     t.feed(text);
     const ReadValues v = c.reader(t.run());
     EXPECT_EQ(v.k, c.objectClass);
-    EXPECT_EQ(v.i, c.objectNumber);
+    EXPECT_EQ(v.i, c.selectOperand);
     if (c.reader == setrangeValues) {
       EXPECT_EQ(v.range, 7);
     }
@@ -132,7 +132,7 @@ TEST(ActionValuesTest, SetrangeScalesItsRangeInThirtyTwoBits) {
 
 struct PatchCase {
   const char* mode;  // selectMode before "patch"
-  int16_t objectNumber, colour;
+  int16_t selectOperand, colour;
   const char* nextItem;
 };
 
@@ -149,7 +149,7 @@ TEST(PatchTest, ReadsItsTwoValuesOnlyWithoutASelection) {
     apply(t, patchPolygons, {"3", "7", "x"});
     EXPECT_EQ(t.run().work.currentClass, 2);
     EXPECT_EQ(p.selectMode.word, "none");  // reset by the handler
-    EXPECT_EQ(p.objectNumber, c.objectNumber);
+    EXPECT_EQ(p.selectOperand, c.selectOperand);
     EXPECT_EQ(p.dayColour, c.colour);
     EXPECT_EQ(p.duskColour, c.colour);
     EXPECT_EQ(p.nightColour, c.colour);

@@ -183,14 +183,14 @@ TEST_F(GateTest, TakesTheFirst57ByteGateWithTheNumberInTheLowNibble) {
 
 TEST_F(GateTest, HeadingCodeRoundsDownWithoutTheHalfTenth) {
   RunState& run = t.run();
-  run.macro.macroBaseHeading = 100;
+  run.macro.baseHeading = 100;
   locate("5");
   EXPECT_EQ(run.params.heading, 1000);
   // floor(1000 x 65536 / 3600) = 18204 = 0x471C; encodeAngle would differ.
   EXPECT_EQ(run.params.headingCode, std::string("\x1C\x47", 2));
   EXPECT_NE(run.params.headingCode, encodeAngle(1000));
   // 65535 x 10 / 182 rounds to 3601: past a full turn, heading 1 (+ the base).
-  run.macro.macroBaseHeading = 0;
+  run.macro.baseHeading = 0;
   locate("7");
   EXPECT_EQ(run.params.heading, 1);
   EXPECT_EQ(run.params.headingCode, std::string("\x12\x00", 2));

@@ -77,7 +77,7 @@ class ShapeRewrite {
   void select(int16_t i, int16_t day, int16_t dusk, int16_t night) {
     InstructionParams& p = run().params;
     p.selectMode = selectModeNamed("#");
-    p.objectNumber = i;
+    p.selectOperand = i;
     p.dayColour = day;
     p.duskColour = dusk;
     p.nightColour = night;
@@ -233,7 +233,7 @@ TEST(ShapeRewriteTest, EveryObjectOfALoopIsMagnifiedAndTheStepStaysWhenNoneGetsT
 
   // Only the altered object is selected: it never gets to the step.
   run.params.selectMode = selectModeNamed("#");
-  run.params.objectNumber = 3;
+  run.params.selectOperand = 3;
   run.params.magnifyStep = 2;
   s.edit(3);
   EXPECT_EQ(run.params.magnifyStep, 2);
@@ -244,7 +244,7 @@ TEST(ShapeRewriteTest, EveryObjectOfALoopIsMagnifiedAndTheStepStaysWhenNoneGetsT
 TEST(ShapeRewriteTest, SelectionsPickTheirObjectsAndDeriveColours) {
   struct Case {
     const char* selectMode;
-    int16_t objectNumber;
+    int16_t selectOperand;
     bool colourGiven;
     std::vector<int> rewritten;
     const char* firstLine;
@@ -270,7 +270,7 @@ TEST(ShapeRewriteTest, SelectionsPickTheirObjectsAndDeriveColours) {
                        .build());
     RunState& run = s.run();
     run.params.selectMode = selectModeNamed(c.selectMode);
-    run.params.objectNumber = c.objectNumber;
+    run.params.selectOperand = c.selectOperand;
     run.params.colourGiven = c.colourGiven;
     run.params.dayColour = 1;
     run.params.duskColour = 2;

@@ -18,12 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// In a child: the handlers installed, a sibling of `path` written, then
+// In a child: the handlers installed (with `signal` ignored before, as nohup
+// leaves SIGHUP, when `ignoredByCaller`), a sibling of `path` written, then
 // `signal` raised. Returns the child's wait status.
-int raiseWhileWriting(const std::string& path, int signal) {
+int raiseWhileWriting(const std::string& path, int signal, bool ignoredByCaller = false) {
   std::fflush(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
+    if (ignoredByCaller) std::signal(signal, SIG_IGN);
     installSignalHandlers();
     {
       AtomicFile file;
@@ -52,6 +54,15 @@ TEST(SignalHandlersTest, CaughtSignalsRemoveTheFileBeingWritten) {
     SCOPED_TRACE(signal);
     testing::TempDir dir;
     int status = raiseWhileWriting(dir.path() + "/out.sc1", signal);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+  }
+  // A signal the caller already ignores stays ignored: the run goes on.
+  for (int signal : {SIGHUP, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    testing::TempDir dir;
+    int status = raiseWhileWriting(dir.path() + "/out.sc1", signal, /*ignoredByCaller=*/true);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(fs::is_empty(dir.path()));

@@ -232,7 +232,7 @@ struct FindCase {
   std::vector<std::string> values;
   const char* mode;
   int16_t objectClass;
-  int16_t objectNumber;
+  int16_t selectOperand;
   const char* nextItem;  // the item left after the instruction
 };
 
@@ -253,7 +253,7 @@ TEST(SelectionTest, FindReadsAsManyNumbersAsItsWordTakes) {
     findInstruction(t.run());
     EXPECT_EQ(t.run().params.selectMode.word, c.mode);
     EXPECT_EQ(t.run().params.objectClass, c.objectClass);
-    EXPECT_EQ(t.run().params.objectNumber, c.objectNumber);
+    EXPECT_EQ(t.run().params.selectOperand, c.selectOperand);
     EXPECT_EQ(readInstructionItem(t.run()), c.nextItem);
   }
 }
@@ -263,11 +263,11 @@ TEST(SelectionTest, NumberAndExactSetTheirModes) {
   InstructionParams& p = t.run().params;
   apply(t, numberInstruction, {"5"});
   EXPECT_EQ(p.selectMode.word, "number");
-  EXPECT_EQ(p.objectNumber, 5);
+  EXPECT_EQ(p.selectOperand, 5);
   apply(t, exactInstruction, {"3", "4"});
   EXPECT_EQ(p.selectMode.word, "exact");
   EXPECT_EQ(p.objectClass, 3);
-  EXPECT_EQ(p.objectNumber, 4);
+  EXPECT_EQ(p.selectOperand, 4);
 }
 
 TEST(ColourTest, ColorSetsAllThreeAndMapChangesOneRow) {
@@ -384,7 +384,7 @@ TEST(ResetTest, DefaultsComeBackAndKeptParametersStay) {
   apply(t, x4Instruction, {});
   resetInstructionParams(run);
   EXPECT_EQ(p.selectMode.word, "none");
-  EXPECT_EQ(p.objectNumber, 7);
+  EXPECT_EQ(p.selectOperand, 7);
   EXPECT_EQ(p.unitsFactor, 1.0f);
   EXPECT_EQ(p.rangeValue, -1);
   EXPECT_EQ(p.heading, 0);

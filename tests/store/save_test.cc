@@ -233,6 +233,34 @@ TEST(SaveTest, OutputOverTheFormatsLimitIsRefused) {
   EXPECT_FALSE(run.has("out.sc1"));
 }
 
+// The format's limit is the largest size its word can say: 65535 bytes are
+// written, 65536 refused.
+TEST(SaveTest, OutputOfExactlyTheFormatsLimitIsWritten) {
+  struct Case {
+    int secondLength;
+    int64_t expectedSize;  // 0: refused
+  };
+  // 43 bytes of header and end markers, a building of 32767 and the second.
+  const Case cases[] = {{32725, 65535}, {32726, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secondLength);
+    SceneryBuilder builder;
+    builder.add(Record(9, 32767)).add(Record(9, c.secondLength));
+    // Over the default filesize limit, which would end the run before the save.
+    KavRun run = saveRun(builder.build(), {"input", "area", "output", "out", "filesize", "70000",
+                                           "report", "save", "end"});
+    if (c.expectedSize == 0) {
+      EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
+      EXPECT_NE(run.stdoutText.find(" SAVE aborted, output too large: 65536 bytes\n"),
+                std::string::npos);
+      EXPECT_FALSE(run.has("out.sc1"));
+    } else {
+      EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+      EXPECT_EQ(static_cast<int64_t>(run.file("out.sc1").size()), c.expectedSize);
+    }
+  }
+}
+
 TEST(SaveTest, SizeLimitSavesAndEndsTheRun) {
   const SceneryBuilder sample = sampleScenery();
   // 515 bytes against a limit of 500: the item after the one that opened the

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "run/builtin_tables.h"
+#include "run/end_of_run.h"
 #include "run/parameter_reset.h"
-#include "run/run_ends.h"
 
 #include "store/replacement_store.h"
 #include "store/replacement_store_internal.h"

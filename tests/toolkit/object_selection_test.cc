@@ -31,7 +31,7 @@ std::string fourPolygons() {
 
 struct SelectionCase {
   const char* selectMode;
-  int16_t objectNumber;
+  int16_t selectOperand;
   std::vector<int> picked;  // the objects the action runs on, in order
 };
 
@@ -43,12 +43,12 @@ TEST(ForEachSelectedObjectTest, EachModePicksItsObjects) {
       {"height", 0, {1, 2, 3, 4}}, {"hi", 0, {1, 2, 3, 4}}, {"high", 0, {1, 2, 3, 4}},
   };
   for (const SelectionCase& c : cases) {
-    SCOPED_TRACE(std::string(c.selectMode) + " " + std::to_string(c.objectNumber));
+    SCOPED_TRACE(std::string(c.selectMode) + " " + std::to_string(c.selectOperand));
     testing::TestRun t(fourPolygons());
     t.open();
     RunState& run = t.run();
     run.params.selectMode = selectModeNamed(c.selectMode);
-    run.params.objectNumber = c.objectNumber;
+    run.params.selectOperand = c.selectOperand;
     std::vector<int> picked;
     forEachSelectedObject(run, 2,
                           {SelectionMode::kNumber, SelectionMode::kRange, SelectionMode::kColour,
@@ -105,13 +105,13 @@ TEST(ForEachSelectedObjectTest, AnAddedObjectIsSelectedByRangeZeroAndColourZero)
   const SelectionCase cases[] = {
       {"color", 0, {5}}, {"color", 7, {2, 4}}, {"range", 60, {4}}, {"range", -1, {1, 2, 3, 4, 5}}};
   for (const SelectionCase& c : cases) {
-    SCOPED_TRACE(std::string(c.selectMode) + " " + std::to_string(c.objectNumber));
+    SCOPED_TRACE(std::string(c.selectMode) + " " + std::to_string(c.selectOperand));
     testing::TestRun t(fourPolygons());
     t.open();
     RunState& run = t.run();
     ASSERT_EQ(addObject(run, 2, Record(2, 40).range(70).colour(7).bytes()), 5);
     run.params.selectMode = selectModeNamed(c.selectMode);
-    run.params.objectNumber = c.objectNumber;
+    run.params.selectOperand = c.selectOperand;
     std::vector<int> picked;
     forEachSelectedObject(run, 2, {SelectionMode::kRange, SelectionMode::kColour},
                           [&](SelectionMode) { picked.push_back(run.work.currentObject); });

@@ -1,4 +1,4 @@
-#include "driver/run.h"
+#include "driver/start_run.h"
 
 #include "common/console.h"
 #include "common/instruction_source.h"
@@ -6,9 +6,9 @@
 #include "common/text_format.h"
 
 #include "run/builtin_tables.h"
+#include "run/end_of_run.h"
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
-#include "run/run_ends.h"
 #include "run/run_state.h"
 
 #include "driver/dispatcher.h"
@@ -69,8 +69,7 @@ void warnOfLostLastItem(RunState& run, const std::string& item) {
                         ") was not run: nothing follows its line end");
 }
 
-}  // namespace
-
+// Reads and dispatches items until the run ends; never returns normally.
 void runInstructionLoop(RunState& run) {
   for (;;) {
     if (run.settings.endOfRun) endRun(run);
@@ -90,8 +89,6 @@ void runInstructionLoop(RunState& run) {
     ++run.settings.instructionCount;
   }
 }
-
-namespace {
 
 // Start-up steps after the command line has named the job.
 void openMainFile(RunState& run) {

@@ -1,4 +1,4 @@
-#include "driver/run.h"
+#include "driver/start_run.h"
 
 #include <gtest/gtest.h>
 

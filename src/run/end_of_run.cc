@@ -1,4 +1,4 @@
-#include "run/run_ends.h"
+#include "run/end_of_run.h"
 
 #include "common/file_io.h"
 #include "common/run_end.h"

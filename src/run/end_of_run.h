@@ -1,7 +1,7 @@
 // The ends of a run: the normal end with its banner, and the abnormal ends
 // that leave the temporary file on disk.
-#ifndef KAV_RUN_RUN_ENDS_H_
-#define KAV_RUN_RUN_ENDS_H_
+#ifndef KAV_RUN_END_OF_RUN_H_
+#define KAV_RUN_END_OF_RUN_H_
 
 #include <string_view>
 
@@ -34,4 +34,4 @@ constexpr char kBanner[] = " KAV ver 03 [E]";
 
 }  // namespace kav
 
-#endif  // KAV_RUN_RUN_ENDS_H_
+#endif  // KAV_RUN_END_OF_RUN_H_

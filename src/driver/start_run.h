@@ -1,7 +1,7 @@
 // One run of kav: start-up from the command tail, the instruction loop and
 // the ends of the run.
-#ifndef KAV_DRIVER_RUN_H_
-#define KAV_DRIVER_RUN_H_
+#ifndef KAV_DRIVER_START_RUN_H_
+#define KAV_DRIVER_START_RUN_H_
 
 #include <string>
 #include <string_view>
@@ -10,8 +10,6 @@
 namespace kav {
 
 class Console;
-struct RunState;
-
 // Runs the job the command tail names on `console`; returns the process exit
 // status.
 int startRun(std::string_view commandTail, const Console& console);
@@ -27,9 +25,6 @@ struct DerivedNames {
 };
 DerivedNames deriveFileNames(const std::vector<std::string>& words);
 
-// Reads and dispatches items until the run ends; never returns normally.
-void runInstructionLoop(RunState& run);
-
 }  // namespace kav
 
-#endif  // KAV_DRIVER_RUN_H_
+#endif  // KAV_DRIVER_START_RUN_H_
