@@ -192,6 +192,37 @@ TEST(JobCheckTest, EveryActionJobChecksClean) {
   }
 }
 
+// The word of the question `text` shows for POLY ("NONE" in "NONE is not a
+// valid option (POLY)"), or "" when it shows none.
+std::string polyQuestionWord(const std::string& text) {
+  const std::string tail = " is not a valid option (POLY)";
+  const size_t at = text.find(tail);
+  if (at == std::string::npos) return "";
+  const size_t start = text.find_last_of(" \"", at - 1) + 1;
+  return text.substr(start, at - start);
+}
+
+// After each action the checker holds the selection the run holds: a "poly"
+// after it is refused with the same word ("NONE" after an action that resets
+// the parameters, "ALL" after one that keeps them).
+TEST(JobCheckTest, TheCheckerKnowsWhichActionsResetTheSelection) {
+  std::vector<testing::ActionLines> actions = testing::everyAction();
+  actions.push_back({"library", {"lib", "tower"}});
+  const std::string area = testing::everyClassArea().build();
+  for (const testing::ActionLines& action : actions) {
+    if (action.action == "end") continue;
+    SCOPED_TRACE(action.action);
+    std::vector<std::string> body = {"all"};
+    body.insert(body.end(), action.lines.begin(), action.lines.end());
+    body.push_back("poly");
+    std::map<std::string, std::string> files = testing::jobFiles(area, testing::jobText(body));
+    testing::KavRun run = runKav(files, "job", "y\ny\ny\ny\n");
+    testing::KavRun check = runKav(files, "--check job");
+    EXPECT_EQ(polyQuestionWord(check.stdoutText), polyQuestionWord(run.stdoutText))
+        << check.stdoutText;
+  }
+}
+
 TEST(JobCheckTest, AFileThatCannotBeReadIsStatusThree) {
   testing::KavRun run = runKav({}, "--check job");
   EXPECT_EQ(run.stdoutText, "");
