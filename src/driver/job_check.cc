@@ -173,7 +173,9 @@ class JobChecker {
   void runParameter(CheckedFile& file, const KeywordRow& row, const Values& values);
   void runFileInstruction(CheckedFile& file, const KeywordRow& row, std::string_view text,
                           const Values& values, int line);
-  void runAction(CheckedFile& file, const KeywordRow& row, std::string_view text, int line);
+  void runAction(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                 const Values& values, int line);
+  bool libraryFileFound(CheckedFile& file, const Values& values);
   void checkSelection(CheckedFile& file, const KeywordRow& row, std::string_view text, int line);
   void openFiles(CheckedFile& file, int line);
   void callMacro(CheckedFile& file, const std::string& name, int line);
@@ -191,8 +193,8 @@ class JobChecker {
   bool macroActive_ = false;
   SelectMode select_;
   bool classGiven_ = false;
-  bool selectionKnown_ = true;  // false in a macro file checked on its own
-  std::string inputFile_;       // where "input" named the input, if it did
+  bool callerKnown_ = true;  // false in a macro file checked on its own
+  std::string inputFile_;    // where "input" named the input, if it did
   int inputLine_ = 0;
 };
 
@@ -217,7 +219,7 @@ void JobChecker::checkMain(const std::string& name) {
 
 void JobChecker::checkMacroAlone(const std::string& name) {
   filesOpen_ = true;
-  selectionKnown_ = false;
+  callerKnown_ = false;
   macroActive_ = true;
   CheckedFile file{foundName(name), openInstructionFile(name, "MACro file"), true};
   walk(file);
@@ -284,7 +286,7 @@ void JobChecker::dispatch(CheckedFile& file, const std::string& item, int line) 
       runFileInstruction(file, *row, text, values, line);
       break;
     case KeywordKind::kAction:
-      runAction(file, *row, text, line);
+      runAction(file, *row, text, values, line);
       break;
   }
 }
@@ -399,7 +401,7 @@ void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row, st
 }
 
 void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string_view text,
-                           int line) {
+                           const Values& values, int line) {
   const Handler branch = row.handler;
   if (branch == saveAction) {
     if (macroActive_) {
@@ -415,17 +417,31 @@ void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string
   }
   openFiles(file, line);
   if (branch == patchPolygons && select_.mode == kNone) select_ = selectModeNamed("color");
-  if (branch == kImport && select_.mode != kExact) classGiven_ = false;
   checkSelection(file, row, text, line);
+  // Without its file the library action asks whether to go on, then leaves
+  // the parameters as they are.
+  if ((branch == addLibraryObject || branch == replaceObject) && !libraryFileFound(file, values)) {
+    return;
+  }
   if (std::find(std::begin(kResettingActions), std::end(kResettingActions), branch) !=
       std::end(kResettingActions)) {
     resetParams();
   }
 }
 
+// The library file is the instruction's last value, in libdir.
+bool JobChecker::libraryFileFound(CheckedFile& file, const Values& values) {
+  if (!callerKnown_) return true;  // libdir is the caller's
+  const std::string path = libDir_ + withDefaultExtension(values.back().text, ".sc0");
+  if (findExistingFile(path)) return true;
+  note(file.name, values.back().line,
+       "library file " + quoted(path) + " does not exist; the run asks whether to go on");
+  return false;
+}
+
 void JobChecker::checkSelection(CheckedFile& file, const KeywordRow& row, std::string_view text,
                                 int line) {
-  if (!selectionKnown_) return;
+  if (!callerKnown_) return;
   for (const SelectingAction& action : kSelectingActions) {
     if (action.handler != row.handler) continue;
     if (std::find(action.taken.begin(), action.taken.end(), select_.mode) != action.taken.end()) {

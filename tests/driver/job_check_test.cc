@@ -90,6 +90,12 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
        {{"job.DAT", datLines({"input,area", "macro,tower", "dir", "end"})}},
        {"job.DAT:2: warning: macro file \"tower.mac\" does not exist",
         "job.DAT:3: warning: macro file \"dir.mac\" does not exist"}},
+      {"a library file that does not exist, looked for in libdir",
+       {{"job.DAT",
+         datLines({"input,area", "libdir,lib", "lib,tower", "replace,gate,2,mast.sc0", "end"})},
+        {"lib/TOWER.SC0", "x"}},
+       {"job.DAT:4: warning: library file \"lib\\mast.sc0\" does not exist; the run asks "
+        "whether to go on"}},
       {"an input that does not exist, looked for in indir",
        {{"job.DAT", datLines({"indir,in", "input,area", "all", "poly", "end"})}},
        {"job.DAT:2: warning: input file \"in\\area.sc1\" does not exist"}},
