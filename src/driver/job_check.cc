@@ -31,6 +31,7 @@
 #include "driver/file_instructions.h"
 #include "driver/keyword_table.h"
 #include "driver/keyword_values.h"
+#include "driver/near_words.h"
 #include "driver/parameter_keywords.h"
 #include "driver/start_run.h"
 
@@ -82,33 +83,12 @@ constexpr Handler kResettingActions[] = {
     addComEntry,
 };
 
-// Every word "find" may give that some action or the address takes.
-constexpr std::string_view kSelectionWords[] = {"number", "num",  "#",  "range", "color",
-                                                "height", "high", "hi", "all",   "exact"};
-
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// One substitution, insertion, deletion or swap of neighbours makes `a` into
-// `b` (and they differ).
-bool withinOneEdit(std::string_view a, std::string_view b) {
-  if (a == b) return false;
-  if (a.size() > b.size()) std::swap(a, b);
-  if (b.size() - a.size() > 1) return false;
-  size_t i = 0;
-  while (i < a.size() && a[i] == b[i]) ++i;
-  if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
-  if (a.substr(i + 1) == b.substr(i + 1)) return true;
-  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
-         a.substr(i + 2) == b.substr(i + 2);
-}
-
-// "; did you mean "a" or "b"?" for the words one edit from `word`, or "".
-template <typename Words, typename NameOf>
-std::string suggestion(std::string_view word, const Words& words, NameOf nameOf) {
+// "; did you mean "a" or "b"?" for the candidates one edit from `word`, or "".
+std::string suggestion(std::string_view word, const std::vector<std::string_view>& candidates) {
   std::string text;
-  for (const auto& candidate : words) {
-    std::string_view name = nameOf(candidate);
-    if (!withinOneEdit(word, name)) continue;
+  for (std::string_view name : nearWords(word, candidates)) {
     text += text.empty() ? "; did you mean " : " or ";
     text += quoted(name);
   }
@@ -142,7 +122,6 @@ using Values = std::vector<Value>;
 struct CheckedFile {
   std::string name;
   InstructionSource items;
-  bool macro = false;
 };
 
 class JobChecker {
@@ -221,7 +200,7 @@ void JobChecker::checkMacroAlone(const std::string& name) {
   filesOpen_ = true;
   callerKnown_ = false;
   macroActive_ = true;
-  CheckedFile file{foundName(name), openInstructionFile(name, "MACro file"), true};
+  CheckedFile file{foundName(name), openInstructionFile(name, "MACro file")};
   walk(file);
 }
 
@@ -336,7 +315,7 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
 void JobChecker::checkComment(CheckedFile& file, std::string_view text, int line) {
   const std::string word = lowerAscii(text);
   if (word.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
-  std::string hint = suggestion(word, keywordNames(), [](std::string_view name) { return name; });
+  std::string hint = suggestion(word, keywordNames());
   if (!hint.empty()) note(file.name, line, quoted(text) + " is read as a comment" + hint);
 }
 
@@ -348,7 +327,7 @@ void JobChecker::runParameter(CheckedFile& file, const KeywordRow& row, const Va
     if (select_.mode == kUnknown) {
       note(file.name, word.line,
            quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
-               suggestion(select_.word, kSelectionWords, [](std::string_view w) { return w; }));
+               suggestion(select_.word, selectionWords()));
     }
   } else if (branch == numberInstruction) {
     select_ = selectModeNamed("number");
@@ -484,7 +463,7 @@ void JobChecker::callMacro(CheckedFile& file, const std::string& name, int line)
     return;
   }
   calledMacros_.insert(*path);
-  CheckedFile macro{*path, openInstructionFile(fileName, "MACro file"), true};
+  CheckedFile macro{*path, openInstructionFile(fileName, "MACro file")};
   macroActive_ = true;
   walk(macro);
   macroActive_ = false;

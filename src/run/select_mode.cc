@@ -26,4 +26,10 @@ SelectMode selectModeNamed(std::string_view word) {
   return {SelectionMode::kUnknown, std::string(word)};
 }
 
+std::vector<std::string_view> selectionWords() {
+  std::vector<std::string_view> words;
+  for (const ModeWord& row : kModeWords) words.push_back(row.word);
+  return words;
+}
+
 }  // namespace kav

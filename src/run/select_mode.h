@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kav {
 
@@ -26,6 +27,9 @@ struct SelectMode {
 
 // The mode `word` names (compared exactly).
 SelectMode selectModeNamed(std::string_view word);
+
+// Every word selectModeNamed knows, for suggestions.
+std::vector<std::string_view> selectionWords();
 
 }  // namespace kav
 
