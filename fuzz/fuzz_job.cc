@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "driver/in_process_run.h"
 
@@ -68,6 +70,17 @@ bool readFile(const fs::path& path, std::string& bytes) {
   return n == 0;
 }
 
+// The names of everything under `dir`.
+std::set<std::string> entriesIn(const fs::path& dir) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(dir, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    names.insert(it->path().string());
+  }
+  return names;
+}
+
 void writeFile(const fs::path& path, const std::string& bytes) {
   if (path.has_parent_path()) mkdir(path.parent_path().c_str(), 0700);
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -111,6 +124,17 @@ void runJob(const std::vector<JobFile>& files, std::initializer_list<int> status
   }
   const fs::path dir(pattern);
   for (const JobFile& f : files) writeFile(dir / f.name, f.bytes);
+
+  // A fuzzed job is checked first: the check ends with one of its statuses
+  // and writes no file.
+  const std::set<std::string> written = entriesIn(dir);
+  if (script == Script::kFuzzed) {
+    RunResult check = runInProcess({"--check job", dir.string(), ""});
+    if (check.exitStatus != 0 && check.exitStatus != 1 && check.exitStatus != 3) {
+      fail("unexpected exit status of the check", check);
+    }
+    if (entriesIn(dir) != written) fail("the check wrote a file", check);
+  }
 
   RunResult result = runInProcess({"job", dir.string(), "y\ny\ny\ny\n"});
 

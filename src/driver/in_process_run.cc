@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/console.h"
 #include "common/process_guard.h"
 #include "common/run_end.h"
 
+#include "driver/job_check.h"
 #include "driver/start_run.h"
 
 namespace kav {
@@ -87,7 +90,10 @@ RunResult runInProcess(const RunRequest& request) {
     std::string cause =
         request.workingDirectory.empty() ? "" : visit.enter(request.workingDirectory);
     Console console(out.file(), in, err.file());
-    if (cause.empty()) {
+    std::vector<std::string> words = splitCommandLine(request.commandTail, SIZE_MAX);
+    if (cause.empty() && !words.empty() && words[0] == "--check") {
+      result.exitStatus = runCheckOption({words.begin() + 1, words.end()}, console);
+    } else if (cause.empty()) {
       result.exitStatus = startRun(request.commandTail, console);
     } else {
       console.errorLine("kav: cannot enter " + request.workingDirectory + ": " + cause);

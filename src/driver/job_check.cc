@@ -514,4 +514,12 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
   }
 }
 
+int runCheckOption(const std::vector<std::string>& words, Console& console) {
+  if (words.empty()) {
+    console.errorLine("kav: --check needs a job name or an instruction file");
+    return kExitNoArgument;
+  }
+  return checkJob(words, console);
+}
+
 }  // namespace kav

@@ -33,6 +33,10 @@ std::string findingLine(const Finding& finding);
 // REQUIRES: !names.empty().
 int checkJob(const std::vector<std::string>& names, Console& console);
 
+// `kav --check` with the words after it: checkJob, or status 2 with a line on
+// stderr when no name follows.
+int runCheckOption(const std::vector<std::string>& words, Console& console);
+
 }  // namespace kav
 
 #endif  // KAV_DRIVER_JOB_CHECK_H_

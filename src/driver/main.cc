@@ -53,12 +53,8 @@ void printUsage() {
 // status, or -1 when `word` is no option (then it names a job).
 int runOption(std::string_view word, const std::vector<std::string>& rest) {
   if (word == "--check") {
-    if (rest.empty()) {
-      std::fputs("kav: --check needs a job name or an instruction file\n", stderr);
-      return kav::kExitNoArgument;
-    }
     kav::Console console;
-    return kav::checkJob(rest, console);
+    return kav::runCheckOption(rest, console);
   }
   if (word == "-h" || word == "--help") {
     printUsage();

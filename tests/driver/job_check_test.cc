@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/in_process_run.h"
+
 #include "testing/every_action_job.h"
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
@@ -226,6 +228,21 @@ TEST(JobCheckTest, TheCheckerKnowsWhichActionsResetTheSelection) {
     testing::KavRun check = runKav(files, "--check job");
     EXPECT_EQ(polyQuestionWord(check.stdoutText), polyQuestionWord(run.stdoutText))
         << check.stdoutText;
+  }
+}
+
+// In-process runs (the fuzz targets check every fuzzed job) give what the
+// program gives.
+TEST(JobCheckTest, RunsInProcessAsTheProgramDoes) {
+  testing::TempDir dir;
+  dir.write("job.DAT", datLines({"rivr", "end"}));
+  for (const char* args : {"--check job", "--check", "--check nothere"}) {
+    SCOPED_TRACE(args);
+    testing::KavRun program = testing::runKavIn(dir, args, "", false);
+    RunResult call = runInProcess({args, dir.path(), ""});
+    EXPECT_EQ(call.exitStatus, program.exitStatus);
+    EXPECT_EQ(call.consoleText, program.stdoutText);
+    EXPECT_EQ(call.errorText, program.stderrText);
   }
 }
 
