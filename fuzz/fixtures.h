@@ -21,15 +21,15 @@ std::string fixedMacro();
 // An object record as "export" writes one, for "import".
 std::string fixedImport();
 
-// Target (a): lists the input, rewrites every kind of object, adds, deletes,
+// For fuzz_scenery: lists the input, rewrites every kind of object, adds, deletes,
 // exports and saves.
 std::string sceneryJob();
 
-// Target (c): places the library file lib/tower.sc0 with every parameter
+// For fuzz_library: places the library file lib/tower.sc0 with every parameter
 // and custom value set, then saves.
 std::string libraryJob();
 
-// Target (d): imports obj.exp into every class, with and without a range,
+// For fuzz_import: imports obj.exp into every class, with and without a range,
 // then saves.
 std::string importJob();
 

@@ -1,4 +1,4 @@
-// Target (d): the import file, imported into every class, with and without a
+// The import file, imported into every class, with and without a
 // range.
 #include "fuzz/fixtures.h"
 #include "fuzz/fuzz_job.h"

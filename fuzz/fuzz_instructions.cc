@@ -1,4 +1,4 @@
-// Target (b): the instruction file, against a fixed valid scenery with a
+// The instruction file, against a fixed valid scenery with a
 // library file, a macro file and an export file beside it. The job may name
 // any of them as its output, so only the instruction file itself must stay
 // unchanged.

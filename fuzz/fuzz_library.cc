@@ -1,4 +1,4 @@
-// Target (c): the library file, placed by "library" with every parameter and
+// The library file, placed by "library" with every parameter and
 // every custom value set.
 #include "fuzz/fixtures.h"
 #include "fuzz/fuzz_job.h"

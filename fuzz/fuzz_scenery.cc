@@ -1,4 +1,4 @@
-// Target (a): the input scenery file, under a fixed job that lists it,
+// The input scenery file, under a fixed job that lists it,
 // rewrites every kind of object, adds, deletes, exports and saves.
 #include "fuzz/fixtures.h"
 #include "fuzz/fuzz_job.h"

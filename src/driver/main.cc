@@ -87,6 +87,6 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "kav: internal error: %s\n", e.what());
-    return 70;
+    return kav::kExitInternalError;
   }
 }

@@ -128,9 +128,8 @@ int16_t appendObject(RunState& run, int k, std::string_view bytes) {
   }
   if (!chargeOutputSize(run, static_cast<int32_t>(bytes.size()))) return 0;
   entry.objectCount = static_cast<int16_t>(entry.objectCount + 1);
-  // Added objects have no input bytes: start = end = 0.
-  // Like every entry the indexing did not fill: range 0 and colour 0, which
-  // selections by range or colour read.
+  // An added object has no input bytes (start = end = 0), and selections by
+  // range or colour read its entry as range 0 and colour 0.
   run.objectTable[k].resize(static_cast<size_t>(entry.objectCount) + 1);
   run.objectTable[k].back().colour = 0;
   storeReplacement(run, k, entry.objectCount, bytes);

@@ -171,14 +171,14 @@ TEST_F(LibraryTest, ValuesThatAreNotSetWriteNothing) {
 
 TEST_F(LibraryTest, BytesPastTheRecordAreDropped) {
   run().params.northCode = "\x01\x02\x03\x04";
-  const int t = 2 + kLength;
+  const int tableOffset = 2 + kLength;
   // At T - 2 only two bytes land in the record; the third on T, the fourth
   // past the image. At -2 the last two bytes land on the leading word, not in
   // the record; targets past T and far before the file write nothing.
   place(LibraryBuilder(plainRecord())
-            .patch('N', static_cast<int16_t>(t - 2))
+            .patch('N', static_cast<int16_t>(tableOffset - 2))
             .patch('N', -2)
-            .patch('N', static_cast<int16_t>(t + 1))
+            .patch('N', static_cast<int16_t>(tableOffset + 1))
             .patch('N', -32768));
   std::string expected = overwritten(plainRecord(), kLength - 2, "\x01\x02");
   EXPECT_EQ(lastObject(), expected);

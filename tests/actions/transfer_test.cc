@@ -20,7 +20,9 @@ using testing::Record;
 using testing::runKav;
 using testing::SceneryBuilder;
 
-Record building(int n) { return Record(9, 40 + n).position(1000 * n, 2000 * n).byte(45, n); }
+Record building(int n) {
+  return Record(9, 40 + n).position(1000 * n, 2000 * n).byte(45, static_cast<uint8_t>(n));
+}
 
 std::string sceneryOf(const std::vector<Record>& records) {
   SceneryBuilder builder;

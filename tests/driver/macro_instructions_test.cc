@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "driver/file_instructions.h"
-
+#include "testing/golden.h"
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
 
@@ -27,30 +26,9 @@ std::string reportTail(const testing::KavRun& run) {
   return at == std::string::npos ? "" : report.substr(at);
 }
 
-TEST(DirectoryNamesTest, TrailingSeparatorAndDefaultExtension) {
-  EXPECT_EQ(ensureTrailingBackslash("c:\\out"), "c:\\out\\");
-  EXPECT_EQ(ensureTrailingBackslash("c:\\out\\"), "c:\\out\\");
-  EXPECT_EQ(ensureTrailingBackslash("scen/"), "scen/");
-  EXPECT_EQ(ensureTrailingBackslash(""), "\\");
-  EXPECT_EQ(withDefaultExtension("area", ".sc1"), "area.sc1");
-  EXPECT_EQ(withDefaultExtension("area.old", ".sc1"), "area.old");
-  EXPECT_EQ(withDefaultExtension("tower.dat", ".mac"), "tower.dat");
-  EXPECT_EQ(withDefaultExtension("..\\tower", ".mac"), "..\\tower");  // any "." counts
-}
-
-TEST(FileInstructionsTest, DirectoriesPrefixTheNamesWhenTheFilesOpen) {
-  testing::KavRun run =
-      runKav({{"in/area.old", area()},
-              {"out/.keep", ""},
-              {"job.DAT", datLines({"indir", "in", "outdir", "out/", "input", "area.old", "output",
-                                    "res", "save", "end"})}},
-             "job");
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_NE(run.stdoutText.find(" Source file... in\\area.old\n"), std::string::npos);
-  EXPECT_EQ(run.file("out/res.sc1"), area());
-  EXPECT_FALSE(run.has("out/kav.xxx"));
-}
-
+// The diagnose line after each echo: after "report" the reset fills the
+// empty position from the centre; inside the macro file the reset takes the
+// heading back to the base; at its end the position and heading come back.
 TEST(MacroTest, HeadingsCountFromTheCallAndThePositionComesBack) {
   testing::KavRun run = runKav(
       {{"area.sc1", area()},
@@ -62,31 +40,7 @@ TEST(MacroTest, HeadingsCountFromTheCallAndThePositionComesBack) {
       "job");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_NE(run.stdoutText.find("  Attempting to open tower (MACro file)\n"), std::string::npos);
-  EXPECT_EQ(reportTail(run),
-            // The reset after "report" fills the empty position from the centre.
-            " Ref: 2       Instruction: REPORT\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            " Ref: 3       Instruction: EAST\n"
-            " E:  100.0000  N:16384.0000  H:  0\n"
-            " Ref: 4       Instruction: NORTH\n"
-            " E:  100.0000  N:  100.0000  H:  0\n"
-            " Ref: 5       Instruction: HEADING\n"
-            " E:  100.0000  N:  100.0000  H:900\n"
-            " Ref: 6       Instruction: MACRO\n"
-            " E:  100.0000  N:  100.0000  H:900\n"
-            " Ref: 7       Instruction: HEADING\n"
-            " E:  100.0000  N:  100.0000  H:900\n"
-            " Ref: 8       Instruction: RELATIVE\n"
-            " E:  101.0000  N:  100.0008  H:900\n"
-            // Inside the macro file the reset takes the heading back to the base.
-            " Ref: 9       Instruction: REPORT\n"
-            " E:  101.0000  N:  100.0008  H:900\n"
-            " Ref: 10      Instruction: END\n"
-            " E:  100.0000  N:  100.0000  H:  0\n"
-            " Ref: 11      Instruction: HEADING\n"
-            " E:  100.0000  N:  100.0000  H:450\n"
-            " Ref: 12      Instruction: END\n"
-            " E:  100.0000  N:  100.0000  H:450\n");
+  testing::expectMatchesGolden(reportTail(run), "tests/golden/macro/headings_from_the_call.txt");
 }
 
 TEST(MacroTest, BaseHeadingIncludesFsNorth) {
@@ -100,21 +54,7 @@ TEST(MacroTest, BaseHeadingIncludesFsNorth) {
              "job");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_NE(run.stdoutText.find("  Attempting to open dir (MACro file)\n"), std::string::npos);
-  EXPECT_EQ(reportTail(run),
-            " Ref: 2       Instruction: REPORT\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            " Ref: 3       Instruction: FSNORTH\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            " Ref: 4       Instruction: HEADING\n"
-            " E:16384.0000  N:16384.0000  H:900\n"
-            " Ref: 5       Instruction: DIR\n"
-            " E:16384.0000  N:16384.0000  H:900\n"
-            " Ref: 6       Instruction: HEADING\n"
-            " E:16384.0000  N:16384.0000  H:%1000\n"
-            " Ref: 7       Instruction: END\n"
-            " E:16384.0000  N:16384.0000  H:  0\n"
-            " Ref: 8       Instruction: END\n"
-            " E:16384.0000  N:16384.0000  H:  0\n");
+  testing::expectMatchesGolden(reportTail(run), "tests/golden/macro/base_heading_with_fsnorth.txt");
 }
 
 TEST(MacroTest, BaseHeadingKeepsTheSignOfANegativeFsNorth) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "testing/hex_text.h"
+
 namespace kav {
 namespace {
+
+using testing::hexText;
 
 TEST(DecodeCoordinateTest, FixedPointAroundTheMiddle) {
   struct Case {
@@ -64,6 +70,31 @@ TEST(SceneryFormatTest, TagCommandNeedsAllThreeBytes) {
   record[25] = 0x01;
   EXPECT_FALSE(hasTagCommand(record));
   EXPECT_FALSE(hasTagCommand(std::string("\x00\x0B\x05", 3)));
+}
+
+struct CoordinateCase {
+  double position;
+  const char* code;
+};
+
+TEST(EncodeCoordinateTest, FixedPointCodesWrapModulo65536) {
+  const CoordinateCase cases[] = {
+      {16384, "00 00 00 00"},       {16384.5, "00 80 00 00"},
+      {0, "00 00 00 C0"},           {49152, "00 00 00 80"},
+      {65535.99998, "FF FF FF BF"}, {-1, "00 00 FF BF"},
+      {65535, "00 00 FF BF"},       {65536, "00 00 00 C0"},
+      {49152.00001, "01 00 00 80"},  // just past the top of the code's range
+      {200000, "00 00 40 CD"},      {200000 - 3 * 65536, "00 00 40 CD"},
+  };
+  for (const CoordinateCase& c : cases) {
+    EXPECT_EQ(hexText(encodeCoordinate(c.position)), c.code) << c.position;
+  }
+}
+
+TEST(EncodeCoordinateTest, HalfUnitsRoundToEven) {
+  // 1/131072 is half a code unit.
+  EXPECT_EQ(hexText(encodeCoordinate(16384 + 1.0 / 131072)), "00 00 00 00");
+  EXPECT_EQ(hexText(encodeCoordinate(16384 + 3.0 / 131072)), "02 00 00 00");
 }
 
 }  // namespace

@@ -156,7 +156,9 @@ TEST(AddObjectTest, ChecksChargeAndNumbering) {
       EXPECT_EQ(run.classTable[c.k].objectCount, before);
       EXPECT_EQ(run.store.replacementCount(), 0);
     } else {
-      EXPECT_EQ(run.classTable[c.k].objectCount, c.number);
+      // Asserted: the lines below index the table by the expected number.
+      ASSERT_EQ(run.classTable[c.k].objectCount, c.number);
+      ASSERT_GT(run.objectTable[c.k].size(), static_cast<size_t>(c.number));
       EXPECT_EQ(readObjectBytes(run, c.k, c.number), bytes);
       EXPECT_EQ(run.objectTable[c.k][c.number].start, 0);
       EXPECT_EQ(run.objectTable[c.k][c.number].end, 0);

@@ -234,9 +234,10 @@ TEST(WorkingFilesTest, ClassLimitOfObjects) {
 }
 
 TEST(WorkingFilesTest, TemporaryFileThatCannotBeOpenedIsAnEnvironmentError) {
-  KavRun run = runKav({{"area.sc1", sampleScenery().build()},
-                       {"job.DAT", datLines({"input", "area", "outdir", "nodir", "report", "end"})}},
-                      "job");
+  KavRun run =
+      runKav({{"area.sc1", sampleScenery().build()},
+              {"job.DAT", datLines({"input", "area", "outdir", "nodir", "report", "end"})}},
+             "job");
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_EQ(run.stderrText,
             "kav: cannot open nodir\\kav.xxx (temporary file): No such file or directory\n");

@@ -1,6 +1,6 @@
 // Compares a test's text output with a golden file committed under tests/.
 //
-//   expectMatchesGolden(dumpScenery(file), "tests/golden/polygon_rewrite.txt");
+//   expectMatchesGolden(dumpScenery(output), "tests/golden/example_job/output.dump");
 //
 // The path is relative to the source tree. On a mismatch the test fails with
 // the first differing line number and both lines. With the environment

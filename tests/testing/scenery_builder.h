@@ -4,12 +4,12 @@
 // hide itself in both.
 //
 //   std::string file = SceneryBuilder()
-//                          .Centre(16384.5, 20000)
-//                          .Add(2, Record(2, 40).Range(100).Position(1, 2).Colour(7))
-//                          .Build();
+//                          .centre(16384.5, 20000)
+//                          .add(Record(2, 40).range(100).position(1, 2).colour(7))
+//                          .build();
 //
 // Note: with no records a file is 43 bytes (34-byte header and nine end
-// markers); kav refuses inputs shorter than 50 bytes, so use HeaderLength()
+// markers); kav refuses inputs shorter than 50 bytes, so use headerLength()
 // or add a record.
 #ifndef KAV_TESTS_TESTING_SCENERY_BUILDER_H_
 #define KAV_TESTS_TESTING_SCENERY_BUILDER_H_

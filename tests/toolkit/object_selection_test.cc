@@ -23,7 +23,7 @@ using testing::SceneryBuilder;
 // Four polygons: ranges 10, 50, 50, 90 and colours 3, 7, 3, 7.
 std::string fourPolygons() {
   SceneryBuilder b;
-  const int ranges[] = {10, 50, 50, 90};
+  const int16_t ranges[] = {10, 50, 50, 90};
   const int colours[] = {3, 7, 3, 7};
   for (int i = 0; i < 4; ++i) b.add(Record(2, 40).range(ranges[i]).colour(colours[i]));
   return b.build();
