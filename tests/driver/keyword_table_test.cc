@@ -53,16 +53,60 @@ const char* kindName(KeywordKind kind) {
   return "?";
 }
 
-// Every keyword and alias of the language with its kind, one row a line:
-// actions open the working files, parameters and file instructions never
-// do. Pinned by a golden file, so that a change to the language shows as a
-// reviewed diff.
+const char* valueKindName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::kNumber:
+      return "number";
+    case ValueKind::kText:
+      return "text";
+    case ValueKind::kWord:
+      return "word";
+    case ValueKind::kFileName:
+      return "file name";
+  }
+  return "?";
+}
+
+const char* valueWhenName(ValueWhen when) {
+  switch (when) {
+    case ValueWhen::kAlways:
+      return "";
+    case ValueWhen::kUnlessExact:
+      return " unless exact";
+    case ValueWhen::kUnlessExactOrClassGiven:
+      return " unless exact or the class given";
+    case ValueWhen::kWhenSelectionNone:
+      return " when the selection is none";
+    case ValueWhen::kWhenCustomIndex:
+      return " when the index is 1-20";
+    case ValueWhen::kUnlessDirectoryKept:
+      return " unless the macro file keeps the directory";
+    case ValueWhen::kUnlessWordAll:
+      return " unless the word is all";
+    case ValueWhen::kWhenWordExact:
+      return " when the word is exact";
+    case ValueWhen::kWhenWordIls:
+      return " when the word is ils";
+    case ValueWhen::kWhenWordGate:
+      return " when the word is gate";
+  }
+  return "?";
+}
+
+// Every keyword and alias of the language with its kind and the values it
+// reads, one row a line: actions open the working files, parameters and file
+// instructions never do. Pinned by a golden file, so that a change to the
+// language shows as a reviewed diff.
 TEST(KeywordTableTest, EveryKeywordHasItsKind) {
   std::string text;
   for (const KeywordRow& row : keywordTable()) {
     for (std::string_view name : namesOf(row)) text += std::string(name) + " ";
     text += std::string(": ") + kindName(row.kind);
     if (row.opening == FileOpening::kByHandler) text += ", files opened by its handler";
+    for (size_t i = 0; i < row.values.size(); ++i) {
+      text += i == 0 ? "; reads " : ", ";
+      text += std::string(valueKindName(row.values[i].kind)) + valueWhenName(row.values[i].when);
+    }
     text += "\n";
   }
   testing::expectMatchesGolden(text, "tests/golden/keywords.txt");
