@@ -369,8 +369,9 @@ void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row, st
   } else if (macroActive_) {
     note(file.name, line, nothingInMacro);
   } else if (branch == inputInstruction) {
-    if (filesOpen_)
+    if (filesOpen_) {
       note(file.name, line, quoted(text) + " does nothing once the working files are open");
+    }
     inputName_ = withDefaultExtension(values.at(0).text, ".sc1");
     inputFile_ = file.name;
     inputLine_ = line;
