@@ -313,6 +313,8 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
 }
 
 void JobChecker::checkComment(CheckedFile& file, std::string_view text, int line) {
+  // A quoted comment is written as such; the item is the last one read.
+  if (file.items.lastItemQuoted()) return;
   const std::string word = lowerAscii(text);
   if (word.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
   std::string hint = suggestion(word, keywordNames());

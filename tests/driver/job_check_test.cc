@@ -171,8 +171,8 @@ TEST(JobCheckTest, CleanFilesGiveNoFinding) {
        {{"job.DAT", datLines({"input,area", "output,out", "macro,place", "save", "end"})},
         {"place.mac", datLines({"libdir,lib", "north,100", "end", "rivr"})}},
        {}},
-      {"the last item is a comment or end",
-       {{"job.DAT", datLines({"input,area", "report", "the end"})}},
+      {"the last item is a comment or end, a quoted comment is meant",
+       {{"job.DAT", datLines({"input,area", "report", "\"rivr\"", "the end"})}},
        {}},
   };
   for (const CheckCase& c : cases) {
