@@ -83,10 +83,10 @@ void delpromptInstruction(RunState& run) { run.settings.deletePrompt = true; }
 
 void centerInstruction(RunState& run) {
   InstructionParams& p = run.params;
-  p.northCode = run.centreNorthCode;
-  p.positionNorth = run.centreNorth;
-  p.eastCode = run.centreEastCode;
-  p.positionEast = run.centreEast;
+  p.northCode = run.inputHeader.centreNorthCode;
+  p.positionNorth = run.inputHeader.centreNorth;
+  p.eastCode = run.inputHeader.centreEastCode;
+  p.positionEast = run.inputHeader.centreEast;
 }
 
 void northInstruction(RunState& run) { setNorth(run.params, readNumber(run)); }
