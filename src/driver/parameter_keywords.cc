@@ -17,8 +17,6 @@
 #include "run/report_file.h"
 #include "run/run_state.h"
 
-#include "actions/ils_gate.h"
-
 namespace kav {
 namespace {
 
