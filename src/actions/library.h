@@ -1,5 +1,7 @@
 // Placing a ready-made object from a library scenery file at the position,
-// heading and values of the instruction parameters.
+// heading and values of the instruction parameters, and finding the ILS or
+// gate it replaces: "library", "replace", "ils" and "gate". A lookup takes
+// over the position and heading of the object found and deletes it.
 #ifndef KAV_ACTIONS_LIBRARY_H_
 #define KAV_ACTIONS_LIBRARY_H_
 
@@ -19,6 +21,16 @@ void addLibraryObject(RunState& run);
 // the object of that kind looked up as "ils" or "gate" do, and places the
 // library object whether it was found or not.
 void replaceObject(RunState& run);
+
+// "ils": reads the frequency item into frequencyText and takes over the
+// first 24-byte ILS navaid on that frequency ("  ILS found" / "  ILS not
+// found" in the report). Resets nothing.
+void locateIls(RunState& run);
+
+// "gate": reads the gate number item and takes over the first 57-byte gate
+// with that number ("  Gate found: (##)" / "  Gate not found: (##)").
+// Resets nothing.
+void locateGate(RunState& run);
 
 }  // namespace kav
 

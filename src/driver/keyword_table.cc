@@ -2,7 +2,6 @@
 
 #include "actions/buildings.h"
 #include "actions/delete.h"
-#include "actions/ils_gate.h"
 #include "actions/library.h"
 #include "actions/lines.h"
 #include "actions/locate.h"

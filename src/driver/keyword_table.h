@@ -29,6 +29,9 @@ enum class FileOpening {
   kByHandler,
 };
 
+// A fact every keyword has is one more member here, with a default where
+// most rows share it (as `opening` has), and one more value in the rows that
+// differ.
 struct KeywordRow {
   std::string_view name;     // lower case
   std::string_view aliases;  // other names of the same instruction, lower case,

@@ -17,8 +17,6 @@
 #include "run/report_file.h"
 #include "run/run_state.h"
 
-#include "actions/ils_gate.h"
-
 namespace kav {
 namespace {
 
@@ -83,10 +81,10 @@ void delpromptInstruction(RunState& run) { run.settings.deletePrompt = true; }
 
 void centerInstruction(RunState& run) {
   InstructionParams& p = run.params;
-  p.northCode = run.centreNorthCode;
-  p.positionNorth = run.centreNorth;
-  p.eastCode = run.centreEastCode;
-  p.positionEast = run.centreEast;
+  p.northCode = run.inputHeader.centreNorthCode;
+  p.positionNorth = run.inputHeader.centreNorth;
+  p.eastCode = run.inputHeader.centreEastCode;
+  p.positionEast = run.inputHeader.centreEast;
 }
 
 void northInstruction(RunState& run) { setNorth(run.params, readNumber(run)); }

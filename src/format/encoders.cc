@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
+#include "common/text_format.h"
 
 namespace kav {
 
@@ -29,6 +30,19 @@ Bytes encodeAngle(int32_t tenths) {
 
 int32_t scaleByUnits(int32_t value, float unitsFactor) {
   return toInteger32(static_cast<double>(value) * static_cast<double>(unitsFactor));
+}
+
+std::string padFrequencyText(std::string_view text) {
+  std::string padded = trimBlanks(text);
+  if (padded.size() == 3) padded += ".00";
+  return padded + "00";
+}
+
+Bytes ilsFrequencyCode(std::string_view frequencyText) {
+  Bytes code;
+  code.push_back(packDecimal(digitsValue(frequencyText, 4, 2)));
+  code.push_back(packDecimal(digitsValue(frequencyText, 1, 2)));
+  return code;
 }
 
 }  // namespace kav

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/little_endian.h"
@@ -31,6 +32,15 @@ char packDecimal(int32_t x);
 
 // value x unitsFactor, rounded half to even (the product is taken in double).
 int32_t scaleByUnits(int32_t value, float unitsFactor);
+
+// A frequency text as "freq" keeps it: trimmed, ".00" appended to a text of
+// exactly 3 characters, then "00" appended ("109" -> "109.0000").
+std::string padFrequencyText(std::string_view text);
+
+// The two packed-decimal bytes an ILS holds for a padded frequency text:
+// the digits after the point (characters 5-6), then those before it without
+// the leading 1 (characters 2-3). "109.3500" -> 0x35 0x09.
+Bytes ilsFrequencyCode(std::string_view frequencyText);
 
 }  // namespace kav
 

@@ -9,6 +9,7 @@
 #ifndef KAV_FORMAT_SCENERY_FORMAT_H_
 #define KAV_FORMAT_SCENERY_FORMAT_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -57,6 +58,15 @@ constexpr unsigned char kUnscaledReference = 4;
 // or 8 bytes further on in a building.
 constexpr size_t kReferencePointOffset = 9;
 constexpr size_t kBuildingReferenceShift = 8;
+
+// The header as the file holds it.
+struct SceneryHeader {
+  Bytes bytes;              // the first S1 bytes (S1 = class-1 offset); fewer at the file's end
+  int32_t claimedSize = 0;  // the size word at offset 0, not the file's real length
+  std::array<int32_t, kClassCount + 1> sectionOffsets{};  // [1..9]
+  Bytes centreEastCode, centreNorthCode;                  // 4 bytes each, as stored
+  double centreEast = 0, centreNorth = 0;                 // decoded
+};
 
 // File offset of the section-offset word of class k (1-9): 6 + 2k.
 constexpr int sectionOffsetField(int k) { return 6 + 2 * k; }

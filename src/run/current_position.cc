@@ -7,11 +7,11 @@
 namespace kav {
 
 const Bytes& currentNorthCode(const RunState& run) {
-  return run.params.northCode.empty() ? run.centreNorthCode : run.params.northCode;
+  return run.params.northCode.empty() ? run.inputHeader.centreNorthCode : run.params.northCode;
 }
 
 const Bytes& currentEastCode(const RunState& run) {
-  return run.params.eastCode.empty() ? run.centreEastCode : run.params.eastCode;
+  return run.params.eastCode.empty() ? run.inputHeader.centreEastCode : run.params.eastCode;
 }
 
 void takePosition(InstructionParams& p, std::string_view bytes, size_t eastAt, size_t northAt) {

@@ -12,12 +12,12 @@ void resetInstructionParams(RunState& run) {
     p.heading = run.macro.baseHeading;
   }
   if (p.northCode.empty()) {
-    p.northCode = run.centreNorthCode;
-    p.positionNorth = run.centreNorth;
+    p.northCode = run.inputHeader.centreNorthCode;
+    p.positionNorth = run.inputHeader.centreNorth;
   }
   if (p.eastCode.empty()) {
-    p.eastCode = run.centreEastCode;
-    p.positionEast = run.centreEast;
+    p.eastCode = run.inputHeader.centreEastCode;
+    p.positionEast = run.inputHeader.centreEast;
   }
 }
 

@@ -188,9 +188,7 @@ struct RunState {
   ReplacementStore store;
   int32_t runningOutputSize = 0;
   bool pendingDeletionConfirm = false;
-  Bytes headerBytes;
-  double centreEast = 0, centreNorth = 0;
-  Bytes centreEastCode, centreNorthCode;     // empty until the files open
+  SceneryHeader inputHeader;  // the input's, as the index read it; empty until the files open
   std::array<int32_t, 11> sectionOffsets{};  // [1..10], filled by the save
   // Why the normal end may tell the job was not carried out in full: the
   // size limit ended it, or the last save that ran wrote no output.

@@ -31,7 +31,7 @@ using SectionOffsets = std::array<int32_t, 11>;
 // bits: sections of a hostile input may overlap, so the sum of its records
 // is not bounded by its length.
 int64_t plannedOutputLength(const RunState& run) {
-  int64_t length = static_cast<int64_t>(run.headerBytes.size());
+  int64_t length = static_cast<int64_t>(run.inputHeader.bytes.size());
   for (int k = 1; k <= kClassCount; ++k) {
     length += 1;
     for (int i = 1; i <= run.classTable[k].objectCount; ++i) length += objectLength(run, k, i);
@@ -110,8 +110,8 @@ void saveOutputFile(RunState& run) {
   // the header again with the offsets.
   BufferedWriter sections(output.file(), 0);
   BufferedReader input(run.files.input);
-  checkWritten(run, sections.append(run.headerBytes));
-  run.sectionOffsets[1] = static_cast<int32_t>(run.headerBytes.size());
+  checkWritten(run, sections.append(run.inputHeader.bytes));
+  run.sectionOffsets[1] = static_cast<int32_t>(run.inputHeader.bytes.size());
   for (int k = 1; k <= kClassCount; ++k) {
     int32_t& end = run.sectionOffsets[k + 1];
     end = run.sectionOffsets[k] + 1;
@@ -124,8 +124,8 @@ void saveOutputFile(RunState& run) {
     if (run.settings.diagnose) reportSectionLine(run, k);
   }
   checkWritten(run, sections.flush());
-  storeSectionOffsets(run.headerBytes, run.sectionOffsets);
-  writeOutput(run, output, 0, run.headerBytes);
+  storeSectionOffsets(run.inputHeader.bytes, run.sectionOffsets);
+  writeOutput(run, output, 0, run.inputHeader.bytes);
   if (Status committed = output.commit(); !committed) {
     failFileAccess("write", name, "output file", committed);
   }

@@ -54,15 +54,6 @@ class MemorySceneryReader : public SceneryReader {
   std::string_view bytes_;
 };
 
-// The header as the file holds it.
-struct SceneryHeader {
-  Bytes bytes;              // the first S1 bytes (S1 = class-1 offset); fewer at the file's end
-  int32_t claimedSize = 0;  // the size word at offset 0, not the file's real length
-  std::array<int32_t, kClassCount + 1> sectionOffsets{};  // [1..9]
-  Bytes centreEastCode, centreNorthCode;                  // 4 bytes each, as stored
-  double centreEast = 0, centreNorth = 0;                 // decoded
-};
-
 // One record of a section.
 struct IndexedRecord {
   int32_t start = 0;    // file offset of the lead byte

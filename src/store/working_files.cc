@@ -165,15 +165,10 @@ void showCentre(RunState& run, const SceneryHeader& header) {
 
 // Takes the header and the ObjectTable from the index.
 void loadIndex(RunState& run, SceneryIndex& index) {
-  SceneryHeader& header = index.header;
-  run.centreEastCode = header.centreEastCode;
-  run.centreNorthCode = header.centreNorthCode;
-  run.centreEast = header.centreEast;
-  run.centreNorth = header.centreNorth;
-  run.runningOutputSize = header.claimedSize;
-  run.headerBytes = std::move(header.bytes);
+  run.inputHeader = std::move(index.header);
+  run.runningOutputSize = run.inputHeader.claimedSize;
   for (int k = 1; k <= kClassCount; ++k) {
-    run.classTable[k].sectionOffset = header.sectionOffsets[k];
+    run.classTable[k].sectionOffset = run.inputHeader.sectionOffsets[k];
     run.classTable[k].objectCount = static_cast<int16_t>(index.classes[k].size());
     std::vector<ObjectEntry>& objects = run.objectTable[k];
     objects.assign(1, ObjectEntry{});

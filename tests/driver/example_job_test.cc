@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExampleJob{"night", "NIGHT.sc1", "", "example_job", 1},
                       ExampleJob{"airfield", "AIRFIELD.sc1", "", "example_airfield", 0},
                       ExampleJob{"transfer", "TRANSFER.sc1", "y\n", "example_transfer", 0}),
-    [](const ::testing::TestParamInfo<ExampleJob>& job) { return std::string(job.param.job); });
+    [](const ::testing::TestParamInfo<ExampleJob>& example) {
+      return std::string(example.param.job);
+    });
 
 // The items of every job and macro file of examples/, trimmed and in lower
 // case (quoted items are no keywords and may be split: it does not matter).

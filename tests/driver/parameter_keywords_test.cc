@@ -136,8 +136,8 @@ TEST(PositionTest, CenterBeforeTheFilesOpenEmptiesTheCodes) {
   EXPECT_TRUE(t.run().params.eastCode.empty());
   EXPECT_EQ(t.run().params.positionNorth, 0);
 
-  t.run().centreNorth = 20000;
-  t.run().centreNorthCode = encodeCoordinate(20000);
+  t.run().inputHeader.centreNorth = 20000;
+  t.run().inputHeader.centreNorthCode = encodeCoordinate(20000);
   resetInstructionParams(t.run());
   EXPECT_EQ(t.run().params.positionNorth, 20000);
   EXPECT_EQ(t.run().params.northCode, encodeCoordinate(20000));

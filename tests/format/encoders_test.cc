@@ -45,5 +45,27 @@ TEST(ScaleByUnitsTest, ProductRoundedHalfToEven) {
   }
 }
 
+TEST(FrequencyTextTest, PaddedAsFreqPadsItAndPackedAfterThePointFirst) {
+  struct Case {
+    const char* item;
+    const char* text;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"109.35", "109.3500", "\x35\x09"},
+      {"109", "109.0000", "\x00\x09"},
+      {"109.00", "109.0000", "\x00\x09"},
+      {" 110.5 ", "110.500", "\x50\x10"},
+      {"117.95", "117.9500", "\x95\x17"},
+      {"9", "900", "\x00\x00"},
+      {"", "00", "\x00\x00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(padFrequencyText(c.item), c.text);
+    EXPECT_EQ(ilsFrequencyCode(c.text), std::string(c.code, 2));
+  }
+}
+
 }  // namespace
 }  // namespace kav

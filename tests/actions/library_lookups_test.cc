@@ -1,5 +1,3 @@
-#include "actions/ils_gate.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,8 @@
 #include "run/run_state.h"
 
 #include "store/replacement_store.h"
+
+#include "actions/library.h"
 
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
@@ -38,28 +38,6 @@ Record gate(int length, uint8_t rangeLow, uint8_t numberByte, double east, doubl
       .coordinate(17, east)
       .coordinate(25, north)
       .word(34, w);
-}
-
-TEST(FrequencyTextTest, PaddedAsFreqPadsItAndPackedAfterThePointFirst) {
-  struct Case {
-    const char* item;
-    const char* text;
-    const char* code;
-  };
-  const Case cases[] = {
-      {"109.35", "109.3500", "\x35\x09"},
-      {"109", "109.0000", "\x00\x09"},
-      {"109.00", "109.0000", "\x00\x09"},
-      {" 110.5 ", "110.500", "\x50\x10"},
-      {"117.95", "117.9500", "\x95\x17"},
-      {"9", "900", "\x00\x00"},
-      {"", "00", "\x00\x00"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.item);
-    EXPECT_EQ(padFrequencyText(c.item), c.text);
-    EXPECT_EQ(ilsFrequencyCode(c.text), std::string(c.code, 2));
-  }
 }
 
 class IlsTest : public ::testing::Test {
