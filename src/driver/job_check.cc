@@ -492,12 +492,16 @@ std::string findingLine(const Finding& finding) {
 
 int checkJob(const std::vector<std::string>& names, Console& console) {
   try {
-    DerivedNames derived = deriveFileNames({names.at(0)});
+    // "/r" after a scenery file is the run's own second word: the
+    // instructions are those of a whole run all the same.
+    std::vector<std::string> words(names.begin(),
+                                   names.begin() + std::min<size_t>(names.size(), 2));
+    DerivedNames derived = deriveFileNames(words);
     JobChecker checker(derived);
     checker.checkMain(derived.instructionFileName);
     std::vector<Finding> findings = checker.findings();
     std::vector<std::string> files = checker.filesRead();
-    for (size_t i = 1; i < names.size(); ++i) {
+    for (size_t i = derived.reportOnly ? 2 : 1; i < names.size(); ++i) {
       Result<std::string> path = findExistingFile(withDefaultExtension(names[i], ".mac"));
       if (path && checker.calledMacros().count(*path) != 0) continue;
       JobChecker alone{DerivedNames{}};
