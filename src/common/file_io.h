@@ -15,6 +15,10 @@
 
 namespace kav {
 
+namespace system {
+struct OpenMode;
+}
+
 // The name for the operating system: every "\" turned into "/", and a
 // directory on the way that exists only in another letter case taken as
 // found (the last component stays as written).
@@ -74,6 +78,9 @@ class BinaryFile {
   Status close();
 
  private:
+  // The one open of the four above, with the mode that tells them apart.
+  Status open(const std::string& path, system::OpenMode mode);
+
   int fd_ = -1;
 };
 

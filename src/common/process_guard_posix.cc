@@ -1,10 +1,11 @@
-#include "common/process_guard.h"
-
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "common/process_guard.h"
 
 namespace kav {
 namespace {
@@ -14,6 +15,10 @@ constexpr int kCaughtSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // Written only with the caught signals blocked, read only by the handler.
 char removedOnSignal[4096];
 volatile sig_atomic_t removalPending = 0;
+
+// The mask before the outermost CaughtSignalsBlocked, and how deep they nest.
+sigset_t maskBeforeBlocking;
+int blockingDepth = 0;
 
 // Async-signal-safe: unlink and raise only. SA_RESETHAND has restored the
 // default action, so the raised signal ends the process as it would have.
@@ -78,10 +83,13 @@ void clearFileRemovedOnSignal() {
 }
 
 CaughtSignalsBlocked::CaughtSignalsBlocked() {
+  if (blockingDepth++ > 0) return;
   sigset_t set = caughtSet();
-  sigprocmask(SIG_BLOCK, &set, &saved_);
+  sigprocmask(SIG_BLOCK, &set, &maskBeforeBlocking);
 }
 
-CaughtSignalsBlocked::~CaughtSignalsBlocked() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+CaughtSignalsBlocked::~CaughtSignalsBlocked() {
+  if (--blockingDepth == 0) sigprocmask(SIG_SETMASK, &maskBeforeBlocking, nullptr);
+}
 
 }  // namespace kav
