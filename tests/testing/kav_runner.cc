@@ -31,19 +31,29 @@ int exitStatusOf(int status) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The program a run starts and the words before kav's own: the kav built
+// with the tests, or the one KAV_TEST_BINARY names, started through the
+// program KAV_TEST_WRAPPER names when it is set (wine for kav.exe).
+std::vector<std::string> kavCommand() {
+  const char* binary = std::getenv("KAV_TEST_BINARY");
+  const char* wrapper = std::getenv("KAV_TEST_WRAPPER");
+  std::vector<std::string> command;
+  if (wrapper != nullptr && *wrapper != '\0') command.emplace_back(wrapper);
+  command.emplace_back(binary != nullptr && *binary != '\0' ? binary : KAV_BINARY);
+  return command;
+}
+
 // In the child: runs kav with `args` split on blanks; SIGALRM ends it after
 // `timeoutSeconds`, as the alarm outlives the exec.
 [[noreturn]] void execKav(const std::string& args, unsigned timeoutSeconds) {
-  std::vector<std::string> words;
+  std::vector<std::string> words = kavCommand();
   std::istringstream split(args);
   for (std::string w; split >> w;) words.push_back(w);
   std::vector<char*> argv;
-  std::string binary = KAV_BINARY;
-  argv.push_back(binary.data());
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   alarm(timeoutSeconds);
-  execv(binary.c_str(), argv.data());
+  execv(argv[0], argv.data());
   _exit(127);
 }
 
@@ -57,27 +67,6 @@ const std::string& KavRun::file(const std::string& name) const {
     return kMissing;
   }
   return it->second;
-}
-
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "kav-test-XXXXXX").string();
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  char* made = mkdtemp(buf.data());
-  if (made == nullptr) std::abort();
-  path_ = made;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
-
-void TempDir::write(const std::string& name, const std::string& bytes) const {
-  fs::path p = fs::path(path_) / name;
-  fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 KavRun runKav(const std::map<std::string, std::string>& files, const std::string& args,

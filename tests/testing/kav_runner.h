@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "testing/temp_dir.h"
+
 namespace kav::testing {
 
 struct KavRun {
@@ -21,21 +23,6 @@ struct KavRun {
   // The file's bytes, or "" with a test failure when it is missing.
   const std::string& file(const std::string& name) const;
   bool has(const std::string& name) const { return files.count(name) != 0; }
-};
-
-// A directory that is removed with everything in it when it goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  // Writes a file (creating folders on its relative path).
-  void write(const std::string& name, const std::string& bytes) const;
-
- private:
-  std::string path_;
 };
 
 // How the environment of a run is spoiled, for the tests of what kav does
