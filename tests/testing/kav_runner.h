@@ -3,9 +3,11 @@
 #ifndef KAV_TESTS_TESTING_KAV_RUNNER_H_
 #define KAV_TESTS_TESTING_KAV_RUNNER_H_
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "testing/temp_dir.h"
 
@@ -85,6 +87,14 @@ class KavProcess {
   int input_ = -1;      // the write end of the stdin pipe
   int endStatus_ = -1;  // the wait status, once a traced run has ended
 };
+
+// The bytes of a file; "" when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
+// The words that start kav: the program, and before it a wrapper when
+// KAV_TEST_WRAPPER names one. KAV_TEST_BINARY, when set, names the kav run
+// in place of the one built with the tests (kav.exe, run through wine).
+std::vector<std::string> kavCommand();
 
 // Instruction-file text from lines: each line gets CR LF.
 std::string datLines(std::initializer_list<std::string> lines);
