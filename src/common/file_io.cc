@@ -78,6 +78,16 @@ std::pair<std::string, std::string> splitLast(const std::string& path) {
 
 std::string normalised(std::string_view name) { return system::absoluteNormalPath(osPath(name)); }
 
+FileIdentity identityFromKey(const std::optional<system::FileKey>& key, std::string_view name) {
+  if (!key) return FileIdentity();
+  return FileIdentity(key->volume, key->index, normalised(name));
+}
+
+// Names compared as the DOS and Windows file systems do: A-Z as a-z.
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  return lowerAscii(a) == lowerAscii(b);
+}
+
 }  // namespace
 
 std::string osPath(std::string_view name) {
@@ -107,11 +117,17 @@ Result<std::string> findExistingFile(std::string_view name) {
   return Status::failure(FailureKind::kNotRegularFile);
 }
 
+FileIdentity identityOf(std::string_view name) {
+  return identityFromKey(system::fileKey(osPath(name)), name);
+}
+
 bool sameFile(std::string_view a, std::string_view b) {
-  std::optional<system::FileIdentity> ia = system::identityOf(osPath(a));
-  std::optional<system::FileIdentity> ib = ia ? system::identityOf(osPath(b)) : std::nullopt;
-  if (ia && ib) return *ia == *ib;
-  return normalised(a) == normalised(b);
+  return identityOf(a) == identityOf(b) || sameIgnoringCase(normalised(a), normalised(b));
+}
+
+bool namesFile(std::string_view name, const FileIdentity& file) {
+  if (!file.known()) return false;
+  return identityOf(name) == file || sameIgnoringCase(normalised(name), file.path());
 }
 
 Status removeFile(std::string_view name) { return system::remove(osPath(name)); }
@@ -154,6 +170,11 @@ Status BinaryFile::create(const std::string& path) {
 
 Status BinaryFile::createNew(const std::string& path) {
   return open(path, {Access::kReadWrite, Disposition::kNew});
+}
+
+FileIdentity BinaryFile::identity(const std::string& path) const {
+  if (fd_ < 0) return FileIdentity();
+  return identityFromKey(system::openFileKey(fd_), path);
 }
 
 Status BinaryFile::lock() { return system::lock(fd_); }

@@ -30,13 +30,15 @@ std::optional<std::vector<std::string>> directoryEntries(const std::string& dir)
 std::string absoluteNormalPath(const std::string& path);
 
 // What tells one file from another on its system: device and inode, or
-// volume serial number and file index. nullopt when the name does not exist.
-struct FileIdentity {
+// volume serial number and file index.
+struct FileKey {
   uint64_t volume = 0;
   uint64_t index = 0;
-  bool operator==(const FileIdentity&) const = default;
 };
-std::optional<FileIdentity> identityOf(const std::string& path);
+// The key of the file the name denotes now; nullopt when there is none.
+std::optional<FileKey> fileKey(const std::string& path);
+// The key of an open file; nullopt when it cannot be had.
+std::optional<FileKey> openFileKey(int fd);
 
 // How a file is opened: what may be done with it, and what happens when it
 // exists or not.

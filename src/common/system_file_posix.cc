@@ -18,6 +18,10 @@ Status kindFailure(mode_t mode) {
   return Status::failure(FailureKind::kNotRegularFile);
 }
 
+FileKey keyOf(const struct stat& st) {
+  return FileKey{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
 int openFlags(OpenMode mode) {
   int flags = mode.access == Access::kRead    ? O_RDONLY
               : mode.access == Access::kWrite ? O_WRONLY
@@ -71,10 +75,16 @@ std::string absoluteNormalPath(const std::string& path) {
   return p.lexically_normal().string();
 }
 
-std::optional<FileIdentity> identityOf(const std::string& path) {
+std::optional<FileKey> fileKey(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+  return keyOf(st);
+}
+
+std::optional<FileKey> openFileKey(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return std::nullopt;
+  return keyOf(st);
 }
 
 // The stat before the open refuses a FIFO or a device before anything can

@@ -82,6 +82,13 @@ class QueryHandle {
   HANDLE handle_;
 };
 
+// The volume serial number and the file index: what device and inode are
+// on POSIX systems.
+FileKey keyOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return FileKey{info.dwVolumeSerialNumber,
+                 (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 DWORD desiredAccess(Access access) {
   switch (access) {
     case Access::kRead:
@@ -171,12 +178,17 @@ std::string absoluteNormalPath(const std::string& path) {
   return full;
 }
 
-std::optional<FileIdentity> identityOf(const std::string& path) {
+std::optional<FileKey> fileKey(const std::string& path) {
   QueryHandle query(path);
   BY_HANDLE_FILE_INFORMATION info;
   if (!query.information(info)) return std::nullopt;
-  return FileIdentity{info.dwVolumeSerialNumber,
-                      (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  return keyOf(info);
+}
+
+std::optional<FileKey> openFileKey(int fd) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileInformationByHandle(handleOf(fd), &info) == 0) return std::nullopt;
+  return keyOf(info);
 }
 
 // A directory is refused before the open, which would fail on it as access

@@ -6,6 +6,7 @@
 #include "store/report_file.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
+#include "store/scenery_index.h"
 
 namespace kav {
 namespace {
@@ -52,6 +53,23 @@ std::string taggedLine(int k, int i, std::string_view window) {
   return line + "  " + tagText(window);
 }
 
+void listClassSummary(RunState& run, int k, int32_t count) {
+  const std::string& name = run.classTable[k].name;
+  run.console.line(" # of " + name + ": " + printedNumber(count));
+  reportLine(run, " -----------------");
+  reportLine(run, " Object class: " + name + " total: " + printedNumber(count));
+  reportLine(run, "");
+}
+
+void listTotals(RunState& run, int32_t total) {
+  const std::string rule(69, '=');
+  run.console.line(rule);
+  reportLine(run, rule);
+  run.console.line("             Total:" + printedNumber(total));
+  reportLine(run, "                            Total:" + printedNumber(total));
+  reportLine(run, "");
+}
+
 }  // namespace
 
 float pageByteNotation(int32_t offset) {
@@ -78,28 +96,23 @@ std::vector<std::string> objectListingLines(int k, int i, std::string_view windo
   return lines;
 }
 
-void listObject(RunState& run, int k, int i, std::string_view window, int32_t start) {
-  for (const std::string& line : objectListingLines(k, i, window, run.objectTable[k][i].colour,
-                                                    start, run.settings.diagnose)) {
-    reportLine(run, line);
+void listScenery(RunState& run, const SceneryIndex& index) {
+  int32_t total = 0;
+  for (int k = 1; k <= index.lastClass; ++k) {
+    const std::vector<IndexedRecord>& records = index.classes[k];
+    for (size_t j = 0; j < records.size(); ++j) {
+      const IndexedRecord& record = records[j];
+      for (const std::string& line :
+           objectListingLines(k, static_cast<int>(j + 1), record.head, record.colour, record.start,
+                              run.settings.diagnose)) {
+        reportLine(run, line);
+      }
+    }
+    if (k == index.lastClass && index.stop != IndexStop::kComplete) return;
+    listClassSummary(run, k, static_cast<int32_t>(records.size()));
+    total += static_cast<int32_t>(records.size());
   }
-}
-
-void listClassSummary(RunState& run, int k) {
-  const ClassEntry& entry = run.classTable[k];
-  run.console.line(" # of " + entry.name + ": " + printedNumber(entry.objectCount));
-  reportLine(run, " -----------------");
-  reportLine(run, " Object class: " + entry.name + " total: " + printedNumber(entry.objectCount));
-  reportLine(run, "");
-}
-
-void listTotals(RunState& run, int32_t total) {
-  const std::string rule(69, '=');
-  run.console.line(rule);
-  reportLine(run, rule);
-  run.console.line("             Total:" + printedNumber(total));
-  reportLine(run, "                            Total:" + printedNumber(total));
-  reportLine(run, "");
+  listTotals(run, total);
 }
 
 }  // namespace kav

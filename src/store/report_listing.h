@@ -1,6 +1,6 @@
-// The listing of the input scenery file that the index writes into the
-// report: one or two lines per object, a summary per class, the totals.
-// Every value is taken from the window read at the record's start.
+// The listing of the input scenery file in the report, a pass over its
+// index: one or two lines per object, a summary per class, the totals. Every
+// value is taken from the window read at the record's start.
 #ifndef KAV_STORE_REPORT_LISTING_H_
 #define KAV_STORE_REPORT_LISTING_H_
 
@@ -12,6 +12,7 @@
 namespace kav {
 
 struct RunState;
+struct SceneryIndex;
 
 // INT(offset / 256) + (offset MOD 256) / 1000 in single precision: the
 // offset as "page.byte".
@@ -23,16 +24,12 @@ float pageByteNotation(int32_t offset);
 std::vector<std::string> objectListingLines(int k, int i, std::string_view window, int16_t colour,
                                             int32_t start, bool diagnose);
 
-// Writes objectListingLines to the report.
-void listObject(RunState& run, int k, int i, std::string_view window, int32_t start);
-
-// The count line on the console and the three summary lines in the report
-// for class k.
-void listClassSummary(RunState& run, int k);
-
-// The '=' line and the total on the console and in the report, and the
-// report's empty line.
-void listTotals(RunState& run, int32_t total);
+// Lists what `index` holds: per class its object lines in the report, then
+// its count line on the console and three summary lines in the report; after
+// class 9 the '=' line and the totals. An index that stopped in class k lists
+// the objects of class k found before the stop, without a summary, and no
+// later class.
+void listScenery(RunState& run, const SceneryIndex& index);
 
 }  // namespace kav
 

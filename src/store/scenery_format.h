@@ -9,6 +9,7 @@
 #ifndef KAV_STORE_SCENERY_FORMAT_H_
 #define KAV_STORE_SCENERY_FORMAT_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,10 +19,12 @@ namespace kav {
 
 struct RunState;
 
+constexpr int kClassCount = 9;  // classes are numbered 1 to 9
 constexpr int kFileSizeOffset = 0;
 constexpr int kCentreEastOffset = 26;
 constexpr int kCentreNorthOffset = 30;
 constexpr int kMinimumInputLength = 50;
+constexpr size_t kCoordinateCodeLength = 4;
 constexpr unsigned char kLeadByte = '>';
 constexpr unsigned char kEndMarker = 'y';
 constexpr int kRangeOffset = 7;  // signed word in every record

@@ -1,12 +1,10 @@
 #include "store/working_files.h"
 
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "common/atomic_file.h"
-#include "common/buffered_file.h"
 #include "common/file_io.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
@@ -17,14 +15,13 @@
 #include "store/run_ends.h"
 #include "store/run_state.h"
 #include "store/scenery_format.h"
+#include "store/scenery_index.h"
 
 namespace kav {
 namespace {
 
 constexpr char kTemporaryBaseName[] = "kav.xxx";
 constexpr char kBadSource[] = " Bad source file request...";
-// Record offsets are 32-bit; a larger input could not be indexed.
-constexpr int64_t kMaximumInputLength = std::numeric_limits<int32_t>::max() - 65536;
 
 // Ends the run when the file about to be created as `subject` would be one
 // of `others`.
@@ -116,91 +113,77 @@ void clearOutputFile(RunState& run) {
   }
 }
 
-Bytes checkedInput(RunState& run, Result<Bytes> bytes) {
-  if (!bytes) failFileAccess("read", run.settings.inputName, "input file", bytes.status());
-  return std::move(*bytes);
+// Ends the run for an index that stopped before the end of class 9.
+[[noreturn]] void endIndexStopped(RunState& run, const SceneryIndex& index) {
+  switch (index.stop) {
+    case IndexStop::kReadFailed:
+      failFileAccess("read", run.settings.inputName, "input file", index.readStatus);
+    case IndexStop::kCorruptRecord:
+      endRunFatally(run, "Corrupt file; cannot proceed [hcode:" + printedNumber(index.corruptLead) +
+                             "/" + printedNumber(index.corruptOffset + 1));
+    case IndexStop::kBadSource:
+    case IndexStop::kComplete:
+      break;
+  }
+  endRunFatally(run, kBadSource);
 }
 
-Bytes readInput(RunState& run, int64_t offset, size_t count) {
-  return checkedInput(run, run.files.input.readAt(offset, count));
-}
-
-// Opens the input and refuses one that cannot hold a header: missing, not a
-// readable regular file, shorter than 50 bytes, or a class-1 offset that
-// leaves no room for the nine section offsets.
-void openInputFile(RunState& run) {
-  const std::string& name = run.settings.inputName;
-  announceOpening(run.console, name, "input file");
-  Result<std::string> path = findExistingFile(name);
-  int64_t length = 0;
+// Opens the input, when it can be opened, before any other file is checked
+// or created: every check then compares with the file opened here, which a
+// file created later under another spelling cannot change.
+void takeInputFile(RunState& run) {
+  run.console.flush();
+  Result<std::string> path = findExistingFile(prefixedInputName(run));
   if (path && run.files.input.openRead(*path)) {
-    if (Result<int64_t> size = run.files.input.size()) length = *size;
-  }
-  Bytes head = length > 0 ? readInput(run, 0, kMinimumInputLength) : Bytes();
-  if (length < kMinimumInputLength || length > kMaximumInputLength ||
-      wordAt(head, sectionOffsetField(1)) < kMinimumHeaderLength) {
-    endRunFatally(run, kBadSource);
+    run.files.inputIdentity = run.files.input.identity(*path);
   }
 }
 
-[[noreturn]] void corruptRecordStart(RunState& run, int lead, int64_t offset) {
-  endRunFatally(run, "Corrupt file; cannot proceed [hcode:" + printedNumber(lead) + "/" +
-                         printedNumber(offset + 1));
+// Indexes the input that takeInputFile opened. A missing input, or one that
+// is not a readable regular file, counts as a file of length 0.
+SceneryIndex openAndIndexInput(RunState& run) {
+  announceOpening(run.console, run.settings.inputName, "input file");
+  if (!run.files.input.isOpen()) endRunFatally(run, kBadSource);
+  FileSceneryReader reader(run.files.input);
+  SceneryIndex index = indexScenery(reader);
+  if (!index.headerRead) endIndexStopped(run, index);
+  return index;
 }
 
-// Reads the records of class k from its section offset to its end marker,
-// filling ObjectTable and listing each record. The windows come through
-// `input`, one read per buffer rather than per record.
-void indexClass(RunState& run, BufferedReader& input, int k) {
-  ClassEntry& entry = run.classTable[k];
-  std::vector<ObjectEntry>& objects = run.objectTable[k];
-  objects.assign(1, ObjectEntry{});
-  entry.objectCount = 0;
-  const size_t window = static_cast<size_t>(windowSize(k));
-  const int colourAt = colourByteOffset(k);
-  int64_t p = entry.sectionOffset;
-  for (;;) {
-    Bytes bytes = checkedInput(run, input.readAt(p, window));
-    uint8_t lead = byteAt(bytes, 0);
-    if (lead == kEndMarker) break;
-    if (lead != kLeadByte) corruptRecordStart(run, lead, p);
-    int16_t length = signedWordAt(bytes, 1);
-    // A record that cannot step forward, or one more than a class can
-    // number, cannot be indexed.
-    if (length <= 0 || entry.objectCount == kMaximumObjectsPerClass) {
-      corruptRecordStart(run, lead, p);
-    }
-    ObjectEntry object;
-    object.start = static_cast<int32_t>(p);
-    object.end = static_cast<int32_t>(p + length - 1);
-    object.range = signedWordAt(bytes, kRangeOffset);
-    object.colour = colourAt < 0 ? -1 : static_cast<int16_t>(byteAt(bytes, colourAt) % 16);
-    objects.push_back(object);
-    entry.objectCount = static_cast<int16_t>(entry.objectCount + 1);
-    listObject(run, k, entry.objectCount, bytes, object.start);
-    p += length;
-  }
-  listClassSummary(run, k);
-}
-
-void showCentre(RunState& run) {
-  Bytes head = readInput(run, kCentreEastOffset, 8);
-  run.centreEastCode = Bytes(4, '\0');
-  run.centreNorthCode = Bytes(4, '\0');
-  for (size_t j = 0; j < 4; ++j) {
-    run.centreEastCode[j] = static_cast<char>(byteAt(head, j));
-    run.centreNorthCode[j] = static_cast<char>(byteAt(head, 4 + j));
-  }
-  run.centreEast = decodeCoordinate(run.centreEastCode);
-  run.centreNorth = decodeCoordinate(run.centreNorthCode);
-  const std::string east = " East  center: " + decimalField(run.centreEast) + " ";
-  const std::string north = " North center: " + decimalField(run.centreNorth) + " ";
+void showCentre(RunState& run, const SceneryHeader& header) {
+  const std::string east = " East  center: " + decimalField(header.centreEast) + " ";
+  const std::string north = " North center: " + decimalField(header.centreNorth) + " ";
   run.console.line(east);
   run.console.line(north);
   reportLine(run, east);
   reportLine(run, north);
   reportLine(run, "");
   reportLine(run, "");
+}
+
+// Takes the header and the ObjectTable from the index.
+void loadIndex(RunState& run, SceneryIndex& index) {
+  SceneryHeader& header = index.header;
+  run.centreEastCode = header.centreEastCode;
+  run.centreNorthCode = header.centreNorthCode;
+  run.centreEast = header.centreEast;
+  run.centreNorth = header.centreNorth;
+  run.runningOutputSize = header.claimedSize;
+  run.headerBytes = std::move(header.bytes);
+  for (int k = 1; k <= kClassCount; ++k) {
+    run.classTable[k].sectionOffset = header.sectionOffsets[k];
+    run.classTable[k].objectCount = static_cast<int16_t>(index.classes[k].size());
+    std::vector<ObjectEntry>& objects = run.objectTable[k];
+    objects.assign(1, ObjectEntry{});
+    for (const IndexedRecord& record : index.classes[k]) {
+      ObjectEntry object;
+      object.start = record.start;
+      object.end = record.start + record.length - 1;
+      object.range = record.range;
+      object.colour = record.colour;
+      objects.push_back(object);
+    }
+  }
 }
 
 }  // namespace
@@ -223,6 +206,7 @@ void openWorkingFiles(RunState& run) {
   if (run.files.filesOpen) return;
   run.files.filesOpen = true;
   RunSettings& s = run.settings;
+  takeInputFile(run);
   openReportFile(run);
   openTemporaryFile(run);
   reportLine(run, kBanner);
@@ -237,25 +221,14 @@ void openWorkingFiles(RunState& run) {
                  FileRole::kTemporary});
     clearOutputFile(run);
   }
-  openInputFile(run);
+  SceneryIndex index = openAndIndexInput(run);
   consoleAndReport(run, " Source file... " + s.inputName);
   consoleAndReport(run, " Created file.. " + s.outputName);
   reportLine(run, "");
-
-  showCentre(run);
-  Bytes head = readInput(run, 0, kMinimumInputLength);
-  run.runningOutputSize = wordAt(head, kFileSizeOffset);
-  for (int k = 1; k <= kClassCount; ++k) {
-    run.classTable[k].sectionOffset = wordAt(head, sectionOffsetField(k));
-  }
-  int32_t total = 0;
-  BufferedReader input(run.files.input);
-  for (int k = 1; k <= kClassCount; ++k) {
-    indexClass(run, input, k);
-    total += run.classTable[k].objectCount;
-  }
-  listTotals(run, total);
-  run.headerBytes = readInput(run, 0, static_cast<size_t>(run.classTable[1].sectionOffset));
+  showCentre(run, index.header);
+  listScenery(run, index);
+  if (index.stop != IndexStop::kComplete) endIndexStopped(run, index);
+  loadIndex(run, index);
   if (s.reportOnly) endRun(run);
 }
 

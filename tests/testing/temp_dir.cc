@@ -41,4 +41,10 @@ void TempDir::write(const std::string& name, const std::string& bytes) const {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+bool tempFolderKeepsLetterCase() {
+  TempDir probe;
+  probe.write("a", "");
+  return !fs::exists(fs::path(probe.path()) / "A");
+}
+
 }  // namespace kav::testing

@@ -21,6 +21,10 @@ class TempDir {
   std::string path_;
 };
 
+// True when the system's temporary folder tells apart names that differ in
+// letter case alone, as POSIX file systems do and Windows ones do not.
+bool tempFolderKeepsLetterCase();
+
 }  // namespace kav::testing
 
 #endif  // KAV_TESTS_TESTING_TEMP_DIR_H_

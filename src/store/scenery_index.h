@@ -1,0 +1,105 @@
+// The index of a scenery file: its decoded header and, per class, where each
+// record starts, how long it is and the head bytes the listing shows. Built
+// in one pass over a SceneryReader, with no run state, so that the run, the
+// map program and the fuzz target index a file the same way.
+#ifndef KAV_STORE_SCENERY_INDEX_H_
+#define KAV_STORE_SCENERY_INDEX_H_
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "common/buffered_file.h"
+#include "common/little_endian.h"
+#include "common/status.h"
+
+#include "store/scenery_format.h"
+
+namespace kav {
+
+// Reads a scenery file at byte offsets.
+class SceneryReader {
+ public:
+  virtual ~SceneryReader() = default;
+  // The file's length in bytes.
+  virtual Result<int64_t> size() = 0;
+  // Up to `count` bytes at `offset`; fewer at the end of the file, none past it.
+  virtual Result<Bytes> readAt(int64_t offset, size_t count) = 0;
+};
+
+// Reads an open file through a BufferedReader, one read per buffer.
+// REQUIRES: `file` outlives the reader and does not change while it lives.
+class FileSceneryReader : public SceneryReader {
+ public:
+  explicit FileSceneryReader(const BinaryFile& file) : file_(file), buffered_(file) {}
+  Result<int64_t> size() override { return file_.size(); }
+  Result<Bytes> readAt(int64_t offset, size_t count) override {
+    return buffered_.readAt(offset, count);
+  }
+
+ private:
+  const BinaryFile& file_;
+  BufferedReader buffered_;
+};
+
+// Reads bytes held in memory. REQUIRES: `bytes` outlives the reader.
+class MemorySceneryReader : public SceneryReader {
+ public:
+  explicit MemorySceneryReader(std::string_view bytes) : bytes_(bytes) {}
+  Result<int64_t> size() override { return static_cast<int64_t>(bytes_.size()); }
+  Result<Bytes> readAt(int64_t offset, size_t count) override;
+
+ private:
+  std::string_view bytes_;
+};
+
+// The header as the file holds it.
+struct SceneryHeader {
+  Bytes bytes;              // the first S1 bytes (S1 = class-1 offset); fewer at the file's end
+  int32_t claimedSize = 0;  // the size word at offset 0, not the file's real length
+  std::array<int32_t, kClassCount + 1> sectionOffsets{};  // [1..9]
+  Bytes centreEastCode, centreNorthCode;                  // 4 bytes each, as stored
+  double centreEast = 0, centreNorth = 0;                 // decoded
+};
+
+// One record of a section.
+struct IndexedRecord {
+  int32_t start = 0;    // file offset of the lead byte
+  int32_t length = 0;   // the record's length word, > 0
+  int16_t range = 0;    // signed word at offset 7
+  int16_t colour = -1;  // colour byte modulo 16, or -1 for classes without one
+  // The window read at `start` (windowSize(k) bytes, fewer at the file's end):
+  // it may reach into the records that follow.
+  Bytes head;
+};
+
+// Why an index stopped before the end marker of class 9.
+enum class IndexStop {
+  kComplete,       // every class reached its end marker
+  kBadSource,      // shorter than 50 bytes, too long, or a header without room for the offsets
+  kCorruptRecord,  // a record start holding neither '>' nor 'y', or a record that cannot step
+  kReadFailed,     // the reader failed
+};
+
+struct SceneryIndex {
+  IndexStop stop = IndexStop::kComplete;
+  bool headerRead = false;  // false only when the index stopped in the header
+  SceneryHeader header;
+  // classes[k] for k = 1..9: the records of section k in file order. When the
+  // index stopped in class k, classes[k] holds the records before the stop and
+  // the later classes are empty.
+  std::array<std::vector<IndexedRecord>, kClassCount + 1> classes;
+  int lastClass = 0;          // the class the index read last (9 when complete)
+  uint8_t corruptLead = 0;    // kCorruptRecord: the byte found at the record start
+  int64_t corruptOffset = 0;  // kCorruptRecord: its file offset
+  Status readStatus;          // kReadFailed: the failure
+};
+
+// Reads the header once and every record of classes 1 to 9 in turn, stopping
+// at the first fault.
+SceneryIndex indexScenery(SceneryReader& reader);
+
+}  // namespace kav
+
+#endif  // KAV_STORE_SCENERY_INDEX_H_
