@@ -1,9 +1,12 @@
 // kav.exe started with CreateProcess, its standard handles on files in the
 // run's directory. KavProcess, the file-size limit and signals have no
 // counterpart here: the tests that use them are POSIX-only.
+// psapi.h needs windows.h before it.
+// clang-format off
 #include <windows.h>
-#include <gtest/gtest.h>
 #include <psapi.h>
+// clang-format on
+#include <gtest/gtest.h>
 
 #include <sstream>
 
@@ -46,6 +49,21 @@ std::string commandLine(const std::vector<std::string>& words) {
   return line;
 }
 
+// Starts the command in `dir`. Wine on a busy machine now and then fails a
+// start with an internal error that the next attempt does not meet.
+bool startProcess(std::string line, const std::string& dir, STARTUPINFOA& startup,
+                  PROCESS_INFORMATION& process) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.c_str(),
+                       &startup, &process) != 0) {
+      return true;
+    }
+    if (GetLastError() != ERROR_INTERNAL_ERROR) return false;
+    Sleep(100);
+  }
+  return false;
+}
+
 // The run's exit code once it has ended, or 128 + 14 for one ended after
 // `timeoutSeconds`, as the POSIX runner's alarm reports it.
 int waitForExit(HANDLE process, unsigned timeoutSeconds) {
@@ -84,8 +102,7 @@ KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& 
     startup.hStdOutput = out.get();
     startup.hStdError = err.get();
     PROCESS_INFORMATION process{};
-    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, d.c_str(),
-                       &startup, &process) == 0) {
+    if (!startProcess(line, d, startup, process)) {
       ADD_FAILURE() << "cannot start " << line << ": error " << GetLastError();
       return run;
     }
