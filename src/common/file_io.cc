@@ -117,6 +117,11 @@ Result<std::string> findExistingFile(std::string_view name) {
   return Status::failure(FailureKind::kNotRegularFile);
 }
 
+bool existsAsNonRegularFile(std::string_view name) {
+  FileKind kind = system::fileKind(osPath(name));
+  return kind != FileKind::kMissing && kind != FileKind::kRegular;
+}
+
 FileIdentity identityOf(std::string_view name) {
   return identityFromKey(system::fileKey(osPath(name)), name);
 }

@@ -53,6 +53,10 @@ class FileIdentity {
   std::string path_;
 };
 
+// True when `name` exists and is no regular file: a directory, a device, a
+// FIFO.
+bool existsAsNonRegularFile(std::string_view name);
+
 // The identity of the file `name` denotes now, exactly as written (with the
 // directories as osPath finds them); the empty identity when there is none.
 FileIdentity identityOf(std::string_view name);
