@@ -117,7 +117,7 @@ int startRun(std::string_view commandTail, const Console& console) {
     if (words.empty()) {
       run.console.line("         requires a command line argument.");
       run.console.line("");
-      run.console.flush();
+      run.console.errorLine("kav: try 'kav --help'");
       return kExitNoArgument;
     }
     DerivedNames names = deriveFileNames(words);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "store/builtin_tables.h"
 #include "store/run_state.h"
@@ -86,8 +88,30 @@ TEST(RunEndToEndTest, NoArgumentPrintsTwoLinesAndFails) {
   for (const char* args : {"", " \t "}) {
     KavRun run = runKav({}, args);
     EXPECT_EQ(run.stdoutText, "         requires a command line argument.\n\n");
+    EXPECT_EQ(run.stderrText, "kav: try 'kav --help'\n");
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_TRUE(run.files.empty());
+  }
+}
+
+// The options come before any job: a --help.DAT beside them is not run, and
+// nothing is written but the text on stdout.
+TEST(RunEndToEndTest, HelpAndVersionOptionsPrintTheirTextAndTouchNoFile) {
+  const std::map<std::string, std::string> files = {
+      {"--help.DAT", "end\r\n"}, {"-h.DAT", "end\r\n"}, {"--version.DAT", "end\r\n"}};
+  KavRun help = runKav(files, "--help");
+  EXPECT_EQ(help.stdoutText.rfind("usage: kav JOB ", 0), 0u) << help.stdoutText;
+  EXPECT_NE(help.stdoutText.find("  --version      print the version and exit\n"),
+            std::string::npos);
+  EXPECT_NE(help.stdoutText.find("5 job not carried out in full"), std::string::npos);
+  for (const char* args : {"--help", "-h", "--version", "--help extra"}) {
+    KavRun run = runKav(files, args);
+    EXPECT_EQ(run.exitStatus, 0) << args;
+    EXPECT_EQ(run.stderrText, "") << args;
+    EXPECT_EQ(run.files, files) << args;
+    EXPECT_EQ(run.stdoutText,
+              std::string(args) == "--version" ? "kav " KAV_VERSION "\n" : help.stdoutText)
+        << args;
   }
 }
 
