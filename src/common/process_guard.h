@@ -9,8 +9,9 @@
 namespace kav {
 
 // Opens the null device onto any of descriptors 0, 1 and 2 that is closed, so
-// that no file kav opens later becomes stdin, stdout or stderr. False when
-// that fails (the process cannot run safely).
+// that no file kav opens later becomes stdin, stdout or stderr, and makes
+// all three carry bytes unchanged where the system would translate line ends
+// (Windows). False when that fails (the process cannot run safely).
 bool openClosedStandardDescriptors();
 
 // Ignores SIGPIPE and SIGXFSZ (a closed pipe or a file-size limit is then a

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "common/process_guard.h"
+#include "common/terminal.h"
 
 namespace kav {
 namespace {
@@ -50,6 +51,7 @@ bool openClosedStandardDescriptors() {
       _close(opened);
     }
   }
+  terminal::useBinaryStandardStreams();
   return true;
 }
 
