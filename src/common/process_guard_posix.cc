@@ -3,18 +3,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "common/process_guard.h"
+#include "common/removed_on_signal.h"
 
 namespace kav {
 namespace {
 
 constexpr int kCaughtSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-// Written only with the caught signals blocked, read only by the handler.
-char removedOnSignal[4096];
-volatile sig_atomic_t removalPending = 0;
 
 // The mask before the outermost CaughtSignalsBlocked, and how deep they nest.
 sigset_t maskBeforeBlocking;
@@ -23,7 +19,7 @@ int blockingDepth = 0;
 // Async-signal-safe: unlink and raise only. SA_RESETHAND has restored the
 // default action, so the raised signal ends the process as it would have.
 void onCaughtSignal(int signal) {
-  if (removalPending != 0) unlink(removedOnSignal);
+  if (const char* removed = fileRemovedOnSignal()) unlink(removed);
   raise(signal);
 }
 
@@ -67,19 +63,6 @@ void installSignalHandlers() {
     if (sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
     sigaction(s, &caught, nullptr);
   }
-}
-
-void setFileRemovedOnSignal(const std::string& path) {
-  CaughtSignalsBlocked blocked;
-  removalPending = 0;
-  if (path.empty() || path.size() >= sizeof removedOnSignal) return;
-  std::memcpy(removedOnSignal, path.c_str(), path.size() + 1);
-  removalPending = 1;
-}
-
-void clearFileRemovedOnSignal() {
-  CaughtSignalsBlocked blocked;
-  removalPending = 0;
 }
 
 CaughtSignalsBlocked::CaughtSignalsBlocked() {

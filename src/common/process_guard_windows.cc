@@ -6,10 +6,10 @@
 #include <io.h>
 #include <windows.h>
 
-#include <cstring>
 #include <mutex>
 
 #include "common/process_guard.h"
+#include "common/removed_on_signal.h"
 #include "common/terminal.h"
 
 namespace kav {
@@ -19,8 +19,6 @@ namespace {
 constexpr UINT kControlCExit = 0xC000013A;
 
 std::recursive_mutex removalLock;
-char removedOnSignal[4096];
-bool removalPending = false;
 
 // The process ends here, with the lock held: a run about to rename the file
 // waits on it until the end comes.
@@ -29,7 +27,7 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     return FALSE;
   }
   removalLock.lock();
-  if (removalPending) DeleteFileA(removedOnSignal);
+  if (const char* removed = fileRemovedOnSignal()) DeleteFileA(removed);
   TerminateProcess(GetCurrentProcess(), kControlCExit);
   return TRUE;
 }
@@ -57,19 +55,6 @@ bool openClosedStandardDescriptors() {
 
 // A closed pipe or a full disk is a failed write already: nothing to ignore.
 void installSignalHandlers() { SetConsoleCtrlHandler(onConsoleEvent, TRUE); }
-
-void setFileRemovedOnSignal(const std::string& path) {
-  CaughtSignalsBlocked blocked;
-  removalPending = false;
-  if (path.empty() || path.size() >= sizeof removedOnSignal) return;
-  std::memcpy(removedOnSignal, path.c_str(), path.size() + 1);
-  removalPending = true;
-}
-
-void clearFileRemovedOnSignal() {
-  CaughtSignalsBlocked blocked;
-  removalPending = false;
-}
 
 CaughtSignalsBlocked::CaughtSignalsBlocked() { removalLock.lock(); }
 
