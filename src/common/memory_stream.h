@@ -34,6 +34,12 @@ class CapturedStream {
 // be made. Closed with fclose.
 std::FILE* openTextStream(std::string& text);
 
+// A stream for reading and writing over a file that goes with its close,
+// as std::tmpfile makes; on Windows in the user's temporary folder, where
+// std::tmpfile would write to the root of the drive. nullptr when it cannot
+// be made.
+std::FILE* openScratchStream();
+
 }  // namespace kav
 
 #endif  // KAV_COMMON_MEMORY_STREAM_H_

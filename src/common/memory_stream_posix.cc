@@ -23,4 +23,6 @@ void CapturedStream::close() {
 
 std::FILE* openTextStream(std::string& text) { return fmemopen(text.data(), text.size(), "r"); }
 
+std::FILE* openScratchStream() { return std::tmpfile(); }
+
 }  // namespace kav

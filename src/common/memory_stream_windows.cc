@@ -8,9 +8,8 @@
 #include "common/memory_stream.h"
 
 namespace kav {
-namespace {
 
-std::FILE* openScratchFile() {
+std::FILE* openScratchStream() {
   char folder[MAX_PATH + 1];
   char name[MAX_PATH + 1];
   DWORD length = GetTempPathA(sizeof folder, folder);
@@ -28,9 +27,7 @@ std::FILE* openScratchFile() {
   return file;
 }
 
-}  // namespace
-
-CapturedStream::CapturedStream() : file_(openScratchFile()) {}
+CapturedStream::CapturedStream() : file_(openScratchStream()) {}
 
 CapturedStream::~CapturedStream() { close(); }
 
@@ -51,7 +48,7 @@ void CapturedStream::close() {
 }
 
 std::FILE* openTextStream(std::string& text) {
-  std::FILE* file = openScratchFile();
+  std::FILE* file = openScratchStream();
   if (file == nullptr) return nullptr;
   if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
     std::fclose(file);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/memory_stream.h"
+
 #include "store/builtin_tables.h"
 #include "store/parameter_reset.h"
 #include "store/replacement_store.h"
@@ -16,7 +18,7 @@
 namespace kav::testing {
 
 TestRun::TestRun(const std::string& scenery, const std::string& answers)
-    : out_(std::tmpfile()), in_(std::tmpfile()) {
+    : out_(kav::openScratchStream()), in_(kav::openScratchStream()) {
   std::fwrite(answers.data(), 1, answers.size(), in_);
   std::rewind(in_);
   run_.console = Console(out_, in_);
