@@ -21,7 +21,6 @@ namespace kav {
 namespace {
 
 constexpr char kTemporaryBaseName[] = "kav.xxx";
-constexpr char kBadSource[] = " Bad source file request...";
 
 // Ends the run when the file about to be created as `subject` would be one
 // of `others`.
@@ -119,13 +118,11 @@ void clearOutputFile(RunState& run) {
     case IndexStop::kReadFailed:
       failFileAccess("read", run.settings.inputName, "input file", index.readStatus);
     case IndexStop::kCorruptRecord:
-      endRunFatally(run, "Corrupt file; cannot proceed [hcode:" + printedNumber(index.corruptLead) +
-                             "/" + printedNumber(index.corruptOffset + 1));
     case IndexStop::kBadSource:
     case IndexStop::kComplete:
       break;
   }
-  endRunFatally(run, kBadSource);
+  endRunFatally(run, indexStopLine(index));
 }
 
 // Opens the input and indexes it. A missing input, or one that is not a
@@ -134,7 +131,7 @@ SceneryIndex openAndIndexInput(RunState& run) {
   const std::string& name = run.settings.inputName;
   announceOpening(run.console, name, "input file");
   Result<std::string> path = findExistingFile(name);
-  if (!path || !run.files.input.openRead(*path)) endRunFatally(run, kBadSource);
+  if (!path || !run.files.input.openRead(*path)) endRunFatally(run, kBadSourceLine);
   FileSceneryReader reader(run.files.input);
   SceneryIndex index = indexScenery(reader);
   if (!index.headerRead) endIndexStopped(run, index);
