@@ -7,6 +7,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kav::fuzz;
   static const std::vector<JobFile> kFixed = {{"job.DAT", importJob()}, {"in.sc1", fixedScenery()}};
-  runJob(withFile(kFixed, {"obj.exp", bytesOf(data, size)}), {0, 1}, Script::kFixed);
+  runJob(withFile(kFixed, {"obj.exp", bytesOf(data, size)}), {0, 1, 5}, Script::kFixed);
   return 0;
 }

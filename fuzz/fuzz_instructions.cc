@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                               {"lib/tower.sc0", fixedLibrary(), false},
                                               {"place.mac", fixedMacro(), false},
                                               {"obj.exp", fixedImport(), false}};
-  runJob(withFile(kFixed, {"job.DAT", bytesOf(data, size)}), {0, 1, 3, 4}, Script::kFuzzed);
+  runJob(withFile(kFixed, {"job.DAT", bytesOf(data, size)}), {0, 1, 3, 4, 5}, Script::kFuzzed);
   return 0;
 }

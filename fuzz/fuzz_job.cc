@@ -132,7 +132,8 @@ void runJob(const std::vector<JobFile>& files, std::initializer_list<int> status
       const std::string name = entry.path().filename().string();
       if (name.find(sibling) != std::string::npos) fail("half-written " + name + " left", result);
     }
-    if (result.exitStatus == 0 && fs::exists(dir / "kav.xxx")) {
+    const bool normalEnd = result.exitStatus == 0 || result.exitStatus == 5;
+    if (normalEnd && fs::exists(dir / "kav.xxx")) {
       fail("kav.xxx left by a normal end", result);
     }
   }

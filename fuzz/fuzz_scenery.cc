@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                               {"lib/tower.sc0", fixedLibrary()},
                                               {"place.mac", fixedMacro()},
                                               {"obj.exp", fixedImport()}};
-  runJob(withFile(kFixed, {"in.sc1", bytesOf(data, size)}), {0, 1, 4}, Script::kFixed);
+  runJob(withFile(kFixed, {"in.sc1", bytesOf(data, size)}), {0, 1, 4, 5}, Script::kFixed);
   return 0;
 }

@@ -135,6 +135,16 @@ std::string normalised(std::string_view name) {
   return p.lexically_normal().string();
 }
 
+FileIdentity identityFromStat(const struct stat& st, std::string_view name) {
+  return FileIdentity(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                      normalised(name));
+}
+
+// Names compared as the DOS and Windows file systems do: A-Z as a-z.
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  return lowerAscii(a) == lowerAscii(b);
+}
+
 }  // namespace
 
 std::string osPath(std::string_view name) {
@@ -166,12 +176,19 @@ Result<std::string> findExistingFile(std::string_view name) {
   return Status::failure(FailureKind::kNotRegularFile);
 }
 
+FileIdentity identityOf(std::string_view name) {
+  struct stat st;
+  if (stat(osPath(name).c_str(), &st) != 0) return FileIdentity();
+  return identityFromStat(st, name);
+}
+
 bool sameFile(std::string_view a, std::string_view b) {
-  struct stat sa, sb;
-  if (stat(osPath(a).c_str(), &sa) == 0 && stat(osPath(b).c_str(), &sb) == 0) {
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  }
-  return normalised(a) == normalised(b);
+  return identityOf(a) == identityOf(b) || sameIgnoringCase(normalised(a), normalised(b));
+}
+
+bool namesFile(std::string_view name, const FileIdentity& file) {
+  if (!file.known()) return false;
+  return identityOf(name) == file || sameIgnoringCase(normalised(name), file.path());
 }
 
 Status removeFile(std::string_view name) {
@@ -227,6 +244,12 @@ Status BinaryFile::createNew(const std::string& path) {
   if (!fd) return fd.status();
   fd_ = *fd;
   return Status();
+}
+
+FileIdentity BinaryFile::identity(const std::string& path) const {
+  struct stat st;
+  if (fd_ < 0 || fstat(fd_, &st) != 0) return FileIdentity();
+  return identityFromStat(st, path);
 }
 
 Status BinaryFile::lock() { return lockDescriptor(fd_); }

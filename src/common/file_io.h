@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/little_endian.h"
 #include "common/status.h"
@@ -26,9 +27,42 @@ std::string osPath(std::string_view name);
 // ENOENT (nothing, or several matches), EISDIR, or not a regular file.
 Result<std::string> findExistingFile(std::string_view name);
 
-// True when both names denote one file: the same device and inode when both
-// exist, else equal normalised absolute paths.
+// What a file is apart from its names: the device and file number it had
+// when it was opened, and the absolute path it was opened under. Two
+// identities are equal when they are one file on disk; no identity equals
+// the empty one.
+class FileIdentity {
+ public:
+  FileIdentity() = default;  // no file
+  FileIdentity(uint64_t device, uint64_t number, std::string path)
+      : known_(true), device_(device), number_(number), path_(std::move(path)) {}
+  bool known() const { return known_; }
+  const std::string& path() const { return path_; }
+  friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+    return a.known_ && b.known_ && a.device_ == b.device_ && a.number_ == b.number_;
+  }
+
+ private:
+  bool known_ = false;
+  uint64_t device_ = 0;
+  uint64_t number_ = 0;
+  std::string path_;
+};
+
+// The identity of the file `name` denotes now, exactly as written (with the
+// directories as osPath finds them); the empty identity when there is none.
+FileIdentity identityOf(std::string_view name);
+
+// True when both names denote one file: they name the same file on disk, or
+// their normalised absolute paths ("\" as "/", "." and ".." resolved) are
+// equal ignoring letter case, as on the file systems the names come from:
+// case twins are one file, even before either exists.
 bool sameFile(std::string_view a, std::string_view b);
+
+// The same for a name and a file opened earlier: `name` denotes that file
+// now, or its path is the file's path ignoring letter case. The file is
+// never looked up again by its own name.
+bool namesFile(std::string_view name, const FileIdentity& file);
 
 // Removes the file (a symbolic link itself, not its target); succeeds when
 // the name is gone afterwards.
@@ -60,6 +94,9 @@ class BinaryFile {
   Status createNew(const std::string& path);
 
   bool isOpen() const { return fd_ >= 0; }
+  // The identity of the open file, with `path` (an operating-system path,
+  // as opened) made absolute; the empty identity when it is not open.
+  FileIdentity identity(const std::string& path) const;
   // An exclusive lock held until the close; fails at once, as in use, when
   // another open file holds it.
   Status lock();

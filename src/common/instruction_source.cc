@@ -19,8 +19,14 @@ InstructionSource::InstructionSource(std::string name, std::string text)
   if (have(kByteOrderMark.size()) && text_.compare(0, 3, kByteOrderMark) == 0) pos_ = 3;
 }
 
-InstructionSource::InstructionSource(std::string name, std::string_view role, BinaryFile file)
-    : name_(std::move(name)), role_(role), file_(std::move(file)), file_ended_(false), open_(true) {
+InstructionSource::InstructionSource(std::string name, std::string_view role, BinaryFile file,
+                                     FileIdentity identity)
+    : name_(std::move(name)),
+      role_(role),
+      file_(std::move(file)),
+      identity_(std::move(identity)),
+      file_ended_(false),
+      open_(true) {
   if (have(kByteOrderMark.size()) && text_.compare(0, 3, kByteOrderMark) == 0) pos_ = 3;
 }
 
@@ -122,7 +128,8 @@ InstructionSource openInstructionFile(const std::string& name, std::string_view 
   if (!path) failFileAccess("open", name, role, path.status());
   BinaryFile file;
   if (Status opened = file.openRead(*path); !opened) failFileAccess("open", name, role, opened);
-  return InstructionSource(name, role, std::move(file));
+  FileIdentity identity = file.identity(*path);
+  return InstructionSource(name, role, std::move(file), std::move(identity));
 }
 
 }  // namespace kav

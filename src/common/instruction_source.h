@@ -21,10 +21,14 @@ class InstructionSource {
   // UTF-8 byte-order mark at the start is dropped.
   InstructionSource(std::string name, std::string text);
   // The same for an open file, read as the items are; a read error is an
-  // environment error naming `name` and its `role`.
-  InstructionSource(std::string name, std::string_view role, BinaryFile file);
+  // environment error naming `name` and its `role`. `identity` is the file's
+  // as it was opened.
+  InstructionSource(std::string name, std::string_view role, BinaryFile file,
+                    FileIdentity identity);
 
   const std::string& name() const { return name_; }
+  // The file read, as it was opened; empty for a text given as such.
+  const FileIdentity& identity() const { return identity_; }
   bool isOpen() const { return open_; }
   // True when only the end of the text or a Ctrl-Z remains.
   bool exhausted() { return atEnd(); }
@@ -58,6 +62,7 @@ class InstructionSource {
   std::string name_;
   std::string role_;
   BinaryFile file_;
+  FileIdentity identity_;
   int64_t file_offset_ = 0;  // of the byte after text_'s last
   bool file_ended_ = true;
   std::string text_;  // the bytes not yet consumed start at pos_

@@ -12,11 +12,14 @@ namespace kav {
 
 // Process exit statuses.
 enum ExitStatus : int {
-  kExitNormal = 0,       // "end", end of the main file, report-only end, size-limit end
+  kExitNormal = 0,       // "end", end of the main file, report-only end
   kExitBadScenery = 1,   // fatal condition of the scenery data
   kExitNoArgument = 2,   // no command-line argument
   kExitEnvironment = 3,  // a file that cannot be opened, created, read or written
   kExitAborted = 4,      // " KAV aborted by user..."
+  // The normal end of a job not carried out in full: the size limit ended
+  // it, or its last save wrote no output.
+  kExitIncomplete = 5,
 };
 
 struct RunEnded {  // deliberately not a std::exception

@@ -32,6 +32,7 @@ void dispatchInstruction(RunState& run, std::string_view item) {
   run.work.instructionText = text;
   // Before the files are open the output size is not known yet.
   if (run.files.filesOpen && !chargeOutputSize(run, 0)) {
+    run.sizeLimitEnded = true;
     saveOutputFile(run);
     endRun(run);
   }

@@ -1,7 +1,9 @@
-// kav: batch editor for scenery files. One command-line word names the job.
+// kav: batch editor for scenery files. One command-line word names the job;
+// a few options of its own come first.
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/process_guard.h"
@@ -9,10 +11,64 @@
 
 #include "driver/run.h"
 
+namespace {
+
+// The options, each with the line of the usage text that describes it. A new
+// option adds a row here and a branch in runOption.
+struct Option {
+  const char* names;  // as the usage text lists them
+  const char* description;
+};
+
+constexpr Option kOptions[] = {
+    {"-h, --help", "print this text and exit"},
+    {"--version", "print the version and exit"},
+};
+
+void printUsage() {
+  std::fputs(
+      "usage: kav JOB          run the instructions of JOB.DAT; report in JOB.RPT\n"
+      "       kav FILE.sc1     run EZC.DAT on FILE.sc1; report in EZC.RPT, output EZC.sc1\n"
+      "       kav FILE.sc1 /r  only list FILE.sc1 in EZC.RPT\n"
+      "       kav OPTION\n"
+      "\n"
+      "options:\n",
+      stdout);
+  for (const Option& option : kOptions) {
+    std::printf("  %-14s %s\n", option.names, option.description);
+  }
+  std::fputs(
+      "\n"
+      "exit status: 0 done, 1 unusable scenery data, 2 no argument, 3 a file could not\n"
+      "be opened, read or written, 4 aborted by the user, 5 job not carried out in full.\n"
+      "See kav(1) and the guide (docs/guide.md).\n",
+      stdout);
+}
+
+// Runs the option `word` names and gives its exit status, or -1 when `word`
+// is no option (then it names a job).
+int runOption(std::string_view word) {
+  if (word == "-h" || word == "--help") {
+    printUsage();
+    return kav::kExitNormal;
+  }
+  if (word == "--version") {
+    std::puts("kav " KAV_VERSION);
+    return kav::kExitNormal;
+  }
+  return -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
+  if (argc > 1) {
+    const int status = runOption(argv[1]);
+    if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
+  }
   std::string tail;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) tail += ' ';

@@ -13,6 +13,7 @@
 
 #include "driver/dispatcher.h"
 #include "driver/instruction_branches.h"
+#include "driver/keyword_table.h"
 
 namespace kav {
 
@@ -54,6 +55,22 @@ DerivedNames deriveFileNames(const std::vector<std::string>& words) {
   return names;
 }
 
+namespace {
+
+// The last item of a file is taken as "END" when nothing follows its line
+// end; a keyword lost that way (often a job's last "save") is told on stderr.
+void warnOfLostLastItem(RunState& run, const std::string& item) {
+  const std::string text = trimBlanks(item);
+  const std::string keyword = lowerAscii(text);
+  if (keyword == "end" || findKeyword(keyword) == nullptr) return;
+  const InstructionSource& source = currentSource(run);
+  run.console.errorLine("kav: warning: the last item of " + source.name() + " (\"" + text +
+                        "\", line " + std::to_string(source.lastItemLine()) +
+                        ") was not run: nothing follows its line end");
+}
+
+}  // namespace
+
 void runInstructionLoop(RunState& run) {
   for (;;) {
     if (run.settings.endOfRun) endRun(run);
@@ -61,6 +78,7 @@ void runInstructionLoop(RunState& run) {
     while (item.empty() && !currentSource(run).exhausted()) item = readInstructionItem(run);
     run.work.instructionLine = currentSource(run).lastItemLine();
     if (lowerAscii(trimBlanks(item)) == "end" || currentSource(run).exhausted()) {
+      if (currentSource(run).exhausted()) warnOfLostLastItem(run, item);
       item = "END";
       if (run.settings.macroActive) {
         closeMacroFile(run);
@@ -99,7 +117,7 @@ int startRun(std::string_view commandTail, const Console& console) {
     if (words.empty()) {
       run.console.line("         requires a command line argument.");
       run.console.line("");
-      run.console.flush();
+      run.console.errorLine("kav: try 'kav --help'");
       return kExitNoArgument;
     }
     DerivedNames names = deriveFileNames(words);

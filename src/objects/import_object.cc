@@ -22,7 +22,7 @@ void importObject(RunState& run) {
   if (run.params.rangeValue >= 0 && bytes.size() >= kRangeOffset + 2) {
     storeU16(bytes, kRangeOffset, static_cast<uint16_t>(run.params.rangeValue));
   }
-  if (int16_t number = addObject(run, w.transferClass, bytes)) {
+  if (int16_t number = addWholeRecord(run, w.transferClass, bytes)) {
     reportLine(run, " Imported: " + w.transferFileName + " as element type" +
                         printedNumber(w.transferClass) + "  #" + printedNumber(number));
   }

@@ -111,7 +111,7 @@ void addLibraryObject(RunState& run) {
     if (!bytes) return;
     writePatch(library->image, entry.target, *bytes);
   }
-  if (int16_t added = addObject(run, k, libraryRecord(*library))) {
+  if (int16_t added = addWholeRecord(run, k, libraryRecord(*library))) {
     reportLine(run, "  Executed: " + path + " as element type" + printedNumber(k) + "  #" +
                         printedNumber(added));
   }

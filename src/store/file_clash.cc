@@ -32,8 +32,20 @@ std::optional<std::string> nameOf(const RunState& run, FileRole role, std::strin
   return std::nullopt;
 }
 
-bool isReadFile(FileRole role) {
-  return role == FileRole::kInput || role == FileRole::kInstructions || role == FileRole::kMacro;
+// The identity a file kav reads had when it was opened; empty for the other
+// roles, and for a read file not open (yet).
+const FileIdentity& openedIdentity(const RunState& run, FileRole role) {
+  static const FileIdentity kNone;
+  switch (role) {
+    case FileRole::kInput:
+      return run.files.inputIdentity;
+    case FileRole::kInstructions:
+      return run.files.mainSource.identity();
+    case FileRole::kMacro:
+      return run.settings.macroActive ? run.files.macroSource.identity() : kNone;
+    default:
+      return kNone;
+  }
 }
 
 const char* subjectWord(FileRole role) {
@@ -71,12 +83,13 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
                                   std::string_view inputName,
                                   std::initializer_list<FileRole> others) {
   for (FileRole role : others) {
-    std::optional<std::string> name = nameOf(run, role, inputName);
-    if (!name || name->empty()) continue;
-    if (isReadFile(role)) {
-      if (Result<std::string> found = findExistingFile(*name)) name = *found;
+    // A file kav reads is what it opened, whatever its name denotes now.
+    if (const FileIdentity& opened = openedIdentity(run, role); opened.known()) {
+      if (namesFile(subject, opened)) return role;
+      continue;
     }
-    if (sameFile(subject, *name)) return role;
+    std::optional<std::string> name = nameOf(run, role, inputName);
+    if (name && !name->empty() && sameFile(subject, *name)) return role;
   }
   return std::nullopt;
 }

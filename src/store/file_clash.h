@@ -22,9 +22,10 @@ enum class FileRole {
 };
 
 // The first of `others` that denotes the same file as `subject`, a file kav
-// is about to create under that exact name. Files kav reads are taken as
-// found on disk (letter case resolved); `inputName` is the input's name with
-// its directory.
+// is about to create under that exact name. A file kav reads is compared
+// with the file it opened, never looked up again by name; the others, and a
+// read file not open yet, by name (sameFile). `inputName` is the input's
+// name with its directory.
 std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
                                   std::string_view inputName,
                                   std::initializer_list<FileRole> others);

@@ -112,8 +112,11 @@ bool chargeOutputSize(RunState& run, int32_t delta) {
   return true;
 }
 
-int16_t addObject(RunState& run, int k, std::string_view bytes) {
-  if (!recordLengthFits(run, bytes)) return 0;
+namespace {
+
+// The checks of every addition after the record's length: a class that
+// already holds 32767 objects, then the charge.
+int16_t appendObject(RunState& run, int k, std::string_view bytes) {
   ClassEntry& entry = run.classTable[k];
   if (entry.objectCount >= kMaximumObjectsPerClass) {
     reportSkip(run, SkipReason::kTooManyElements);
@@ -128,6 +131,30 @@ int16_t addObject(RunState& run, int k, std::string_view bytes) {
   run.objectTable[k].back().colour = 0;
   storeReplacement(run, k, entry.objectCount, bytes);
   return entry.objectCount;
+}
+
+// Empty, or a lead byte and a length word that covers exactly these bytes:
+// what the indexing of the saved output reads back.
+bool isWholeRecord(std::string_view bytes) {
+  if (bytes.empty()) return true;
+  return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == kLeadByte &&
+         wordAt(bytes, 1) == bytes.size();
+}
+
+}  // namespace
+
+int16_t addObject(RunState& run, int k, std::string_view bytes) {
+  if (!recordLengthFits(run, bytes)) return 0;
+  return appendObject(run, k, bytes);
+}
+
+int16_t addWholeRecord(RunState& run, int k, std::string_view bytes) {
+  if (!recordLengthFits(run, bytes)) return 0;
+  if (!isWholeRecord(bytes)) {
+    reportSkip(run, SkipReason::kBadSceneryFile);
+    return 0;
+  }
+  return appendObject(run, k, bytes);
 }
 
 bool replaceObject(RunState& run, int k, int i, std::string_view bytes) {

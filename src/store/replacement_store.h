@@ -40,6 +40,12 @@ int32_t objectLength(const RunState& run, int k, int i);
 // whole length. Returns the new object number, or 0 when refused.
 [[nodiscard]] int16_t addObject(RunState& run, int k, std::string_view bytes);
 
+// addObject for bytes kav did not build (a library object, an imported
+// record): after the length check, bytes that are neither empty nor one whole
+// record (lead byte, length word equal to their size) are refused with the
+// "bad scenery file" line, as the saved output could not be read back.
+[[nodiscard]] int16_t addWholeRecord(RunState& run, int k, std::string_view bytes);
+
 // Replaces object (k, i) by `bytes`: a record longer than its length word can
 // say is refused as by addObject, then the change in length is charged.
 // False, with nothing stored, when refused. REQUIRES: a valid class and

@@ -29,7 +29,7 @@ void endRun(RunState& run) {
   run.console.line("");
   run.console.line(kBanner);
   run.console.flush();
-  throwRunEnded(kExitNormal);
+  throwRunEnded(run.sizeLimitEnded || run.lastSaveWroteNothing ? kExitIncomplete : kExitNormal);
 }
 
 void endRunAbnormally(RunState& run, int exitCode) {

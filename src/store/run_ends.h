@@ -10,7 +10,9 @@ namespace kav {
 struct RunState;
 
 // The normal end: an empty line and the banner, every file closed, the
-// temporary file deleted. Never returns.
+// temporary file deleted. Never returns. The status is kExitIncomplete when
+// the size limit ended the job or its last save wrote no output, else
+// kExitNormal.
 [[noreturn]] void endRun(RunState& run);
 
 // An abnormal end (fatal scenery condition, abort): every file closed, the

@@ -149,6 +149,7 @@ struct RunFiles {
   TextFile report;
   BinaryFile temporary;
   BinaryFile input;
+  FileIdentity inputIdentity;  // as the input was opened; empty until then
   // The bytes around the object read last from the input and from the
   // temporary file, for the objects one instruction reads one after the
   // other; dropped when the instruction ends (and the temporary file's when
@@ -179,6 +180,10 @@ struct RunState {
   double centreEast = 0, centreNorth = 0;
   Bytes centreEastCode, centreNorthCode;     // empty until the files open
   std::array<int32_t, 11> sectionOffsets{};  // [1..10], filled by the save
+  // Why the normal end may tell the job was not carried out in full: the
+  // size limit ended it, or the last save that ran wrote no output.
+  bool sizeLimitEnded = false;
+  bool lastSaveWroteNothing = false;
   RunFiles files;
 };
 

@@ -90,6 +90,8 @@ void reportSectionLine(RunState& run, int k) {
 }  // namespace
 
 void saveOutputFile(RunState& run) {
+  // Until the output is renamed into place, this save wrote nothing.
+  run.lastSaveWroteNothing = true;
   if (!outputAcceptable(run, plannedOutputLength(run))) return;
   if (run.pendingDeletionConfirm && !confirmProceedReported(run, kDeletionQuestion)) {
     reportLine(run, " SAVE aborted by user");
@@ -125,6 +127,7 @@ void saveOutputFile(RunState& run) {
   if (Status committed = output.commit(); !committed) {
     failFileAccess("write", name, "output file", committed);
   }
+  run.lastSaveWroteNothing = false;
   consoleAndReport(run, "");
   consoleAndReport(run, " " + name + ": " + printedNumber(run.sectionOffsets[10]) + "bytes");
 }

@@ -7,8 +7,10 @@ namespace kav {
 struct RunState;
 
 // Writes the header and the nine sections through readObjectBytes, then the
-// header again with the size and section offsets rebuilt. REQUIRES:
-// openWorkingFiles has run.
+// header again with the size and section offsets rebuilt. A save refused
+// (no output name, a clash, too large, the deletion question answered no)
+// writes nothing and marks the run's last save as having written nothing,
+// until a later save writes the output. REQUIRES: openWorkingFiles has run.
 void saveOutputFile(RunState& run);
 
 }  // namespace kav

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/atomic_file.h"
 #include "common/console.h"
 #include "common/file_io.h"
 #include "common/run_end.h"
@@ -32,17 +33,16 @@ std::optional<SkipReason> writeExportFile(RunState& run, std::string_view name,
   announceOpening(run.console, name, kRole);
   if (isSpecialFile(name)) return SkipReason::kCannotCreateFile;
   if (isRunFile(run, name)) return SkipReason::kFileInUse;
-  BinaryFile file;
-  if (!removeFile(name).ok() || !file.create(osPath(name)).ok()) {
+  // Written beside the name and renamed over it: an export that fails
+  // leaves the earlier file of that name whole, and a link at the name is
+  // replaced, its target left alone.
+  AtomicFile file;
+  if (outputNameIsEmpty(name) || !file.create(osPath(name)).ok()) {
     return SkipReason::kCannotCreateFile;
   }
-  Status written = file.writeAt(0, bytes);
-  if (written.ok()) written = file.close();
-  if (!written) {
-    (void)file.close();
-    (void)removeFile(name);
-    failFileAccess("write", name, kRole, written);
-  }
+  Status written = file.file().writeAt(0, bytes);
+  if (written.ok()) written = file.commit();
+  if (!written) failFileAccess("write", name, kRole, written);
   return std::nullopt;
 }
 

@@ -14,12 +14,13 @@ namespace kav {
 
 struct RunState;
 
-// Announces the file, then makes `bytes` its whole contents: an earlier file
-// of that name is removed first (a symbolic link, not its target). Refuses,
-// writing nothing, a name that exists but is not a regular file or that
-// cannot be created (kCannotCreateFile), and a name that is one of the
-// run's files (kFileInUse). A failed write removes the file and is an
-// environment error.
+// Announces the file, then makes `bytes` its whole contents: they are written
+// beside the name and renamed over it, so an earlier file of that name (a
+// symbolic link, not its target) is replaced only once they are complete.
+// Refuses, writing nothing, a name that names no file, exists but is not a
+// regular file, or cannot be created (kCannotCreateFile), and a name that is
+// one of the run's files (kFileInUse). A failed write removes the partial
+// file, leaves the earlier one, and is an environment error.
 std::optional<SkipReason> writeExportFile(RunState& run, std::string_view name,
                                           std::string_view bytes);
 

@@ -125,13 +125,22 @@ void clearOutputFile(RunState& run) {
   endRunFatally(run, indexStopLine(index));
 }
 
-// Opens the input and indexes it. A missing input, or one that is not a
-// readable regular file, counts as a file of length 0.
+// Opens the input, when it can be opened, before any other file is checked
+// or created: every check then compares with the file opened here, which a
+// file created later under another spelling cannot change.
+void takeInputFile(RunState& run) {
+  run.console.flush();
+  Result<std::string> path = findExistingFile(prefixedInputName(run));
+  if (path && run.files.input.openRead(*path)) {
+    run.files.inputIdentity = run.files.input.identity(*path);
+  }
+}
+
+// Indexes the input that takeInputFile opened. A missing input, or one that
+// is not a readable regular file, counts as a file of length 0.
 SceneryIndex openAndIndexInput(RunState& run) {
-  const std::string& name = run.settings.inputName;
-  announceOpening(run.console, name, "input file");
-  Result<std::string> path = findExistingFile(name);
-  if (!path || !run.files.input.openRead(*path)) endRunFatally(run, kBadSourceLine);
+  announceOpening(run.console, run.settings.inputName, "input file");
+  if (!run.files.input.isOpen()) endRunFatally(run, kBadSourceLine);
   FileSceneryReader reader(run.files.input);
   SceneryIndex index = indexScenery(reader);
   if (!index.headerRead) endIndexStopped(run, index);
@@ -194,6 +203,7 @@ void openWorkingFiles(RunState& run) {
   if (run.files.filesOpen) return;
   run.files.filesOpen = true;
   RunSettings& s = run.settings;
+  takeInputFile(run);
   openReportFile(run);
   openTemporaryFile(run);
   reportLine(run, kBanner);

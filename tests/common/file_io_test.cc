@@ -102,7 +102,7 @@ TEST(SameFileTest, ComparesIdentityThenNormalisedPaths) {
   EXPECT_TRUE(sameFile(d + "/a.sc1", d + "/hard.sc1"));
   EXPECT_FALSE(sameFile(d + "/a.sc1", d + "/b.sc1"));
   EXPECT_TRUE(sameFile(d + "/new.sc1", d + "/./new.sc1"));  // neither exists
-  EXPECT_FALSE(sameFile(d + "/new.sc1", d + "/New.sc1"));
+  EXPECT_TRUE(sameFile(d + "/new.sc1", d + "/New.sc1"));    // case twins
 }
 
 TEST(BinaryFileTest, ReadsShortAtTheEndAndWritesAtOffsets) {

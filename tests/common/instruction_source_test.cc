@@ -104,7 +104,7 @@ TEST(InstructionSourceTest, AFileReadsAsItsTextDoesAcrossBufferEdges) {
     dir.write("t.DAT", shifted);
     BinaryFile file;
     ASSERT_TRUE(file.openRead(dir.path() + "/t.DAT").ok());
-    InstructionSource fromFile("t.DAT", "DAT file", std::move(file));
+    InstructionSource fromFile("t.DAT", "DAT file", std::move(file), FileIdentity());
     InstructionSource fromText("t.DAT", shifted);
     while (!fromText.exhausted()) {
       ASSERT_FALSE(fromFile.exhausted());

@@ -71,7 +71,7 @@ TEST(EchoTest, NothingBeforeTheFilesOpenAndDiagnoseLineInTheReportOnly) {
 // item is dropped, the output saved and the run ends normally.
 TEST(DispatchTest, SizeTestOnlyOnceTheFilesAreOpen) {
   KavRun run = runJob("filesize,-1\r\nnorth,5\r\nfoo\r\nreport\r\nbar\r\nsave\r\n\r\n");
-  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
   const std::string& report = run.file("EZC.RPT");
   EXPECT_NE(report.find(" Ref: 3       Instruction: REPORT\n"
                         "*** Exceeding filesize limit, instruction skipped ***\n"),

@@ -97,7 +97,8 @@ TEST(EnvironmentFailureTest, FileSizeLimitIsAWriteErrorOfTheFileItStops) {
     SCOPED_TRACE(c.name);
     const std::map<std::string, std::string> files = {{"area.sc1", c.input}, {"job.DAT", kSaveJob}};
     const KavRun normal = runKav(files, "job");
-    ASSERT_EQ(normal.exitStatus, 0) << normal.stderrText;
+    // Past the default size limit of 60000 bytes the job is cut short.
+    ASSERT_EQ(normal.exitStatus, c.input.size() > 60000 ? 5 : 0) << normal.stderrText;
     RunOptions options;
     options.fileSizeLimit =
         c.limit > 0 ? c.limit : static_cast<long>(normal.file("job.RPT").size()) - 1;
@@ -119,6 +120,28 @@ TEST(EnvironmentFailureTest, FileSizeLimitIsAWriteErrorOfTheFileItStops) {
       EXPECT_TRUE(run.file("job.RPT").starts_with(listing));
     }
   }
+}
+
+// An export that a file-size limit stops leaves the earlier file of that name
+// whole and no partial file beside it.
+TEST(EnvironmentFailureTest, FailedExportKeepsTheEarlierFile) {
+  SceneryBuilder builder = sampleScenery();
+  builder.add(Record(9, 20000));
+  const std::string input = builder.build();
+  const std::string dat =
+      datLines({"input", "area", "output", "out", "export", "obj.exp", "9", "2", "save", "end"});
+  TempDir dir;
+  dir.write("area.sc1", input);
+  dir.write("job.DAT", dat);
+  dir.write("obj.exp", "earlier");
+  RunOptions options;
+  options.fileSizeLimit = 16 * 1024;
+  KavRun run = runKavIn(dir, "job", "", true, options);
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.stderrText, "kav: cannot write obj.exp (Export file): File too large\n");
+  EXPECT_EQ(run.file("obj.exp"), "earlier");
+  EXPECT_FALSE(siblingLeft(run.files));
+  EXPECT_EQ(run.file("area.sc1"), input);
 }
 
 // A small file system mounted for the test (needs the right to mount, which
@@ -348,7 +371,7 @@ TEST(EnvironmentFailureTest, DanglingLinksLeaveNoStrayTarget) {
 TEST(EnvironmentFailureTest, EndlessAnswerCountsAsNo) {
   KavRun run = runKav({{"area.sc1", sampleScenery().build()}, {"job.DAT", kAskingJob}}, "job",
                       std::string(1 << 20, '\0'));
-  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
   EXPECT_NE(run.stdoutText.find("Proceed? (Y/N)\n SAVE aborted by user\n"), std::string::npos);
   EXPECT_FALSE(run.has("out.sc1"));
 }

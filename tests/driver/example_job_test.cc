@@ -1,13 +1,21 @@
-// The bundled example job end to end against golden files: its console, its
-// report and a dump of the file it saves. A change to any line or byte of
-// what kav writes for a whole night-lighting job shows here as a text diff.
+// The example jobs of examples/ end to end against golden files: each job's
+// console, report and a dump of the file it saves, run on the committed
+// sceneries, library and macro files. A change to any line or byte of what
+// kav writes for the jobs shows here as a text diff.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
-#include "testing/example_area.h"
+#include "driver/keyword_table.h"
+
+#include "examples/example_files.h"
 #include "testing/golden.h"
 #include "testing/kav_runner.h"
 #include "testing/scenery_dump.h"
@@ -15,21 +23,132 @@
 namespace kav {
 namespace {
 
-std::string exampleJob() {
-  std::ifstream in(std::string(KAV_SOURCE_DIR) + "/examples/night.DAT", std::ios::binary);
+namespace fs = std::filesystem;
+
+const fs::path& examplesDir() {
+  static const fs::path kDir = fs::path(KAV_SOURCE_DIR) / "examples";
+  return kDir;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(ExampleJobTest, ConsoleReportAndOutputMatchTheirGoldenFiles) {
-  const std::string job = exampleJob();
-  ASSERT_FALSE(job.empty());
-  testing::KavRun run =
-      testing::runKav({{"AREA.SC1", testing::exampleArea().build()}, {"night.DAT", job}}, "night");
+// The files a user gets in examples/ (sceneries, jobs, macros, library
+// files), by relative path; not what a run there leaves behind.
+std::map<std::string, std::string> committedExampleFiles() {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(examplesDir())) {
+    const std::string extension = e.path().extension().string();
+    if (extension == ".SC1" || extension == ".DAT" || extension == ".mac" || extension == ".sc0") {
+      files[fs::relative(e.path(), examplesDir()).generic_string()] = readFile(e.path());
+    }
+  }
+  return files;
+}
+
+TEST(ExampleFilesTest, CommittedBinaryFilesAreWhatTheExampleCodeMakes) {
+  const std::map<std::string, std::string> committed = committedExampleFiles();
+  for (const auto& [name, bytes] : examples::exampleFiles()) {
+    ASSERT_EQ(committed.count(name), 1u) << name << " is not in examples/";
+    EXPECT_TRUE(committed.at(name) == bytes)
+        << name << " differs from what make_examples writes (run build/examples/make_examples "
+        << "examples and commit the result)";
+  }
+}
+
+struct ExampleJob {
+  const char* job;     // the command-line word
+  const char* output;  // the file the job saves
+  const char* answers;
+  const char* golden;  // folder under tests/golden/
+  // "Instruction skipped" lines the job shows on purpose.
+  int skips;
+};
+
+int countOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class ExampleJobTest : public ::testing::TestWithParam<ExampleJob> {};
+
+TEST_P(ExampleJobTest, ConsoleReportAndOutputMatchTheirGoldenFiles) {
+  const ExampleJob& job = GetParam();
+  testing::KavRun run = testing::runKav(committedExampleFiles(), job.job, job.answers);
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
-  testing::expectMatchesGolden(run.stdoutText, "tests/golden/example_job/console.txt");
-  testing::expectMatchesGolden(run.file("night.RPT"), "tests/golden/example_job/report.txt");
-  testing::expectMatchesGolden(testing::dumpScenery(run.file("NIGHT.sc1")),
-                               "tests/golden/example_job/output.dump");
+  EXPECT_EQ(run.stderrText, "");
+  const std::string golden = std::string("tests/golden/") + job.golden + "/";
+  const std::string report = run.file(std::string(job.job) + ".RPT");
+  testing::expectMatchesGolden(run.stdoutText, golden + "console.txt");
+  testing::expectMatchesGolden(report, golden + "report.txt");
+  testing::expectMatchesGolden(testing::dumpScenery(run.file(job.output)), golden + "output.dump");
+  // Every instruction of an example does what its comment says. (In the
+  // night job "all" and "line" meet the line that "taxi" has just turned
+  // into a taxiway and deleted.)
+  EXPECT_EQ(countOf(report, "Instruction skipped"), job.skips);
+  EXPECT_EQ(report.find("not found"), std::string::npos);
+  EXPECT_EQ(report.find("Error:"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ExampleJobTest,
+    ::testing::Values(ExampleJob{"night", "NIGHT.sc1", "", "example_job", 1},
+                      ExampleJob{"airfield", "AIRFIELD.sc1", "", "example_airfield", 0},
+                      ExampleJob{"transfer", "TRANSFER.sc1", "y\n", "example_transfer", 0}),
+    [](const ::testing::TestParamInfo<ExampleJob>& info) { return std::string(info.param.job); });
+
+// The items of every job and macro file of examples/, trimmed and in lower
+// case (quoted items are no keywords and may be split: it does not matter).
+std::set<std::string> exampleItems() {
+  std::set<std::string> items;
+  for (auto [name, text] : committedExampleFiles()) {
+    if (!name.ends_with(".DAT") && !name.ends_with(".mac")) continue;
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+      text.replace(at, 2, ",");
+    }
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) {
+      item.erase(0, item.find_first_not_of(' '));
+      item.erase(item.find_last_not_of(' ') + 1);
+      for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      items.insert(item);
+    }
+  }
+  return items;
+}
+
+// Between them the example jobs show every action (under one of its names)
+// and both ways of calling a macro file.
+TEST(ExampleFilesTest, JobsUseEveryAction) {
+  const std::set<std::string> items = exampleItems();
+  for (const KeywordRow& row : keywordTable()) {
+    if (row.kind != KeywordKind::kAction && row.name != "macro" && row.name != "dir") continue;
+    bool used = false;
+    for (const KeywordRow& alias : keywordTable()) {
+      used = used || (alias.branch == row.branch && items.count(std::string(alias.name)) != 0);
+    }
+    EXPECT_TRUE(used) << "no example job uses \"" << row.name << "\"";
+  }
+}
+
+// The README shows the night job's console as it is.
+TEST(ExampleFilesTest, ReadmeShowsTheNightJobConsole) {
+  const std::string readme = readFile(fs::path(KAV_SOURCE_DIR) / "README.md");
+  const std::string intro = "The night job's console";
+  const size_t at = readme.find("```\n", readme.find(intro));
+  ASSERT_NE(readme.find(intro), std::string::npos);
+  ASSERT_NE(at, std::string::npos);
+  const size_t start = at + 4;
+  const size_t end = readme.find("```\n", start);
+  ASSERT_NE(end, std::string::npos);
+  // Compared with the golden file, never written to it: the job's own test
+  // rewrites that file on request.
+  EXPECT_EQ(readme.substr(start, end - start),
+            readFile(fs::path(KAV_SOURCE_DIR) / "tests/golden/example_job/console.txt"))
+      << "README.md does not show the night job's console as it is now";
 }
 
 }  // namespace

@@ -106,10 +106,11 @@ TEST(NothingLostTest, NoAtEachQuestion) {
                            withBeforeKeyword(a.lines, {"find", "bogus", "0"}), aborted});
     }
     // The save asks before it writes after a deletion under "delprompt";
-    // "no" aborts the save, not the run.
+    // "no" aborts the save, not the run, which ends telling that its last
+    // save wrote nothing.
     std::vector<std::string> deleting = {"delprompt", "delete", "7", "1"};
     deleting.insert(deleting.end(), a.lines.begin(), a.lines.end());
-    questions.push_back({a.action + " before a save that asks", deleting, {0, false, false}});
+    questions.push_back({a.action + " before a save that asks", deleting, {5, false, false}});
   }
   for (const Question& q : questions) {
     SCOPED_TRACE(q.name);
@@ -171,7 +172,7 @@ TEST(NothingLostTest, FatalEndAfterEachAction) {
 
 TEST(NothingLostTest, SizeLimitAfterEachAction) {
   // The input already claims more than the limit: the action runs, the item
-  // after it saves and ends the run.
+  // after it saves and ends the run, with the status of a job cut short.
   const std::string limit = std::to_string(kArea.size() - 1);
   for (const ActionLines& a : everyAction()) {
     SCOPED_TRACE(a.action);
@@ -180,7 +181,12 @@ TEST(NothingLostTest, SizeLimitAfterEachAction) {
     lines.emplace_back("report");
     const auto files = jobFiles(kArea, jobText(lines));
     KavRun run = testing::runKav(files, "job");
-    expectNothingLost(run, files, {0, false, a.action != "end"});
+    // Actions that shrink the output bring it under the limit: the job's own
+    // save runs.
+    const bool shrinks =
+        a.action == "delete" || a.action == "replace" || a.action == "ils" || a.action == "gate";
+    const bool cut = a.action != "end" && !shrinks;
+    expectNothingLost(run, files, {cut ? 5 : 0, false, a.action != "end"});
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "store/builtin_tables.h"
 #include "store/run_state.h"
@@ -86,8 +88,30 @@ TEST(RunEndToEndTest, NoArgumentPrintsTwoLinesAndFails) {
   for (const char* args : {"", " \t "}) {
     KavRun run = runKav({}, args);
     EXPECT_EQ(run.stdoutText, "         requires a command line argument.\n\n");
+    EXPECT_EQ(run.stderrText, "kav: try 'kav --help'\n");
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_TRUE(run.files.empty());
+  }
+}
+
+// The options come before any job: a --help.DAT beside them is not run, and
+// nothing is written but the text on stdout.
+TEST(RunEndToEndTest, HelpAndVersionOptionsPrintTheirTextAndTouchNoFile) {
+  const std::map<std::string, std::string> files = {
+      {"--help.DAT", "end\r\n"}, {"-h.DAT", "end\r\n"}, {"--version.DAT", "end\r\n"}};
+  KavRun help = runKav(files, "--help");
+  EXPECT_EQ(help.stdoutText.rfind("usage: kav JOB ", 0), 0u) << help.stdoutText;
+  EXPECT_NE(help.stdoutText.find("  --version      print the version and exit\n"),
+            std::string::npos);
+  EXPECT_NE(help.stdoutText.find("5 job not carried out in full"), std::string::npos);
+  for (const char* args : {"--help", "-h", "--version", "--help extra"}) {
+    KavRun run = runKav(files, args);
+    EXPECT_EQ(run.exitStatus, 0) << args;
+    EXPECT_EQ(run.stderrText, "") << args;
+    EXPECT_EQ(run.files, files) << args;
+    EXPECT_EQ(run.stdoutText,
+              std::string(args) == "--version" ? "kav " KAV_VERSION "\n" : help.stdoutText)
+        << args;
   }
 }
 
@@ -107,27 +131,35 @@ TEST(RunEndToEndTest, EndRulesDecideWhichItemsRun) {
     const char* name;
     std::string dat;
     std::vector<std::string> echoes;
+    std::string warning = "";  // on stderr
   };
   const std::string kReport = " Ref: 0       Instruction: REPORT";
+  const std::string kSaveLost =
+      "kav: warning: the last item of EZC.DAT (\"save\", line 2) was not run: nothing follows "
+      "its line end\n";
   const Case cases[] = {
       {"empty file", "", {" Ref: 0       Instruction: END"}},
       {"last item without line end is replaced",
        "report\r\nsave",
-       {kReport, " Ref: 1       Instruction: END"}},
+       {kReport, " Ref: 1       Instruction: END"},
+       kSaveLost},
       {"last item followed only by its line end is replaced",
        "report\r\nsave\r\n",
-       {kReport, " Ref: 1       Instruction: END"}},
+       {kReport, " Ref: 1       Instruction: END"},
+       kSaveLost},
       {"an empty line after it lets it run",
        "report\r\nsave\r\n\r\n",
        {kReport, " Ref: 1       Instruction: SAVE", " Ref: 2       Instruction: END"}},
       {"Ctrl-Z ends the file",
        "report\r\nsave\r\n\x1A\r\nmore\r\n",
-       {kReport, " Ref: 1       Instruction: END"}},
+       {kReport, " Ref: 1       Instruction: END"},
+       kSaveLost},
       {"End in any case, nothing after it is read",
        "report\r\n End \r\nsave\r\n\r\n",
        {kReport, " Ref: 1       Instruction: END"}},
-      {"comments and empty items",
-       "report,,\r\nhello world\r\n\r\nx\r\n",
+      {"a last end is no loss", "report\r\nend\r\n", {kReport, " Ref: 1       Instruction: END"}},
+      {"a last comment is no loss",
+       "report,,\r\nhello world\r\n\r\ndone\r\n",
        {kReport, " Ref: 1       Comment: hello world", " Ref: 2       Instruction: END"}},
       {"quoted keyword and tabs",
        "\"report\"\r\nsave\t\r\n\tREPORT\r\n\r\n",
@@ -137,9 +169,29 @@ TEST(RunEndToEndTest, EndRulesDecideWhichItemsRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     KavRun run = runJob(c.dat);
+    // A lost save is no save that ran: the status stays 0.
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(echoLines(run.file("EZC.RPT")), c.echoes);
+    EXPECT_EQ(run.stderrText, c.warning);
   }
+}
+
+// The same rule at the end of a macro file: its last keyword is lost, with
+// the warning naming the macro file; the main file goes on.
+TEST(RunEndToEndTest, LastItemOfAMacroFileWarns) {
+  KavRun run = runKav({{"area.sc1", minimalScenery()},
+                       {"EZC.DAT", "report\r\nmacro,m\r\nreport\r\n\r\n"},
+                       {"m.mac", "north,5\r\nreport"}},
+                      "area.sc1");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.stderrText,
+            "kav: warning: the last item of m.mac (\"report\", line 2) was not run: nothing "
+            "follows its line end\n");
+  EXPECT_EQ(echoLines(run.file("EZC.RPT")),
+            (std::vector<std::string>{
+                " Ref: 0       Instruction: REPORT", " Ref: 1       Instruction: MACRO",
+                " Ref: 2       Instruction: NORTH", " Ref: 3       Instruction: END",
+                " Ref: 4       Instruction: REPORT", " Ref: 5       Instruction: END"}));
 }
 
 TEST(RunEndToEndTest, MissingInstructionFileIsAnEnvironmentError) {

@@ -171,7 +171,7 @@ TEST(LineRewriteTest, SizeLimitRefusesTheRestOfTheLoop) {
   const std::string line = lineRecord(4, kBody);
   // The input is 193 bytes; one rewrite adds 29.
   testing::KavRun run = runLines({line, line, line}, {"filesize", "222", "all", "line"});
-  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.exitStatus, 5);
   // The refused charges stay counted: the next item saves and ends the run.
   EXPECT_EQ(testing::reportFrom(run, "  Executed"),
             "  Executed: line change\n"

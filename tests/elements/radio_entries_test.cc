@@ -227,7 +227,7 @@ TEST(RadioEntriesTest, RefusedChargeAddsNothingAndTheNextItemSaves) {
         datLines({"input", "area", "output", "out", "filesize", std::to_string(input.size() + 63),
                   "freq", "122.8", "msg1", "TOWER", "id", "KXX", "atis", "report", "report"})}},
       "job");
-  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
   EXPECT_NE(run.stdoutText.find("*** Exceeding filesize limit, instruction skipped ***\n"
                                 " Ref: 6       Instruction: ATIS\n"
                                 "*** Exceeding filesize limit, instruction skipped ***\n"

@@ -181,7 +181,7 @@ TEST(TaxiwayTest, SizeLimitKeepsTheLine) {
   const std::string input = scenery({lineRecord(4, kBody)}, 0);
   ASSERT_EQ(input.size(), 88u);
   testing::KavRun run = testing::runSaveJob(input, {"filesize", "183", "#", "1", "taxi"});
-  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.exitStatus, 5);
   EXPECT_EQ(testing::reportFrom(run, "***"),
             "*** Exceeding filesize limit, instruction skipped ***\n"
             " Ref: 4       Instruction: TAXI\n"

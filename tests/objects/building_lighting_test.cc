@@ -249,7 +249,7 @@ TEST(BuildingLightingTest, RefusedChargeLeavesTheBuildingUnchanged) {
   const std::string area = scenery({b});
   // Room for the input, not for the growth of 73 bytes.
   KavRun run = runSaveJob(area, {"filesize", std::to_string(area.size() + 10), "all", "building"});
-  ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
+  ASSERT_EQ(run.exitStatus, 5) << run.stderrText;
   EXPECT_NE(run.stdoutText.find("*** Exceeding filesize limit, instruction skipped ***\n"),
             std::string::npos);
   EXPECT_EQ(run.stdoutText.find("Executed: night element"), std::string::npos);

@@ -84,7 +84,7 @@ TEST(DeletionTest, DelpromptAsksAtSaveEvenWhenTheObjectIsMissing) {
                 {"job.DAT", datLines({"input", "area", "output", "out", "delprompt", "delete", "9",
                                       "999", "save", "end"})}},
                "job", c.answer);
-    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.exitStatus, c.saved ? 0 : 5);
     EXPECT_NE(run.stdoutText.find("  Instruction skipped (no such element)\n"
                                   " Ref: 3       Instruction: DELETE\n"),
               std::string::npos);

@@ -169,7 +169,7 @@ TEST(ImportExportTest, ImportedFilesAreTakenAsTheyAre) {
 TEST(ImportExportTest, ImportOverTheSizeLimitAddsNothingAndTheRunEnds) {
   KavRun run = runJob({"filesize", "140", "export", "obj.exp", "9", "1", "import", "obj.exp", "9",
                        "delete", "9", "1"});
-  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
   EXPECT_TRUE(has(run.stdoutText,
                   "  Attempting to open obj.exp (Export file)\n"
                   "*** Exceeding filesize limit, instruction skipped ***\n"

@@ -106,6 +106,12 @@ std::string imported(size_t n) {
   return std::string("\x3e\x28\x00\x01\x02\x03\x04\x05\x06", 9).substr(0, n);
 }
 
+// A whole record of n bytes (n >= 3): its length word says n.
+std::string wholeRecord(size_t n) {
+  return testing::withWord(imported(9) + std::string(n, '\x07'), 1, static_cast<uint16_t>(n))
+      .substr(0, n);
+}
+
 // The job of a text test: the sample listed and saved, in `text`'s form.
 std::map<std::string, std::string> text(const std::string& job) {
   return scenery(sampleScenery().build(), job);
@@ -158,15 +164,33 @@ TEST(HostileInputTest, EachBadInputEndsWithItsMessageAndStatus) {
       // Imports shorter than the range field are taken as they are.
       {"import of 0 bytes", import(""), 0, "", " Imported: part.obj as element type 4   # 1 \n",
        input},
-      {"import of 1 byte", import(imported(1)), 0, "",
+      // An imported record must be whole, or the saved output would not read
+      // back: lead byte, and a length word equal to its size.
+      {"import of 1 byte", import(imported(1)), 0, kBadLibrary, kBadLibrary, input},
+      {"import of 3 bytes, length word 40", import(imported(3)), 0, kBadLibrary, kBadLibrary,
+       input},
+      {"import whose length word passes its end",
+       import(std::string(">\x88\x13", 3) + std::string(20, '\0')), 0, kBadLibrary, kBadLibrary,
+       input},
+      {"import without its lead byte", import(testing::withWord(std::string(5, '\x3d'), 1, 5)), 0,
+       kBadLibrary, kBadLibrary, input},
+      {"import of 3 whole bytes", import(wholeRecord(3)), 0, "",
        " Imported: part.obj as element type 4   # 1 \n",
-       SceneryBuilder(sample).addBytes(4, imported(1)).build()},
-      {"import of 3 bytes", import(imported(3)), 0, "", "",
-       SceneryBuilder(sample).addBytes(4, imported(3)).build()},
-      {"import of 8 bytes", import(imported(8)), 0, "", "",
-       SceneryBuilder(sample).addBytes(4, imported(8)).build()},
-      {"import of 9 bytes takes the range", import(imported(9)), 0, "", "",
-       SceneryBuilder(sample).addBytes(4, testing::withWord(imported(9), 7, 50)).build()},
+       SceneryBuilder(sample).addBytes(4, wholeRecord(3)).build()},
+      {"import of 8 whole bytes", import(wholeRecord(8)), 0, "", "",
+       SceneryBuilder(sample).addBytes(4, wholeRecord(8)).build()},
+      {"import of 9 bytes takes the range", import(wholeRecord(9)), 0, "", "",
+       SceneryBuilder(sample).addBytes(4, testing::withWord(wholeRecord(9), 7, 50)).build()},
+      // So must a library object after its patches (targets count from the
+      // record offset + 2).
+      {"library patch on the lead byte",
+       library(LibraryBuilder(kLibraryRecord.bytes()).patch(1, 2).build(),
+               datLines({"custom", "1", "5"})),
+       0, kBadLibrary, kBadLibrary, input},
+      {"library patch on the length word",
+       library(LibraryBuilder(kLibraryRecord.bytes()).patch(11, 3).build(),
+               datLines({"custom", "11", "29"})),
+       0, kBadLibrary, kBadLibrary, input},
       // Values beyond 16 bits saturate.
       {"object number beyond 16 bits",
        text(datLines({"input", "area", "output", "out", "delete", "2,100000", "save", "end"})), 0,

@@ -203,7 +203,9 @@ TEST(SaveTest, RefusalsWriteNothingAndTheRunGoesOn) {
     std::string dat;
     for (const std::string& l : lines) dat += l + "\r\n";
     KavRun run = runKav({{"area.sc1", input}, {"job.DAT", dat}}, "job");
-    EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+    // The run ends normally, but tells that the job's last save wrote no
+    // output.
+    EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
     EXPECT_NE(run.stdoutText.find((c.bell ? "\a" : "") + c.message + "\n Ref:"), std::string::npos)
         << run.stdoutText;
     EXPECT_NE(run.file("job.RPT").find("\n" + c.message + "\n Ref:"), std::string::npos);
@@ -211,6 +213,11 @@ TEST(SaveTest, RefusalsWriteNothingAndTheRunGoesOn) {
     EXPECT_EQ(run.file("area.sc1"), input);
     EXPECT_EQ(run.file("job.DAT"), dat);
     EXPECT_FALSE(run.has("kav.xxx"));
+    // A later save that writes the output makes the job whole again.
+    dat.insert(dat.rfind("end\r\n"), datLines({"output", "good", "save"}));
+    run = runKav({{"area.sc1", input}, {"job.DAT", dat}}, "job");
+    EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+    EXPECT_EQ(run.file("good.sc1"), input);
   }
 }
 
@@ -219,7 +226,7 @@ TEST(SaveTest, OutputOverTheFormatsLimitIsRefused) {
   for (int i = 0; i < 3; ++i) builder.add(Record(9, 30000));
   KavRun run =
       saveRun(builder.build(), {"input", "area", "output", "out", "report", "save", "end"});
-  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
   EXPECT_NE(run.stdoutText.find(" SAVE aborted, output too large: 90043 bytes\n"),
             std::string::npos);
   EXPECT_FALSE(run.has("out.sc1"));
@@ -228,10 +235,10 @@ TEST(SaveTest, OutputOverTheFormatsLimitIsRefused) {
 TEST(SaveTest, SizeLimitSavesAndEndsTheRun) {
   const SceneryBuilder sample = sampleScenery();
   // 515 bytes against a limit of 500: the item after the one that opened the
-  // files saves and ends the run.
+  // files saves and ends the run, with the status of a job cut short.
   KavRun run = saveRun(sample.build(), {"input", "area", "output", "out", "filesize", "500",
                                         "report", "report", "poly"});
-  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
   EXPECT_NE(run.stdoutText.find("Instruction: REPORT\n"
                                 "*** Exceeding filesize limit, instruction skipped ***\n"
                                 "  Attempting to open out.sc1 (output file)\n"),
@@ -243,7 +250,7 @@ TEST(SaveTest, SizeLimitSavesAndEndsTheRun) {
   // A deletion brings the size under the limit; a lower limit ends the run.
   run = saveRun(sample.build(), {"input", "area", "output", "out", "filesize", "460", "delete",
                                  "9, 1", "report", "filesize", "100", "report", "report"});
-  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
   std::string report = run.file("job.RPT");
   EXPECT_NE(report.find(" Instruction: FILESIZE\n"
                         "*** Exceeding filesize limit, instruction skipped ***\n"),
@@ -262,7 +269,7 @@ TEST(SaveTest, SizeLimitSaveRefusedByTheUserEndsWithoutOutput) {
               {"job.DAT", datLines({"input", "area", "output", "out", "delprompt", "filesize",
                                     "100", "delete", "9, 1", "report", "end"})}},
              "job", "n\n");
-  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.exitStatus, 5) << run.stderrText;
   EXPECT_TRUE(
       run.stdoutText.ends_with("*** Exceeding filesize limit, instruction skipped ***\n"
                                "\a\n  You are about to delete some elements. Proceed? (Y/N)n\n"

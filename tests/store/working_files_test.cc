@@ -235,7 +235,7 @@ TEST(WorkingFilesTest, ClassLimitOfObjects) {
 
 TEST(WorkingFilesTest, TemporaryFileThatCannotBeOpenedIsAnEnvironmentError) {
   KavRun run = runKav({{"area.sc1", sampleScenery().build()},
-                       {"job.DAT", datLines({"input", "area", "outdir", "nodir", "report"})}},
+                       {"job.DAT", datLines({"input", "area", "outdir", "nodir", "report", "end"})}},
                       "job");
   EXPECT_EQ(run.exitStatus, 3);
   EXPECT_EQ(run.stderrText,
@@ -244,19 +244,22 @@ TEST(WorkingFilesTest, TemporaryFileThatCannotBeOpenedIsAnEnvironmentError) {
 
 TEST(WorkingFilesTest, OutputNamingTheInputEndsTheRun) {
   const std::string input = sampleScenery().build();
-  KavRun run = runKav({{"area.sc1", input},
-                       {"job.DAT", datLines({"input", "area", "output", "AREA.sc1", "report"})}},
-                      "job");
-  // AREA.sc1 is a name of its own on a file system that keeps letter case.
-  EXPECT_EQ(run.exitStatus, 0);
-  run = runKav({{"area.sc1", input},
-                {"job.DAT", datLines({"input", "AREA.SC1", "output", "area.sc1", "report"})}},
+  // A case twin of the input is the input, as on the file systems the names
+  // come from, whether or not the twin exists.
+  const std::pair<const char*, const char*> spellings[] = {
+      {"area", "AREA.sc1"}, {"AREA.SC1", "area.sc1"}, {"area", "area.sc1"}};
+  for (const auto& [in, out] : spellings) {
+    SCOPED_TRACE(out);
+    KavRun run =
+        runKav({{"area.sc1", input}, {"job.DAT", datLines({"input", in, "output", out, "report"})}},
                "job");
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_TRUE(
-      run.stdoutText.ends_with("  Attempting to open kav.xxx (temporary file)\n"
-                               "\aOutput file cannot be the same as input, please correct.\n"));
-  EXPECT_EQ(run.file("area.sc1"), input);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(
+        run.stdoutText.ends_with("  Attempting to open kav.xxx (temporary file)\n"
+                                 "\aOutput file cannot be the same as input, please correct.\n"));
+    EXPECT_EQ(run.file("area.sc1"), input);
+    EXPECT_FALSE(run.has("AREA.sc1"));
+  }
 }
 
 // A clash found while opening, by the settings that make it.

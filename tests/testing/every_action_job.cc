@@ -5,33 +5,13 @@
 #include "testing/library_builder.h"
 
 namespace kav::testing {
-namespace {
-
-// A gate of the kind the gate lookup finds: range low byte 50, its number
-// in the low four bits of byte 45.
-Record gate(uint8_t number, double east, double north) {
-  return Record(8, 57)
-      .byte(7, 50)
-      .byte(45, number)
-      .coordinate(17, east)
-      .coordinate(25, north)
-      .word(34, 0x4000);
-}
-
-}  // namespace
 
 SceneryBuilder everyClassArea() {
   SceneryBuilder area = exampleArea();
-  area.add(Record(1, 24)
-               .byte(9, 0x4F)
-               .byte(10, 0x35)
-               .byte(11, 0x09)
-               .coordinate(12, 16386)
-               .coordinate(16, 20002)
-               .word(20, 300));
+  area.add(exampleIls(0x35, 0x09, 16386, 20002, 300));
   area.add(Record(7, 58).range(60).position(16380, 19990));
-  area.add(gate(3, 16385, 20001));
-  area.add(gate(4, 16385.5, 20001.5));
+  area.add(exampleGate(3, 16385, 20001));
+  area.add(exampleGate(4, 16385.5, 20001.5));
   return area;
 }
 
