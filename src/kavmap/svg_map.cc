@@ -233,8 +233,8 @@ std::string frameValues(const Frame& frame) {
     out += textAt(kMapLeft - 4, frame.y(n) + 3, "end", trimBlanks(decimalField(n)));
   }
   out += textAt(kMapLeft + kMapSize / 2, bottom + 28, "middle", "East");
-  out += textAt(kMapLeft - 60, kMapTop + kMapSize / 2, "middle", "North",
-                " transform=\"rotate(-90 " + fixedNumber(kMapLeft - 60) + " " +
+  out += textAt(kMapLeft - 76, kMapTop + kMapSize / 2, "middle", "North",
+                " transform=\"rotate(-90 " + fixedNumber(kMapLeft - 76) + " " +
                     fixedNumber(kMapTop + kMapSize / 2) + ")\"");
   return out + "</g>\n";
 }

@@ -69,8 +69,8 @@ SceneryBuilder exampleArea() {
   area.add(exampleShape(4, 10, 16389, 20005));
   const std::string taxiLine = point(64, 0, 0) + point(65, 0, 400) + point(65, 300, 400);
   area.addBytes(5, placedLine(lineRecord(9, taxiLine, 30), 16385.5, 20001.5));
-  area.addBytes(5, placedLine(lineRecord(15, point(64, 0, 0) + point(65, 500, 0), 30), 16382,
-                              20006));
+  area.addBytes(5,
+                placedLine(lineRecord(15, point(64, 0, 0) + point(65, 500, 0), 30), 16382, 20006));
   area.add(exampleRunway(16384.5, 20003));
   area.add(exampleBuilding(40, 16383, 19999));
   area.add(exampleBuilding(8, 16382.5, 19998.5));
