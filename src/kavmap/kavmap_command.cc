@@ -67,23 +67,29 @@ bool writeMap(const std::string& name, const std::string& svg, MapFailure& failu
   return false;
 }
 
+// The map must not replace a scenery file it reads, under any spelling.
+bool mapIsAnInput(const std::string& mapName, const std::vector<const MapScenery*>& inputs) {
+  for (const MapScenery* input : inputs) {
+    if (sameFile(input->path, mapName)) return true;
+  }
+  return false;
+}
+
 int drawFiles(const Words& words, std::ostream& err) {
   const bool changeMap = words.files.size() == 2;
   const std::string mapName =
       words.map ? *words.map : defaultMapName(words.files.back(), changeMap);
-  for (const std::string& file : words.files) {
-    if (sameFile(file, mapName)) {
-      return fail(err,
-                  {kExitBadScenery, "Output file cannot be the same as input, please correct."});
-    }
-  }
   MapFailure failure;
-  MapScenery first;
+  MapScenery first, after;
   if (!loadMapScenery(words.files.front(), first, failure)) return fail(err, failure);
+  if (changeMap && !loadMapScenery(words.files.back(), after, failure)) return fail(err, failure);
+  std::vector<const MapScenery*> inputs = {&first};
+  if (changeMap) inputs.push_back(&after);
+  if (mapIsAnInput(mapName, inputs)) {
+    return fail(err, {kExitBadScenery, "Output file cannot be the same as input, please correct."});
+  }
   std::string svg;
   if (changeMap) {
-    MapScenery after;
-    if (!loadMapScenery(words.files.back(), after, failure)) return fail(err, failure);
     const MarkCounts counts = markChanges(first, after);
     svg = drawChangeMap(after, first.name, counts);
   } else {

@@ -110,6 +110,7 @@ bool loadMapScenery(const std::string& name, MapScenery& scenery, MapFailure& fa
     return false;
   }
   scenery.name = name;
+  scenery.path = *path;
   scenery.centre = {index.header.centreEast, index.header.centreNorth};
   for (int k = 1; k <= kClassCount; ++k) {
     int number = 0;

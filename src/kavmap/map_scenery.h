@@ -36,6 +36,7 @@ struct MapObject {
 
 struct MapScenery {
   std::string name;  // as given on the command line
+  std::string path;  // the file it was found as
   MapPoint centre;
   std::vector<MapObject> objects;  // class by class, in file order
 };

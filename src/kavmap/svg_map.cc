@@ -301,7 +301,8 @@ double legendColours(double y, std::string& out) {
   y += 8;
   for (int c = 0; c < 16; ++c) {
     const double x = kLegendLeft + (c % 8) * 25;
-    const double top = y + (c / 8) * 30;
+    const int row = c / 8;
+    const double top = y + row * 30;
     out += "<g><title>" + xmlText(std::to_string(c) + " " + std::string(builtinColourName(c))) +
            "</title>" + rectAt(x + 8, top + 8, 16, 16, kDayColours[static_cast<size_t>(c)]) +
            "</g>\n";

@@ -218,6 +218,14 @@ TEST(KavmapTest, ReadmeMapOfTheNightJobIsCurrent) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string svg = testing::filesIn(dir.path()).at("night-map.svg");
   expectWellFormed(svg);
+  // Night elements keep their point (changed); the taxiway's line is gone,
+  // its gate, the hazard light and the radio entry are new.
+  for (const char* title :
+       {"runway [6] #1, length 129, changed", "building [9] #1, length 133, changed",
+        "line [5] #1, length 40, deleted", "gate [8] #1, length",
+        "building [9] #3, length 54, added", "navaid [1] #2, length"}) {
+    EXPECT_NE(svg.find(title), std::string::npos) << title;
+  }
   testing::expectMatchesGolden(svg, "docs/night-map.svg");
 }
 
