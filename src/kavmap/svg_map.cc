@@ -223,12 +223,14 @@ std::string frameValues(const Frame& frame) {
   const double step = std::max(roundStepAbove(frame.span / kTickCount), 0.0001);
   std::string out = "<g font-size=\"10\" fill=\"#333\">\n";
   const double firstEast = std::ceil(frame.eastAt(kMapLeft) / step) * step;
-  for (double e = firstEast; frame.x(e) <= right; e += step) {
+  for (int i = 0; frame.x(firstEast + i * step) <= right; ++i) {
+    const double e = firstEast + i * step;
     out += lineFromTo(frame.x(e), kMapTop, frame.x(e), bottom, "stroke=\"#ddd\"");
     out += textAt(frame.x(e), bottom + 14, "middle", trimBlanks(decimalField(e)));
   }
   const double firstNorth = std::ceil(frame.northAt(bottom) / step) * step;
-  for (double n = firstNorth; frame.y(n) >= kMapTop; n += step) {
+  for (int i = 0; frame.y(firstNorth + i * step) >= kMapTop; ++i) {
+    const double n = firstNorth + i * step;
     out += lineFromTo(kMapLeft, frame.y(n), right, frame.y(n), "stroke=\"#ddd\"");
     out += textAt(kMapLeft - 4, frame.y(n) + 3, "end", trimBlanks(decimalField(n)));
   }
