@@ -90,16 +90,8 @@ std::optional<MapPoint> referencePoint(int k, std::string_view window, std::stri
   return std::nullopt;
 }
 
-bool loadMapScenery(const std::string& name, MapScenery& scenery, MapFailure& failure) {
-  Result<std::string> path = findExistingFile(name);
-  BinaryFile file;
-  Status opened = path ? file.openRead(*path) : path.status();
-  if (!opened) {
-    failure = {kExitEnvironment,
-               "kavmap: cannot open " + name + " (input file): " + opened.cause()};
-    return false;
-  }
-  FileSceneryReader reader(file);
+bool mapSceneryFrom(SceneryReader& reader, const std::string& name, MapScenery& scenery,
+                    MapFailure& failure) {
   const SceneryIndex index = indexScenery(reader);
   if (index.stop == IndexStop::kReadFailed) {
     failure = readFailure(name, index.readStatus);
@@ -110,20 +102,34 @@ bool loadMapScenery(const std::string& name, MapScenery& scenery, MapFailure& fa
     return false;
   }
   scenery.name = name;
-  scenery.path = *path;
   scenery.centre = {index.header.centreEast, index.header.centreNorth};
   for (int k = 1; k <= kClassCount; ++k) {
     int number = 0;
     for (const IndexedRecord& record : index.classes[k]) {
-      Result<Bytes> bytes = file.readExactly(record.start, static_cast<size_t>(record.length));
-      if (!bytes) {
-        failure = readFailure(name, bytes.status());
+      Result<Bytes> bytes = reader.readAt(record.start, static_cast<size_t>(record.length));
+      if (!bytes || bytes->size() != static_cast<size_t>(record.length)) {
+        failure =
+            readFailure(name, bytes ? Status::failure(FailureKind::kShortRead) : bytes.status());
         return false;
       }
       scenery.objects.push_back(mapObject(k, ++number, record, std::move(*bytes)));
     }
   }
   return true;
+}
+
+bool loadMapScenery(const std::string& name, MapScenery& scenery, MapFailure& failure) {
+  Result<std::string> path = findExistingFile(name);
+  BinaryFile file;
+  Status opened = path ? file.openRead(*path) : path.status();
+  if (!opened) {
+    failure = {kExitEnvironment,
+               "kavmap: cannot open " + name + " (input file): " + opened.cause()};
+    return false;
+  }
+  FileSceneryReader reader(file);
+  scenery.path = *path;
+  return mapSceneryFrom(reader, name, scenery, failure);
 }
 
 }  // namespace kav

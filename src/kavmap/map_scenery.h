@@ -10,6 +10,8 @@
 
 #include "common/little_endian.h"
 
+#include "store/scenery_index.h"
+
 namespace kav {
 
 // A position in position units.
@@ -46,6 +48,12 @@ struct MapFailure {
   int exitStatus = 0;
   std::string line;
 };
+
+// Indexes the scenery that `reader` holds and reads the records it locates;
+// `name` names it in the map and in failures. False with `failure` set as
+// loadMapScenery says.
+bool mapSceneryFrom(SceneryReader& reader, const std::string& name, MapScenery& scenery,
+                    MapFailure& failure);
 
 // Reads and indexes the scenery file `name` (looked up as kav looks up a file
 // that must exist). False with `failure` set when it is missing or unreadable
