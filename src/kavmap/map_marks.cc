@@ -1,26 +1,40 @@
 #include "kavmap/map_marks.h"
 
 #include <cstddef>
-#include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace kav {
 namespace {
 
-bool samePlace(const MapObject& a, const MapObject& b) {
-  return a.objectClass == b.objectClass && a.at == b.at;
+// Objects that may be partners: the same class and reference point (or both
+// without one).
+using Place = std::tuple<int, bool, double, double>;
+
+Place placeOf(const MapObject& object) {
+  const MapPoint at = object.at.value_or(MapPoint{});
+  return {object.objectClass, object.at.has_value(), at.east, at.north};
 }
 
-// Pairs each unmarked object of `after` with the first free object of
-// `before` that `partners` accepts, and gives it `mark`.
-void pairObjects(const MapScenery& before, MapScenery& after, std::vector<bool>& taken,
-                 const std::function<bool(const MapObject&, const MapObject&)>& partners,
-                 Mark mark) {
+// The objects of `before` by place, each list in file order, and whether
+// each is taken yet.
+struct Candidates {
+  std::map<Place, std::vector<size_t>> byPlace;
+  std::vector<bool> taken;
+};
+
+// Gives each unmarked object of `after` the first free candidate at its
+// place, among those with the same bytes when `sameBytes`, and `mark`.
+void pairObjects(const MapScenery& before, MapScenery& after, Candidates& candidates,
+                 bool sameBytes, Mark mark) {
   for (MapObject& object : after.objects) {
     if (object.mark != Mark::kPlain) continue;
-    for (size_t j = 0; j < before.objects.size(); ++j) {
-      if (taken[j] || !partners(before.objects[j], object)) continue;
-      taken[j] = true;
+    auto found = candidates.byPlace.find(placeOf(object));
+    if (found == candidates.byPlace.end()) continue;
+    for (const size_t j : found->second) {
+      if (candidates.taken[j] || (sameBytes && before.objects[j].bytes != object.bytes)) continue;
+      candidates.taken[j] = true;
       object.mark = mark;
       break;
     }
@@ -30,19 +44,20 @@ void pairObjects(const MapScenery& before, MapScenery& after, std::vector<bool>&
 }  // namespace
 
 MarkCounts markChanges(const MapScenery& before, MapScenery& after) {
-  std::vector<bool> taken(before.objects.size(), false);
-  pairObjects(
-      before, after, taken,
-      [](const MapObject& a, const MapObject& b) { return samePlace(a, b) && a.bytes == b.bytes; },
-      Mark::kUnchanged);
-  pairObjects(before, after, taken, samePlace, Mark::kChanged);
+  Candidates candidates;
+  candidates.taken.assign(before.objects.size(), false);
+  for (size_t j = 0; j < before.objects.size(); ++j) {
+    candidates.byPlace[placeOf(before.objects[j])].push_back(j);
+  }
+  pairObjects(before, after, candidates, true, Mark::kUnchanged);
+  pairObjects(before, after, candidates, false, Mark::kChanged);
   MarkCounts counts{};
   for (MapObject& object : after.objects) {
     if (object.mark == Mark::kPlain) object.mark = Mark::kAdded;
     ++counts[static_cast<size_t>(object.mark)];
   }
   for (size_t j = 0; j < before.objects.size(); ++j) {
-    if (taken[j]) continue;
+    if (candidates.taken[j]) continue;
     after.objects.push_back(before.objects[j]);
     after.objects.back().mark = Mark::kDeleted;
     ++counts[static_cast<size_t>(Mark::kDeleted)];
