@@ -39,7 +39,7 @@ std::string xmlText(std::string_view text) {
       default:
         if (byte >= 128) {
           out += "&#" + std::to_string(byte) + ";";
-        } else if (byte < 32 || byte == 127) {
+        } else if ((byte < 32 && c != '\n') || byte == 127) {
           out += '?';
         } else {
           out += c;

@@ -94,6 +94,7 @@ TEST(KavmapTest, DrawsEveryClass) {
   expectWellFormed(svg);
   // The radio entry's tag text, escaped.
   EXPECT_NE(svg.find("(&lt;&amp;)"), std::string::npos);
+  EXPECT_NE(svg.find("(&#233;?)"), std::string::npos);
   EXPECT_NE(svg.find("1 without a position, not drawn"), std::string::npos);
   testing::expectMatchesGolden(svg, "tests/golden/kavmap/every_class.svg");
 }

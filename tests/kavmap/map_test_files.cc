@@ -51,7 +51,7 @@ std::string everyClassScenery() {
   s.add(line(16392, 20001));
   s.add(exampleRunway(16391, 20006));
   s.add(Record(7, 40).range(10).position(16394, 20009));
-  s.add(Record(7, 40).tag('M', 'X'));
+  s.add(Record(7, 40).tag(0xE9, 0x01));  // a tag of bytes XML cannot hold as they are
   s.add(exampleGate(3, 16393, 20003));
   s.add(Record(8, 60).tag('D', 'O').coordinate(11, 16387).coordinate(19, 20010));
   s.add(exampleBuilding(40, 16385, 20006));
