@@ -20,6 +20,8 @@ namespace {
 
 using testing::TempDir;
 
+#ifdef KAV_HAVE_ZLIB
+// Without zlib the PNG cannot be read: the helpers below would go unused.
 uint32_t bigEndian(const std::string& s, size_t at) {
   return static_cast<uint32_t>(
       static_cast<unsigned char>(s[at]) << 24 | static_cast<unsigned char>(s[at + 1]) << 16 |
@@ -31,7 +33,6 @@ struct Picture {
   std::vector<uint8_t> pixels;  // rows of width * channels bytes
 };
 
-#ifdef KAV_HAVE_ZLIB
 std::vector<uint8_t> inflated(const std::string& data, size_t size) {
   std::vector<uint8_t> out(size);
   uLongf length = static_cast<uLongf>(size);
@@ -96,7 +97,6 @@ bool decodePng(const std::string& png, Picture& picture) {
   const size_t size = (picture.width * picture.channels + 1) * picture.height;
   return picture.width > 0 && unfilter(inflated(data, size), picture);
 }
-#endif
 
 // The share of pixels inside the map area (1040 x 780 page, area from 90,50
 // to 730,690) that are drawn dark or in colour: not the white area, not its
@@ -113,7 +113,6 @@ double drawnShare(const Picture& picture) {
   return static_cast<double>(drawn) / static_cast<double>(all);
 }
 
-#ifdef KAV_HAVE_ZLIB
 // The drawn share of the map of `scenery` as rsvg-convert renders it.
 double renderedShare(const std::string& scenery) {
   TempDir dir;

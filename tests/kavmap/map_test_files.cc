@@ -1,9 +1,8 @@
 #include "kavmap/map_test_files.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <sstream>
+
+#include "common/directory_visit.h"
 
 #include "kavmap/kavmap_command.h"
 #include "testing/element_bytes.h"
@@ -60,14 +59,12 @@ std::string everyClassScenery() {
 }
 
 MapRun runKavmapIn(const TempDir& dir, const std::vector<std::string>& words) {
-  char* before = getcwd(nullptr, 0);
   MapRun run;
   std::ostringstream out, err;
-  if (chdir(dir.path().c_str()) == 0) {
-    run.status = runKavmap(words, out, err);
-    if (before != nullptr && chdir(before) != 0) run.status = -2;
+  {
+    DirectoryVisit visit;  // back where the test was when it goes
+    if (visit.enter(dir.path()).empty()) run.status = runKavmap(words, out, err);
   }
-  free(before);
   run.out = out.str();
   run.err = err.str();
   return run;
