@@ -15,10 +15,11 @@ fail() {
 }
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
-for program in kav make_examples; do
+for program in kav kavmap make_examples; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
 done
 "$prefix/bin/kav" --version | grep -q '^kav [0-9]' || fail "the installed kav does not run"
+"$prefix/bin/kavmap" --version | grep -q '^kavmap [0-9]' || fail "the installed kavmap does not run"
 doc=$prefix/share/doc/kav
 [ -f "$doc/README.md" ] || fail "share/doc/kav/README.md is missing"
 # docs/ as it is, whatever it holds.
@@ -43,12 +44,17 @@ done
 for status in 0 1 2 3 4 5; do
   grep -A1 '^\.TP' "$page" | grep -q "^\.B $status\$" || fail "kav.1 does not explain status $status"
 done
+mappage=$prefix/share/man/man1/kavmap.1
+[ -f "$mappage" ] || fail "share/man/man1/kavmap.1 is missing"
+grep -q '@' "$mappage" && fail "kavmap.1 holds an unconfigured @VARIABLE@"
 if ! command -v groff >/dev/null; then
   echo "groff is not installed: the manual page is not rendered"
   exit 77
 fi
-warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff failed: $warnings"
-[ -z "$warnings" ] || fail "groff warns: $warnings"
+for p in "$page" "$mappage"; do
+  warnings=$(groff -man -ww -z "$p" 2>&1) || fail "groff failed on $p: $warnings"
+  [ -z "$warnings" ] || fail "groff warns on $p: $warnings"
+done
 if command -v man >/dev/null; then
   MANPAGER=cat MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q 'EXIT STATUS' ||
     fail "man -l does not show kav.1"

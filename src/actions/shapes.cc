@@ -146,26 +146,14 @@ Bytes replaceCode37Commands(RunState& run, Bytes body) {
   const int64_t n = static_cast<int64_t>(body.size());
   int64_t p = 0;
   while (p < n - 6) {
-    switch (byteAt(body, static_cast<size_t>(p)) % 128) {
-      case 64:
-      case 65:
-        p += 5;
-        break;
-      case 41:
-      case 47:
-        p += 1;
-        break;
-      case 37:
-        body.replace(static_cast<size_t>(p), 5, tagCommand('S', 'K'));
-        p += 5;
-        break;
-      case 18:
-        p += 2;
-        break;
-      default:
-        run.console.line("Corrupt file");
-        endRunAbnormally(run, kExitBadScenery);
+    const uint8_t code = byteAt(body, static_cast<size_t>(p));
+    const int length = bodyCommandLength(code);
+    if (length == 0) {
+      run.console.line("Corrupt file");
+      endRunAbnormally(run, kExitBadScenery);
     }
+    if (code % 128 == kColourCommand) body.replace(static_cast<size_t>(p), 5, tagCommand('S', 'K'));
+    p += length;
   }
   return body;
 }

@@ -1,10 +1,9 @@
 #include "common/atomic_file.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "common/process_guard.h"
+#include "common/system_file.h"
 
 namespace kav {
 
@@ -12,7 +11,7 @@ AtomicFile::~AtomicFile() { static_cast<void>(discard()); }
 
 Status AtomicFile::create(const std::string& path) {
   if (Status discarded = discard(); !discarded) return discarded;
-  const std::string base = path + ".kav-" + std::to_string(getpid());
+  const std::string base = path + ".kav-" + std::to_string(system::processId());
   // A sibling left by a run that was killed outright keeps its name taken.
   for (int attempt = 0;; ++attempt) {
     std::string sibling = attempt == 0 ? base : base + "-" + std::to_string(attempt);
@@ -47,8 +46,7 @@ Status AtomicFile::discard() {
   if (sibling_.empty()) return Status();
   static_cast<void>(file_.close());
   CaughtSignalsBlocked blocked;
-  Status removed;
-  if (unlink(sibling_.c_str()) != 0 && errno != ENOENT) removed = Status::fromErrno();
+  Status removed = system::remove(sibling_);
   clearFileRemovedOnSignal();
   sibling_.clear();
   return removed;

@@ -1,14 +1,14 @@
 #include "common/console.h"
 
-#include <unistd.h>
-
+#include "common/terminal.h"
 #include "common/text_format.h"
 
 namespace kav {
 
 Console::Console() : Console(stdout, stdin, stderr) {
-  out_is_terminal_ = isatty(fileno(stdout)) == 1;
-  in_is_terminal_ = isatty(fileno(stdin)) == 1;
+  terminal::useBinaryStandardStreams();
+  out_is_terminal_ = terminal::isTerminal(stdout);
+  in_is_terminal_ = terminal::isTerminal(stdin);
 }
 
 Console::Console(std::FILE* out, std::FILE* in, std::FILE* err)
@@ -24,7 +24,7 @@ void Console::line(std::string_view text) {
 void Console::bell() { write("\a"); }
 
 void Console::clearScreen() {
-  if (out_is_terminal_) write("\x1b[H\x1b[2J");
+  if (out_is_terminal_) terminal::clear(out_);
 }
 
 void Console::flush() { std::fflush(out_); }

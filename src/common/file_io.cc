@@ -1,50 +1,39 @@
 #include "common/file_io.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "common/run_end.h"
+#include "common/system_file.h"
 #include "common/text_format.h"
 
 namespace kav {
 namespace {
 
-bool isRegular(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+using system::Access;
+using system::Disposition;
+using system::FileKind;
 
-bool isDirectory(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool isRegular(const std::string& path) { return system::fileKind(path) == FileKind::kRegular; }
+
+bool isDirectory(const std::string& path) { return system::fileKind(path) == FileKind::kDirectory; }
 
 // The one entry of `dir` whose name equals `component` ignoring ASCII case.
 std::optional<std::string> matchIgnoringCase(const std::string& dir, const std::string& component) {
-  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return std::nullopt;
+  std::optional<std::vector<std::string>> entries = system::directoryEntries(dir);
+  if (!entries) return std::nullopt;
   std::optional<std::string> found;
   int matches = 0;
   std::string wanted = lowerAscii(component);
-  while (dirent* entry = readdir(d)) {
-    if (lowerAscii(entry->d_name) == wanted) {
-      found = entry->d_name;
+  for (const std::string& entry : *entries) {
+    if (lowerAscii(entry) == wanted) {
+      found = entry;
       ++matches;
     }
   }
-  closedir(d);
   if (matches != 1) return std::nullopt;
   return found;
 }
@@ -87,57 +76,11 @@ std::pair<std::string, std::string> splitLast(const std::string& path) {
   return {path.substr(0, cut), path.substr(cut)};
 }
 
-// Opens `path` with `flags` and makes sure it is a regular file. O_NONBLOCK
-// keeps a FIFO from blocking the open; a symbolic link refused by O_NOFOLLOW
-// counts as no regular file.
-Result<int> openRegular(const std::string& path, int flags) {
-  struct stat st;
-  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    if (S_ISDIR(st.st_mode)) return Status::systemError(EISDIR);
-    return Status::failure(FailureKind::kNotRegularFile);
-  }
-  int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
-      return Status::failure(FailureKind::kNotRegularFile);
-    }
-    return Status::fromErrno();
-  }
-  if (fstat(fd, &st) != 0) {
-    Status failed = Status::fromErrno();
-    ::close(fd);
-    return failed;
-  }
-  if (!S_ISREG(st.st_mode)) {  // it changed since the stat above
-    ::close(fd);
-    if (S_ISDIR(st.st_mode)) return Status::systemError(EISDIR);
-    return Status::failure(FailureKind::kNotRegularFile);
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
-}
+std::string normalised(std::string_view name) { return system::absoluteNormalPath(osPath(name)); }
 
-Status lockDescriptor(int fd) {
-  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return Status();
-  if (errno == EWOULDBLOCK) return Status::failure(FailureKind::kInUse);
-  return Status::fromErrno();
-}
-
-// The current directory is read into a buffer on the stack: the clash checks
-// call this many times per run, and std::filesystem::absolute allocates a
-// path-sized buffer each time.
-std::string normalised(std::string_view name) {
-  std::filesystem::path p(osPath(name));
-  if (p.is_relative()) {
-    char cwd[PATH_MAX];
-    if (getcwd(cwd, sizeof cwd) != nullptr) p = std::filesystem::path(cwd) / p;
-  }
-  return p.lexically_normal().string();
-}
-
-FileIdentity identityFromStat(const struct stat& st, std::string_view name) {
-  return FileIdentity(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                      normalised(name));
+FileIdentity identityFromKey(const std::optional<system::FileKey>& key, std::string_view name) {
+  if (!key) return FileIdentity();
+  return FileIdentity(key->volume, key->index, normalised(name));
 }
 
 // Names compared as the DOS and Windows file systems do: A-Z as a-z.
@@ -168,18 +111,19 @@ Result<std::string> findExistingFile(std::string_view name) {
     }
   }
   if (dir && isRegular(candidate)) return candidate;
-  struct stat st;
-  if (!dir || path.empty() || stat(candidate.c_str(), &st) != 0) {
-    return Status::systemError(ENOENT);
-  }
-  if (S_ISDIR(st.st_mode)) return Status::systemError(EISDIR);
+  FileKind kind = dir && !path.empty() ? system::fileKind(candidate) : FileKind::kMissing;
+  if (kind == FileKind::kMissing) return Status::systemError(ENOENT);
+  if (kind == FileKind::kDirectory) return Status::systemError(EISDIR);
   return Status::failure(FailureKind::kNotRegularFile);
 }
 
+bool existsAsNonRegularFile(std::string_view name) {
+  FileKind kind = system::fileKind(osPath(name));
+  return kind != FileKind::kMissing && kind != FileKind::kRegular;
+}
+
 FileIdentity identityOf(std::string_view name) {
-  struct stat st;
-  if (stat(osPath(name).c_str(), &st) != 0) return FileIdentity();
-  return identityFromStat(st, name);
+  return identityFromKey(system::fileKey(osPath(name)), name);
 }
 
 bool sameFile(std::string_view a, std::string_view b) {
@@ -191,15 +135,10 @@ bool namesFile(std::string_view name, const FileIdentity& file) {
   return identityOf(name) == file || sameIgnoringCase(normalised(name), file.path());
 }
 
-Status removeFile(std::string_view name) {
-  std::string path = osPath(name);
-  if (unlink(path.c_str()) == 0 || errno == ENOENT) return Status();
-  return Status::fromErrno();
-}
+Status removeFile(std::string_view name) { return system::remove(osPath(name)); }
 
 Status replaceFile(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) return Status();
-  return Status::fromErrno();
+  return system::replace(from, to);
 }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
@@ -214,58 +153,47 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
 
 BinaryFile::~BinaryFile() { static_cast<void>(close()); }
 
-Status BinaryFile::openRead(const std::string& path) {
+Status BinaryFile::open(const std::string& path, system::OpenMode mode) {
   static_cast<void>(close());
-  Result<int> fd = openRegular(path, O_RDONLY);
+  Result<int> fd = system::openRegular(path, mode);
   if (!fd) return fd.status();
   fd_ = *fd;
   return Status();
+}
+
+Status BinaryFile::openRead(const std::string& path) {
+  return open(path, {Access::kRead, Disposition::kExisting});
 }
 
 Status BinaryFile::openReadWrite(const std::string& path) {
-  static_cast<void>(close());
-  Result<int> fd = openRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
-  if (!fd) return fd.status();
-  fd_ = *fd;
-  return Status();
+  return open(path, {Access::kReadWrite, Disposition::kKeepOrCreate, /*refuseLink=*/true});
 }
 
 Status BinaryFile::create(const std::string& path) {
-  static_cast<void>(close());
-  Result<int> fd = openRegular(path, O_RDWR | O_CREAT | O_TRUNC);
-  if (!fd) return fd.status();
-  fd_ = *fd;
-  return Status();
+  return open(path, {Access::kReadWrite, Disposition::kEmptyOrCreate});
 }
 
 Status BinaryFile::createNew(const std::string& path) {
-  static_cast<void>(close());
-  Result<int> fd = openRegular(path, O_RDWR | O_CREAT | O_EXCL);
-  if (!fd) return fd.status();
-  fd_ = *fd;
-  return Status();
+  return open(path, {Access::kReadWrite, Disposition::kNew});
 }
 
 FileIdentity BinaryFile::identity(const std::string& path) const {
-  struct stat st;
-  if (fd_ < 0 || fstat(fd_, &st) != 0) return FileIdentity();
-  return identityFromStat(st, path);
+  if (fd_ < 0) return FileIdentity();
+  return identityFromKey(system::openFileKey(fd_), path);
 }
 
-Status BinaryFile::lock() { return lockDescriptor(fd_); }
+Status BinaryFile::lock() { return system::lock(fd_); }
 
 Result<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
+  if (offset < 0) return Bytes();
   Bytes out(count, '\0');
   size_t done = 0;
-  if (offset < 0) return Bytes();
   while (done < count) {
-    ssize_t n = pread(fd_, out.data() + done, count - done, offset + static_cast<int64_t>(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Status::fromErrno();
-    }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
+    Result<size_t> n =
+        system::readAt(fd_, out.data() + done, count - done, offset + static_cast<int64_t>(done));
+    if (!n) return n.status();
+    if (*n == 0) break;
+    done += *n;
   }
   out.resize(done);
   return out;
@@ -280,28 +208,19 @@ Result<Bytes> BinaryFile::readExactly(int64_t offset, size_t count) const {
 Status BinaryFile::writeAt(int64_t offset, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n =
-        pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<int64_t>(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Status::fromErrno();
-    }
-    done += static_cast<size_t>(n);
+    Result<size_t> n = system::writeAt(fd_, bytes.data() + done, bytes.size() - done,
+                                       offset + static_cast<int64_t>(done));
+    if (!n) return n.status();
+    done += *n;
   }
   return Status();
 }
 
-Result<int64_t> BinaryFile::size() const {
-  struct stat st;
-  if (fstat(fd_, &st) != 0) return Status::fromErrno();
-  return static_cast<int64_t>(st.st_size);
-}
+Result<int64_t> BinaryFile::size() const { return system::fileSize(fd_); }
 
 Status BinaryFile::close() {
   if (fd_ < 0) return Status();
-  int fd = std::exchange(fd_, -1);
-  if (::close(fd) == 0) return Status();
-  return Status::fromErrno();
+  return system::closeDescriptor(std::exchange(fd_, -1));
 }
 
 TextFile::~TextFile() { static_cast<void>(close()); }
@@ -310,29 +229,28 @@ Status TextFile::openKept(const std::string& path) {
   static_cast<void>(close());
   created_ = false;
   // Told apart only to know whether the open made the file; a dangling link
-  // (which O_EXCL refuses) is opened as before.
-  Result<int> fd = openRegular(path, O_WRONLY);
+  // (which a new file's open refuses) is opened as before.
+  Result<int> fd = system::openRegular(path, {Access::kWrite, Disposition::kExisting});
   if (!fd && fd.status().errorNumber() == ENOENT) {
-    fd = openRegular(path, O_WRONLY | O_CREAT | O_EXCL);
+    fd = system::openRegular(path, {Access::kWrite, Disposition::kNew});
     created_ = fd.ok();
-    if (!fd && fd.status().errorNumber() == EEXIST) fd = openRegular(path, O_WRONLY | O_CREAT);
+    if (!fd && fd.status().errorNumber() == EEXIST) {
+      fd = system::openRegular(path, {Access::kWrite, Disposition::kKeepOrCreate});
+    }
   }
   if (!fd) return fd.status();
-  file_ = fdopen(*fd, "wb");
+  file_ = system::openStream(*fd);
   if (file_ == nullptr) {
     Status failed = Status::fromErrno();
-    ::close(*fd);
+    static_cast<void>(system::closeDescriptor(*fd));
     return failed;
   }
   return Status();
 }
 
-Status TextFile::lock() { return lockDescriptor(fileno(file_)); }
+Status TextFile::lock() { return system::lock(fileno(file_)); }
 
-Status TextFile::truncate() {
-  if (ftruncate(fileno(file_), 0) == 0) return Status();
-  return Status::fromErrno();
-}
+Status TextFile::truncate() { return system::truncate(fileno(file_)); }
 
 Status TextFile::create(const std::string& path) {
   Status opened = openKept(path);

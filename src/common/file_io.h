@@ -16,6 +16,10 @@
 
 namespace kav {
 
+namespace system {
+struct OpenMode;
+}
+
 // The name for the operating system: every "\" turned into "/", and a
 // directory on the way that exists only in another letter case taken as
 // found (the last component stays as written).
@@ -48,6 +52,10 @@ class FileIdentity {
   uint64_t number_ = 0;
   std::string path_;
 };
+
+// True when `name` exists and is no regular file: a directory, a device, a
+// FIFO.
+bool existsAsNonRegularFile(std::string_view name);
 
 // The identity of the file `name` denotes now, exactly as written (with the
 // directories as osPath finds them); the empty identity when there is none.
@@ -111,6 +119,9 @@ class BinaryFile {
   Status close();
 
  private:
+  // The one open of the four above, with the mode that tells them apart.
+  Status open(const std::string& path, system::OpenMode mode);
+
   int fd_ = -1;
 };
 

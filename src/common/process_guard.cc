@@ -1,68 +1,23 @@
+// The naming of the file a caught signal removes, alike on every system; the
+// handlers and the holding off of signals are in process_guard_posix.cc and
+// process_guard_windows.cc.
 #include "common/process_guard.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <csignal>
 #include <cstring>
+
+#include "common/removed_on_signal.h"
 
 namespace kav {
 namespace {
 
-constexpr int kCaughtSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-// Written only with the caught signals blocked, read only by the handler.
+// Written only with the caught signals held off, read only by the handler.
 char removedOnSignal[4096];
-volatile sig_atomic_t removalPending = 0;
-
-// Async-signal-safe: unlink and raise only. SA_RESETHAND has restored the
-// default action, so the raised signal ends the process as it would have.
-void onCaughtSignal(int signal) {
-  if (removalPending != 0) unlink(removedOnSignal);
-  raise(signal);
-}
-
-sigset_t caughtSet() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int s : kCaughtSignals) sigaddset(&set, s);
-  return set;
-}
+volatile std::sig_atomic_t removalPending = 0;
 
 }  // namespace
 
-bool openClosedStandardDescriptors() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // The lowest free descriptor is fd itself, as those below it are open.
-    int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-    if (opened < 0) return false;
-    if (opened != fd) {
-      if (dup2(opened, fd) < 0) return false;
-      close(opened);
-    }
-  }
-  return true;
-}
-
-void installSignalHandlers() {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, nullptr);
-  sigaction(SIGXFSZ, &ignore, nullptr);
-
-  struct sigaction caught {};
-  caught.sa_handler = onCaughtSignal;
-  caught.sa_mask = caughtSet();
-  caught.sa_flags = SA_RESETHAND;
-  for (int s : kCaughtSignals) {
-    struct sigaction before {};
-    // A signal the caller ignores (nohup) stays ignored.
-    if (sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-    sigaction(s, &caught, nullptr);
-  }
-}
+const char* fileRemovedOnSignal() { return removalPending != 0 ? removedOnSignal : nullptr; }
 
 void setFileRemovedOnSignal(const std::string& path) {
   CaughtSignalsBlocked blocked;
@@ -76,12 +31,5 @@ void clearFileRemovedOnSignal() {
   CaughtSignalsBlocked blocked;
   removalPending = 0;
 }
-
-CaughtSignalsBlocked::CaughtSignalsBlocked() {
-  sigset_t set = caughtSet();
-  sigprocmask(SIG_BLOCK, &set, &saved_);
-}
-
-CaughtSignalsBlocked::~CaughtSignalsBlocked() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
 
 }  // namespace kav

@@ -4,20 +4,20 @@
 #ifndef KAV_COMMON_PROCESS_GUARD_H_
 #define KAV_COMMON_PROCESS_GUARD_H_
 
-#include <signal.h>
-
 #include <string>
 
 namespace kav {
 
 // Opens the null device onto any of descriptors 0, 1 and 2 that is closed, so
-// that no file kav opens later becomes stdin, stdout or stderr. False when
-// that fails (the process cannot run safely).
+// that no file kav opens later becomes stdin, stdout or stderr, and makes
+// all three carry bytes unchanged where the system would translate line ends
+// (Windows). False when that fails (the process cannot run safely).
 bool openClosedStandardDescriptors();
 
 // Ignores SIGPIPE and SIGXFSZ (a closed pipe or a file-size limit is then a
 // failed write that the run reports), and lets SIGTERM, SIGINT and SIGHUP
 // remove the file set below before they end the process as they would have.
+// On Windows, Ctrl-C, Ctrl-Break and closing the console do the same.
 void installSignalHandlers();
 
 // Names the one file a caught signal removes (an operating-system path), or
@@ -25,17 +25,14 @@ void installSignalHandlers();
 void setFileRemovedOnSignal(const std::string& path);
 void clearFileRemovedOnSignal();
 
-// Holds off SIGTERM, SIGINT and SIGHUP while it lives, so that a step and
-// the naming of its file for removal happen together.
+// Holds off the caught signals while it lives, so that a step and the naming
+// of its file for removal happen together. May be nested.
 class CaughtSignalsBlocked {
  public:
   CaughtSignalsBlocked();
   ~CaughtSignalsBlocked();
   CaughtSignalsBlocked(const CaughtSignalsBlocked&) = delete;
   CaughtSignalsBlocked& operator=(const CaughtSignalsBlocked&) = delete;
-
- private:
-  sigset_t saved_;
 };
 
 }  // namespace kav

@@ -1,16 +1,13 @@
 #include "driver/in_process_run.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/console.h"
+#include "common/directory_visit.h"
+#include "common/memory_stream.h"
 #include "common/process_guard.h"
 #include "common/run_end.h"
 
@@ -18,67 +15,12 @@
 #include "driver/start_run.h"
 
 namespace kav {
-namespace {
-
-// A stream whose bytes end up in a string.
-class CapturedStream {
- public:
-  CapturedStream() : file_(open_memstream(&buffer_, &size_)) {}
-  ~CapturedStream() {
-    close();
-    std::free(buffer_);
-  }
-  CapturedStream(const CapturedStream&) = delete;
-  CapturedStream& operator=(const CapturedStream&) = delete;
-
-  std::FILE* file() const { return file_; }
-  std::string text() {
-    close();
-    return buffer_ == nullptr ? std::string() : std::string(buffer_, size_);
-  }
-
- private:
-  void close() {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
-  }
-
-  char* buffer_ = nullptr;
-  size_t size_ = 0;
-  std::FILE* file_;
-};
-
-// Enters a directory and goes back to where it was when it goes.
-class DirectoryVisit {
- public:
-  DirectoryVisit() : saved_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-  ~DirectoryVisit() {
-    if (entered_ && fchdir(saved_) != 0) std::abort();  // the caller would work elsewhere
-    if (saved_ >= 0) ::close(saved_);
-  }
-  DirectoryVisit(const DirectoryVisit&) = delete;
-  DirectoryVisit& operator=(const DirectoryVisit&) = delete;
-
-  // "" when the directory is entered, else the cause.
-  std::string enter(const std::string& path) {
-    if (saved_ < 0) return std::strerror(errno);
-    if (chdir(path.c_str()) != 0) return std::strerror(errno);
-    entered_ = true;
-    return "";
-  }
-
- private:
-  int saved_;
-  bool entered_ = false;
-};
-
-}  // namespace
 
 RunResult runInProcess(const RunRequest& request) {
   RunResult result;
   CapturedStream out, err;
   std::string keyboard = request.stdinText;
-  std::FILE* in = fmemopen(keyboard.data(), keyboard.size(), "r");
+  std::FILE* in = openTextStream(keyboard);
   if (out.file() == nullptr || err.file() == nullptr || in == nullptr) {
     if (in != nullptr) std::fclose(in);
     result.exitStatus = kExitEnvironment;

@@ -68,4 +68,21 @@ Bytes timeTest(uint16_t blockLength, uint16_t time) {
   return out;
 }
 
+int bodyCommandLength(uint8_t code) {
+  switch (code % 128) {
+    case 64:
+    case 65:
+      return 5;
+    case 41:
+    case 47:
+      return 1;
+    case 37:
+      return 5;
+    case 18:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace kav

@@ -119,6 +119,21 @@ constexpr uint16_t kTimeOfDayNight = 4;
 // time-of-day variable and `time`: the block behind it applies at that time.
 Bytes timeTest(uint16_t blockLength, uint16_t time);
 
+// Body commands of polygons and rivers, by code modulo 128: 64 and 65 point
+// commands (code, two signed words), 41 and 47 one-byte commands, 37 the
+// colour command (code, the colour variable, the colour as a word), 18 the
+// two-byte colour command (code, colour).
+constexpr uint8_t kStartPointCommand = 64;
+constexpr uint8_t kSegmentPointCommand = 65;
+constexpr uint8_t kColourCommand = 37;
+constexpr uint8_t kShortColourCommand = 18;
+constexpr uint8_t kSkipCommand = 0x0B;
+constexpr uint8_t kTimeTestCommand = 0x23;
+
+// The total length of the body command with this code, or 0 for a code
+// outside the commands above.
+int bodyCommandLength(uint8_t code);
+
 }  // namespace kav
 
 #endif  // KAV_FORMAT_SCENERY_FORMAT_H_

@@ -36,6 +36,10 @@ constexpr const char* kClassNames[kClassCount + 1] = {
 
 }  // namespace
 
+std::string_view builtinClassName(int k) { return kClassNames[k]; }
+
+std::string_view builtinColourName(int c) { return kColourRows[c].name; }
+
 void initRunTables(RunState& run) {
   for (int i = 0; i < kColourCount; ++i) {
     run.colourTable[i] = {kColourRows[i].name, kColourRows[i].dusk, kColourRows[i].night, i == 0};

@@ -1,7 +1,5 @@
 #include "store/file_clash.h"
 
-#include <filesystem>
-
 #include "common/file_io.h"
 
 #include "run/run_state.h"
@@ -95,11 +93,7 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
   return std::nullopt;
 }
 
-bool isSpecialFile(std::string_view name) {
-  std::error_code ec;
-  std::filesystem::file_status status = std::filesystem::status(osPath(name), ec);
-  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-}
+bool isSpecialFile(std::string_view name) { return existsAsNonRegularFile(name); }
 
 std::string clashMessage(FileRole subject, FileRole other) {
   return std::string(subjectWord(subject)) + " file cannot be the same as " + otherWords(other) +

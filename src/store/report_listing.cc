@@ -19,8 +19,8 @@ constexpr int kTagTextOffset = 26;
 constexpr int kFrequencyWholeOffset = 32;
 constexpr int kFrequencyFractionOffset = 31;
 
-std::string positionText(double north, double east) {
-  return "  N:" + decimalField(north) + "  E:" + decimalField(east);
+std::string positionText(const ListedPosition& at) {
+  return "  N:" + decimalField(at.north) + "  E:" + decimalField(at.east);
 }
 
 double coordinateAt(std::string_view window, int at) {
@@ -44,13 +44,10 @@ std::string tagText(std::string_view window) {
 std::string taggedLine(int k, int i, std::string_view window) {
   std::string line =
       " " + integerField(i, 3) + " (S) R:" + integerField(signedWordAt(window, 7), 5);
+  if (std::optional<ListedPosition> at = listedPosition(k, window)) line += positionText(*at);
   if (k == kNavaidClass) {
-    line += positionText(navaidWordPosition(window, 3), navaidWordPosition(window, 5));
     line += "    (1" + hexUpper(byteAt(window, kFrequencyWholeOffset)) + "." +
             hexUpper(byteAt(window, kFrequencyFractionOffset)) + ")";
-  } else if (k == kGateClass) {
-    line += positionText(coordinateAt(window, kTaggedGateFields.north),
-                         coordinateAt(window, kTaggedGateFields.east));
   }
   return line + "  " + tagText(window);
 }
@@ -74,6 +71,21 @@ void listTotals(RunState& run, int32_t total) {
 
 }  // namespace
 
+std::optional<ListedPosition> listedPosition(int k, std::string_view window) {
+  if (!hasTagCommand(window)) {
+    const PositionFields fields = positionFieldsOf(k);
+    return ListedPosition{coordinateAt(window, fields.north), coordinateAt(window, fields.east)};
+  }
+  if (k == kNavaidClass) {
+    return ListedPosition{navaidWordPosition(window, 3), navaidWordPosition(window, 5)};
+  }
+  if (k == kGateClass) {
+    return ListedPosition{coordinateAt(window, kTaggedGateFields.north),
+                          coordinateAt(window, kTaggedGateFields.east)};
+  }
+  return std::nullopt;
+}
+
 float pageByteNotation(int32_t offset) {
   const int32_t page = offset / 256;  // the whole part
   return static_cast<float>(page + (offset % 256) / 1000.0);
@@ -82,10 +94,9 @@ float pageByteNotation(int32_t offset) {
 std::vector<std::string> objectListingLines(int k, int i, std::string_view window, int16_t colour,
                                             int32_t start, bool diagnose) {
   if (hasTagCommand(window)) return {taggedLine(k, i, window)};
-  PositionFields fields = positionFieldsOf(k);
   std::string line =
       " " + integerField(i, 3) + "     R:" + integerField(signedWordAt(window, 7), 5);
-  line += positionText(coordinateAt(window, fields.north), coordinateAt(window, fields.east));
+  line += positionText(*listedPosition(k, window));
   if (colour != -1) line += "  Color:" + printedNumber(colour);
   std::vector<std::string> lines = {line};
   if (diagnose) {

@@ -5,6 +5,7 @@
 #define KAV_STORE_REPORT_LISTING_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,18 @@ namespace kav {
 
 struct RunState;
 struct SceneryIndex;
+
+// A reference point in position units.
+struct ListedPosition {
+  double north = 0;
+  double east = 0;
+};
+
+// The reference point the listing shows for an object of class k, from the
+// window read at its start: the class's position fields for an untagged
+// object, the upper code words of a tagged navaid, the kept head fields of a
+// tagged gate; none for the other tagged objects.
+std::optional<ListedPosition> listedPosition(int k, std::string_view window);
 
 // INT(offset / 256) + (offset MOD 256) / 1000 in single precision: the
 // offset as "page.byte".

@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "common/text_format.h"
+
 namespace kav {
 namespace {
 
@@ -96,6 +98,12 @@ bool indexClass(SceneryReader& reader, SceneryIndex& index, int k) {
 Result<Bytes> MemorySceneryReader::readAt(int64_t offset, size_t count) {
   if (offset < 0 || offset >= static_cast<int64_t>(bytes_.size())) return Bytes();
   return Bytes(bytes_.substr(static_cast<size_t>(offset), count));
+}
+
+std::string indexStopLine(const SceneryIndex& index) {
+  if (index.stop != IndexStop::kCorruptRecord) return kBadSourceLine;
+  return "Corrupt file; cannot proceed [hcode:" + printedNumber(index.corruptLead) + "/" +
+         printedNumber(index.corruptOffset + 1);
 }
 
 SceneryIndex indexScenery(SceneryReader& reader) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,6 +87,14 @@ struct SceneryIndex {
   int64_t corruptOffset = 0;  // kCorruptRecord: its file offset
   Status readStatus;          // kReadFailed: the failure
 };
+
+// The fatal line of an input that is too short (or missing).
+constexpr char kBadSourceLine[] = " Bad source file request...";
+
+// The fatal line of an index that stopped on the data (kBadSource or
+// kCorruptRecord): the bad-source line, or "Corrupt file; cannot proceed
+// [hcode:" with the byte found and its offset + 1.
+std::string indexStopLine(const SceneryIndex& index);
 
 // Reads the header once and every record of classes 1 to 9 in turn, stopping
 // at the first fault.

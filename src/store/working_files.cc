@@ -23,7 +23,6 @@ namespace kav {
 namespace {
 
 constexpr char kTemporaryBaseName[] = "kav.xxx";
-constexpr char kBadSource[] = " Bad source file request...";
 
 // Ends the run when the file about to be created as `subject` would be one
 // of `others`.
@@ -121,13 +120,11 @@ void clearOutputFile(RunState& run) {
     case IndexStop::kReadFailed:
       failFileAccess("read", run.settings.inputName, "input file", index.readStatus);
     case IndexStop::kCorruptRecord:
-      endRunFatally(run, "Corrupt file; cannot proceed [hcode:" + printedNumber(index.corruptLead) +
-                             "/" + printedNumber(index.corruptOffset + 1));
     case IndexStop::kBadSource:
     case IndexStop::kComplete:
       break;
   }
-  endRunFatally(run, kBadSource);
+  endRunFatally(run, indexStopLine(index));
 }
 
 // Opens the input, when it can be opened, before any other file is checked
@@ -145,7 +142,7 @@ void takeInputFile(RunState& run) {
 // is not a readable regular file, counts as a file of length 0.
 SceneryIndex openAndIndexInput(RunState& run) {
   announceOpening(run.console, run.settings.inputName, "input file");
-  if (!run.files.input.isOpen()) endRunFatally(run, kBadSource);
+  if (!run.files.input.isOpen()) endRunFatally(run, kBadSourceLine);
   FileSceneryReader reader(run.files.input);
   SceneryIndex index = indexScenery(reader);
   if (!index.headerRead) endIndexStopped(run, index);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "common/memory_stream.h"
+
 namespace kav {
 namespace {
 
@@ -15,8 +17,8 @@ struct Answer {
 
 // Runs confirmProceed with `input` on stdin; returns the console text.
 std::string ask(const std::string& input, bool& result) {
-  std::FILE* in = tmpfile();
-  std::FILE* out = tmpfile();
+  std::FILE* in = openScratchStream();
+  std::FILE* out = openScratchStream();
   std::fwrite(input.data(), 1, input.size(), in);
   std::rewind(in);
   Console console(out, in);
@@ -58,8 +60,8 @@ TEST(ConfirmProceedTest, AnswerIsReadUpTo256Bytes) {
     ask(a.input, result);
     EXPECT_EQ(result, a.expected);
   }
-  std::FILE* in = tmpfile();
-  std::FILE* out = tmpfile();
+  std::FILE* in = openScratchStream();
+  std::FILE* out = openScratchStream();
   const std::string endless(1 << 16, '\0');
   std::fwrite(endless.data(), 1, endless.size(), in);
   std::rewind(in);

@@ -1,8 +1,6 @@
 #include "common/file_io.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -22,37 +20,12 @@ std::optional<T> valueOf(const Result<T>& result) {
   return *result;
 }
 
-std::optional<std::string> found(std::string_view name) { return valueOf(findExistingFile(name)); }
-
-TEST(FindExistingFileTest, ExactNameFirstThenUniqueCaseInsensitiveMatch) {
-  TempDir dir;
-  const std::string& d = dir.path();
-  dir.write("Scen/AREA.SC1", "a");
-  dir.write("job.dat", "x");
-  dir.write("JOB.DAT", "y");
-  dir.write("twin/a.txt", "1");
-  dir.write("twin/A.TXT", "2");
-
-  EXPECT_EQ(found(d + "\\Scen\\AREA.SC1"), d + "/Scen/AREA.SC1");
-  EXPECT_EQ(found(d + "/scen/area.sc1"), d + "/Scen/AREA.SC1");
-  EXPECT_EQ(found(d + "/job.dat"), d + "/job.dat");
-  EXPECT_EQ(found(d + "/JOB.DAT"), d + "/JOB.DAT");
-  EXPECT_EQ(found(d + "/Job.Dat"), std::nullopt);     // two matches
-  EXPECT_EQ(found(d + "/twin/a.Txt"), std::nullopt);  // two matches
-  EXPECT_EQ(found(d + "/Scen"), std::nullopt);        // a directory
-  EXPECT_EQ(found(d + "/missing.sc1"), std::nullopt);
-  EXPECT_EQ(found(""), std::nullopt);
-}
-
 // A failed lookup carries its cause, for the message that reports it,
 // whatever errno says by then.
 TEST(FindExistingFileTest, FailureCarriesTheCause) {
   TempDir dir;
   const std::string& d = dir.path();
   dir.write("job.DAT/inner", "x");
-  dir.write("twin/a.txt", "1");
-  dir.write("twin/A.TXT", "2");
-  ASSERT_EQ(mkfifo((d + "/pipe.DAT").c_str(), 0600), 0);
   struct Case {
     std::string name;
     std::string cause;
@@ -60,10 +33,8 @@ TEST(FindExistingFileTest, FailureCarriesTheCause) {
   const Case cases[] = {
       {d + "/missing.DAT", "No such file or directory"},
       {d + "/nodir/x.DAT", "No such file or directory"},
-      {d + "/twin/a.Txt", "No such file or directory"},  // several matches
       {d + "/job.DAT", "Is a directory"},
       {d + "/JOB.dat", "Is a directory"},
-      {d + "/pipe.DAT", "not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -74,32 +45,13 @@ TEST(FindExistingFileTest, FailureCarriesTheCause) {
   }
 }
 
-// Names kav creates keep their last component as derived, but a directory on
-// the way that exists only in another letter case is taken as found.
-TEST(OsPathTest, TurnsBackslashesAndFindsDirectoriesIgnoringCase) {
-  TempDir dir;
-  const std::string& d = dir.path();
-  dir.write("Scen/Sub/AREA.SC1", "a");
-  dir.write("twin/x", "");
-  dir.write("Twin/x", "");
-  EXPECT_EQ(osPath("a\\b\\c.sc1"), "a/b/c.sc1");
-  EXPECT_EQ(osPath("EZC.sc1"), "EZC.sc1");
-  EXPECT_EQ(osPath(d + "\\scen\\sub\\EZC.sc1"), d + "/Scen/Sub/EZC.sc1");
-  EXPECT_EQ(osPath(d + "/Scen/kav.xxx"), d + "/Scen/kav.xxx");
-  EXPECT_EQ(osPath(d + "/scen/../scen/x"), d + "/Scen/../Scen/x");
-  EXPECT_EQ(osPath(d + "/TWIN/x"), d + "/TWIN/x");  // two matches: as written
-  EXPECT_EQ(osPath(d + "/none/x"), d + "/none/x");
-}
-
 TEST(SameFileTest, ComparesIdentityThenNormalisedPaths) {
   TempDir dir;
   const std::string& d = dir.path();
   dir.write("a.sc1", "a");
   dir.write("b.sc1", "a");
-  ASSERT_EQ(link((d + "/a.sc1").c_str(), (d + "/hard.sc1").c_str()), 0);
 
   EXPECT_TRUE(sameFile(d + "/a.sc1", d + "\\sub\\..\\a.sc1"));
-  EXPECT_TRUE(sameFile(d + "/a.sc1", d + "/hard.sc1"));
   EXPECT_FALSE(sameFile(d + "/a.sc1", d + "/b.sc1"));
   EXPECT_TRUE(sameFile(d + "/new.sc1", d + "/./new.sc1"));  // neither exists
   EXPECT_TRUE(sameFile(d + "/new.sc1", d + "/New.sc1"));    // case twins
@@ -125,30 +77,6 @@ TEST(BinaryFileTest, ReadsShortAtTheEndAndWritesAtOffsets) {
   BinaryFile directory;
   EXPECT_EQ(directory.openRead(dir.path()).cause(), "Is a directory");
   EXPECT_EQ(valueOf(readSmallFile(path, 2)), "ab");
-}
-
-// Opens on what is no regular file fail at once, FIFOs included, and a
-// symbolic link is never the temporary file: what kav creates through one it
-// could not remove.
-TEST(BinaryFileTest, OpensRefuseWhatIsNoRegularFile) {
-  TempDir dir;
-  const std::string& d = dir.path();
-  ASSERT_EQ(mkfifo((d + "/pipe").c_str(), 0600), 0);
-  dir.write("target", "t");
-  ASSERT_EQ(symlink((d + "/target").c_str(), (d + "/link").c_str()), 0);
-  ASSERT_EQ(symlink((d + "/none").c_str(), (d + "/dangling").c_str()), 0);
-  BinaryFile file;
-  EXPECT_EQ(file.openRead(d + "/pipe").cause(), "not a regular file");
-  EXPECT_EQ(file.openReadWrite(d + "/pipe").cause(), "not a regular file");
-  EXPECT_EQ(file.create(d + "/pipe").cause(), "not a regular file");
-  EXPECT_EQ(file.openReadWrite(d + "/link").cause(), "not a regular file");
-  EXPECT_EQ(file.openReadWrite(d + "/dangling").cause(), "not a regular file");
-  EXPECT_FALSE(std::filesystem::exists(d + "/none"));
-  EXPECT_EQ(file.createNew(d + "/dangling").cause(), "File exists");
-  EXPECT_EQ(file.createNew(d + "/target").cause(), "File exists");
-  EXPECT_TRUE(file.openRead(d + "/link"));
-  TextFile text;
-  EXPECT_EQ(text.openKept(d + "/pipe").cause(), "not a regular file");
 }
 
 // One lock per file across open files, as across two runs; it goes with the

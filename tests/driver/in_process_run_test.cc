@@ -7,6 +7,7 @@
 #include <string>
 
 #include "testing/kav_runner.h"
+#include "testing/open_handles.h"
 #include "testing/sample_scenery.h"
 #include "testing/scenery_builder.h"
 
@@ -16,15 +17,6 @@ namespace {
 using testing::datLines;
 using testing::KavRun;
 using testing::TempDir;
-
-int openDescriptorCount() {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    static_cast<void>(entry);
-    ++count;
-  }
-  return count;
-}
 
 struct Job {
   const char* name;
@@ -71,8 +63,8 @@ RunResult runJobInProcess(const Job& job, TempDir& dir) {
 // Two runs of each job in one process give what the binary gives, and leave
 // the caller's directory and descriptors as they were.
 TEST(InProcessRunTest, RunsLikeTheBinaryAndLeavesNothingBehind) {
-  const std::string cwd = std::filesystem::current_path();
-  const int descriptors = openDescriptorCount();
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  const int descriptors = testing::openHandleCount();
   for (int round = 0; round < 2; ++round) {
     for (const Job& job : jobs()) {
       SCOPED_TRACE(std::string(job.name) + " round " + std::to_string(round));
@@ -84,13 +76,13 @@ TEST(InProcessRunTest, RunsLikeTheBinaryAndLeavesNothingBehind) {
       EXPECT_EQ(inProcess.errorText, binary.stderrText);
       EXPECT_EQ(testing::filesIn(dir.path()), binary.files);
       EXPECT_EQ(std::filesystem::current_path(), cwd);
-      EXPECT_EQ(openDescriptorCount(), descriptors);
+      EXPECT_EQ(testing::openHandleCount(), descriptors);
     }
   }
 }
 
 TEST(InProcessRunTest, MissingWorkingDirectoryIsAnEnvironmentError) {
-  const std::string cwd = std::filesystem::current_path();
+  const std::filesystem::path cwd = std::filesystem::current_path();
   RunResult result = runInProcess({"job", "/nonexistent/kav-dir", ""});
   EXPECT_EQ(result.exitStatus, 3);
   EXPECT_EQ(result.consoleText, "");

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "common/text_format.h"
 
 #include "testing/kav_runner.h"
 #include "testing/sample_scenery.h"
@@ -25,6 +28,15 @@ size_t occurrences(const std::string& text, const std::string& line) {
     ++count;
   }
   return count;
+}
+
+// True when two of the names differ in letter case alone.
+bool hasCaseTwins(const std::map<std::string, std::string>& files) {
+  std::set<std::string> folded;
+  for (const auto& entry : files) {
+    if (!folded.insert(lowerAscii(entry.first)).second) return true;
+  }
+  return false;
 }
 
 struct SpellingCase {
@@ -102,6 +114,8 @@ TEST(FileClashTest, NoSpellingReachesAFileTheRunUses) {
     SCOPED_TRACE(c.name);
     std::map<std::string, std::string> files = c.files;
     files["AREA.SC1"] = input;
+    // Case twins can be two files only where the file system keeps them apart.
+    if (hasCaseTwins(files) && !testing::tempFolderKeepsLetterCase()) continue;
     KavRun run = runKav(files, c.args);
     EXPECT_EQ(run.exitStatus, c.status) << run.stdoutText << run.stderrText;
     EXPECT_EQ(occurrences(run.stdoutText, c.line), c.count) << run.stdoutText;

@@ -48,6 +48,17 @@ Record exampleIls(uint8_t fraction, uint8_t whole, double east, double north, ui
       .word(20, heading);
 }
 
+namespace {
+
+// A line record placed at a reference point inside the area.
+std::string placedLine(std::string line, double east, double north) {
+  line.replace(11, 4, coordinateCode(east));
+  line.replace(19, 4, coordinateCode(north));
+  return line;
+}
+
+}  // namespace
+
 SceneryBuilder exampleArea() {
   SceneryBuilder area;
   area.centre(16384.5, 20000.25);
@@ -57,8 +68,9 @@ SceneryBuilder exampleArea() {
   area.add(exampleShape(3, 3, 16388, 20004));
   area.add(exampleShape(4, 10, 16389, 20005));
   const std::string taxiLine = point(64, 0, 0) + point(65, 0, 400) + point(65, 300, 400);
-  area.addBytes(5, lineRecord(9, taxiLine, 30));
-  area.addBytes(5, lineRecord(15, point(64, 0, 0) + point(65, 500, 0), 30));
+  area.addBytes(5, placedLine(lineRecord(9, taxiLine, 30), 16385.5, 20001.5));
+  area.addBytes(5,
+                placedLine(lineRecord(15, point(64, 0, 0) + point(65, 500, 0), 30), 16382, 20006));
   area.add(exampleRunway(16384.5, 20003));
   area.add(exampleBuilding(40, 16383, 19999));
   area.add(exampleBuilding(8, 16382.5, 19998.5));

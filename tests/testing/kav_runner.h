@@ -3,9 +3,13 @@
 #ifndef KAV_TESTS_TESTING_KAV_RUNNER_H_
 #define KAV_TESTS_TESTING_KAV_RUNNER_H_
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "testing/temp_dir.h"
 
 namespace kav::testing {
 
@@ -21,21 +25,6 @@ struct KavRun {
   // The file's bytes, or "" with a test failure when it is missing.
   const std::string& file(const std::string& name) const;
   bool has(const std::string& name) const { return files.count(name) != 0; }
-};
-
-// A directory that is removed with everything in it when it goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  // Writes a file (creating folders on its relative path).
-  void write(const std::string& name, const std::string& bytes) const;
-
- private:
-  std::string path_;
 };
 
 // How the environment of a run is spoiled, for the tests of what kav does
@@ -98,6 +87,14 @@ class KavProcess {
   int input_ = -1;      // the write end of the stdin pipe
   int endStatus_ = -1;  // the wait status, once a traced run has ended
 };
+
+// The bytes of a file; "" when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
+// The words that start kav: the program, and before it a wrapper when
+// KAV_TEST_WRAPPER names one. KAV_TEST_BINARY, when set, names the kav run
+// in place of the one built with the tests (kav.exe, run through wine).
+std::vector<std::string> kavCommand();
 
 // Instruction-file text from lines: each line gets CR LF.
 std::string datLines(std::initializer_list<std::string> lines);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/memory_stream.h"
+
 #include "run/builtin_tables.h"
 #include "run/end_of_run.h"
 #include "run/parameter_reset.h"
@@ -17,7 +19,7 @@
 namespace kav::testing {
 
 TestRun::TestRun(const std::string& scenery, const std::string& answers)
-    : out_(std::tmpfile()), in_(std::tmpfile()) {
+    : out_(kav::openScratchStream()), in_(kav::openScratchStream()) {
   std::fwrite(answers.data(), 1, answers.size(), in_);
   std::rewind(in_);
   run_.console = Console(out_, in_);

@@ -1,0 +1,63 @@
+// Windows has no signals to block: a console event (Ctrl-C, Ctrl-Break,
+// closing the console window) runs its handler on a thread of its own. A
+// lock stands in for the blocked signals: the run holds it while it names or
+// renames the file, the handler takes it and never gives it back.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <mutex>
+
+#include "common/process_guard.h"
+#include "common/removed_on_signal.h"
+#include "common/terminal.h"
+
+namespace kav {
+namespace {
+
+// The exit status of a process ended by Ctrl-C.
+constexpr UINT kControlCExit = 0xC000013A;
+
+std::recursive_mutex removalLock;
+
+// The process ends here, with the lock held: a run about to rename the file
+// waits on it until the end comes.
+BOOL WINAPI onConsoleEvent(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) {
+    return FALSE;
+  }
+  removalLock.lock();
+  if (const char* removed = fileRemovedOnSignal()) DeleteFileA(removed);
+  TerminateProcess(GetCurrentProcess(), kControlCExit);
+  return TRUE;
+}
+
+bool isOpen(int fd) {
+  intptr_t handle = _get_osfhandle(fd);
+  return handle != -1 && handle != -2;  // -2: started without a console
+}
+
+}  // namespace
+
+bool openClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (isOpen(fd)) continue;
+    int opened = _open("NUL", (fd == 0 ? _O_RDONLY : _O_WRONLY) | _O_BINARY);
+    if (opened < 0) return false;
+    if (opened != fd) {
+      if (_dup2(opened, fd) != 0) return false;
+      _close(opened);
+    }
+  }
+  terminal::useBinaryStandardStreams();
+  return true;
+}
+
+// A closed pipe or a full disk is a failed write already: nothing to ignore.
+void installSignalHandlers() { SetConsoleCtrlHandler(onConsoleEvent, TRUE); }
+
+CaughtSignalsBlocked::CaughtSignalsBlocked() { removalLock.lock(); }
+
+CaughtSignalsBlocked::~CaughtSignalsBlocked() { removalLock.unlock(); }
+
+}  // namespace kav

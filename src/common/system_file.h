@@ -1,0 +1,85 @@
+// The operating system's side of file access, one implementation per system
+// (system_file_posix.cc, system_file_windows.cc). Paths are operating-system
+// paths ("/" between directories); failures carry errno values, so that the
+// causes read alike on every system. Only file_io.cc and atomic_file.cc use
+// this.
+#ifndef KAV_COMMON_SYSTEM_FILE_H_
+#define KAV_COMMON_SYSTEM_FILE_H_
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/status.h"
+
+namespace kav::system {
+
+enum class FileKind { kMissing, kRegular, kDirectory, kOther };
+
+// What the name denotes, a symbolic link followed.
+FileKind fileKind(const std::string& path);
+
+// The names in a directory ("" is the current one), or nullopt when it
+// cannot be read.
+std::optional<std::vector<std::string>> directoryEntries(const std::string& dir);
+
+// The absolute form of `path` with "." and ".." resolved and "/" between
+// its parts, for comparing names.
+std::string absoluteNormalPath(const std::string& path);
+
+// What tells one file from another on its system: device and inode, or
+// volume serial number and file index.
+struct FileKey {
+  uint64_t volume = 0;
+  uint64_t index = 0;
+};
+// The key of the file the name denotes now; nullopt when there is none.
+std::optional<FileKey> fileKey(const std::string& path);
+// The key of an open file; nullopt when it cannot be had.
+std::optional<FileKey> openFileKey(int fd);
+
+// How a file is opened: what may be done with it, and what happens when it
+// exists or not.
+enum class Access { kRead, kWrite, kReadWrite };
+enum class Disposition {
+  kExisting,       // must exist
+  kKeepOrCreate,   // created when missing, kept when present
+  kEmptyOrCreate,  // created when missing, emptied when present
+  kNew,            // must not exist, not even as a dangling link
+};
+struct OpenMode {
+  Access access;
+  Disposition disposition;
+  // A symbolic link is refused as not a regular file.
+  bool refuseLink = false;
+};
+
+// A descriptor of a regular file; anything else (a directory, a FIFO, a
+// device) is refused without waiting on it. Not inherited by children.
+Result<int> openRegular(const std::string& path, OpenMode mode);
+Status closeDescriptor(int fd);
+// One read or write at `offset`: the count done (0 at the end of the file).
+Result<size_t> readAt(int fd, char* out, size_t count, int64_t offset);
+Result<size_t> writeAt(int fd, const char* bytes, size_t count, int64_t offset);
+Result<int64_t> fileSize(int fd);
+Status truncate(int fd);
+// An exclusive lock held until the close; fails at once with kInUse when
+// another open file holds it.
+Status lock(int fd);
+// A binary stream over the descriptor, which it then owns.
+std::FILE* openStream(int fd);
+
+// Succeeds when the name is gone afterwards; a symbolic link is removed, not
+// its target.
+Status remove(const std::string& path);
+// Renames `from` over `to`, which is replaced in one step.
+Status replace(const std::string& from, const std::string& to);
+
+// This process's number, for names that no other run uses at the same time.
+unsigned long processId();
+
+}  // namespace kav::system
+
+#endif  // KAV_COMMON_SYSTEM_FILE_H_

@@ -1,0 +1,25 @@
+// The console's side that differs between systems: whether a stream is an
+// interactive console, how its screen is cleared, and standard streams that
+// carry bytes unchanged. One implementation per system (terminal_posix.cc,
+// terminal_windows.cc).
+#ifndef KAV_COMMON_TERMINAL_H_
+#define KAV_COMMON_TERMINAL_H_
+
+#include <cstdio>
+
+namespace kav::terminal {
+
+// True for a terminal or console window; false for a file, a pipe or the
+// null device.
+bool isTerminal(std::FILE* stream);
+
+// Clears the screen of the terminal `out` writes to.
+void clear(std::FILE* out);
+
+// Makes stdin, stdout and stderr pass "\n", CR and Ctrl-Z through as bytes,
+// where the system would translate them.
+void useBinaryStandardStreams();
+
+}  // namespace kav::terminal
+
+#endif  // KAV_COMMON_TERMINAL_H_

@@ -1,0 +1,13 @@
+#include <unistd.h>
+
+#include "common/terminal.h"
+
+namespace kav::terminal {
+
+bool isTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }
+
+void clear(std::FILE* out) { std::fputs("\x1b[H\x1b[2J", out); }
+
+void useBinaryStandardStreams() {}
+
+}  // namespace kav::terminal

@@ -1,0 +1,70 @@
+// A scenery file as the map draws it: per object its reference point, its
+// outline by day, its day colour and its listing line, from the index of the
+// file and the records it locates.
+#ifndef KAV_KAVMAP_MAP_SCENERY_H_
+#define KAV_KAVMAP_MAP_SCENERY_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/little_endian.h"
+
+#include "store/scenery_index.h"
+
+namespace kav {
+
+// A position in position units.
+struct MapPoint {
+  double east = 0;
+  double north = 0;
+  bool operator==(const MapPoint&) const = default;
+};
+
+// How an object of the later file of a before/after map compares with the
+// earlier file.
+enum class Mark { kPlain, kUnchanged, kChanged, kAdded, kDeleted };
+
+struct MapObject {
+  int objectClass = 0;
+  int number = 0;  // 1-based in its class
+  Bytes bytes;     // the whole record
+  std::string listingLine;
+  std::optional<MapPoint> at;                   // none for a tagged form without one
+  std::vector<std::vector<MapPoint>> outlines;  // polylines of two points or more
+  int colour = -1;                              // the day colour 0-15, or -1
+  Mark mark = Mark::kPlain;
+};
+
+struct MapScenery {
+  std::string name;  // as given on the command line
+  std::string path;  // the file it was found as
+  MapPoint centre;
+  std::vector<MapObject> objects;  // class by class, in file order
+};
+
+// Why a file could not be drawn: the line for stderr and the exit status.
+struct MapFailure {
+  int exitStatus = 0;
+  std::string line;
+};
+
+// Indexes the scenery that `reader` holds and reads the records it locates;
+// `name` names it in the map and in failures. False with `failure` set as
+// loadMapScenery says.
+bool mapSceneryFrom(SceneryReader& reader, const std::string& name, MapScenery& scenery,
+                    MapFailure& failure);
+
+// Reads and indexes the scenery file `name` (looked up as kav looks up a file
+// that must exist). False with `failure` set when it is missing or unreadable
+// (status 3), or too short or corrupt (status 1, kav's fatal line).
+bool loadMapScenery(const std::string& name, MapScenery& scenery, MapFailure& failure);
+
+// The reference point of a record of class k: where the listing puts it, and
+// for the tagged forms the listing shows without one, where the rewrite kept
+// it. `window` is the index's window at the record's start.
+std::optional<MapPoint> referencePoint(int k, std::string_view window, std::string_view bytes);
+
+}  // namespace kav
+
+#endif  // KAV_KAVMAP_MAP_SCENERY_H_
