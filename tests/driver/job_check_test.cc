@@ -115,7 +115,7 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
         "job.DAT:4: warning: \"indir\" does nothing once the working files are open",
         "job.DAT:6: warning: \"input\" does nothing once the working files are open"}},
       {"what a macro file cannot do, named in the macro file",
-       {{"job.DAT", datLines({"libdir,lib", "input,area", "output,out", "macro,P", "end"})},
+       {{"job.DAT", datLines({"libdir,lib", "input,area", "output,out", "macro,p", "end"})},
         {"p.mac", datLines({"rivr", "output,x", "save", "macro,other", "libdir,l2", "end"})}},
        {"p.mac:1: warning: \"rivr\" is read as a comment; did you mean \"river\"?",
         "p.mac:2: warning: \"output\" does nothing inside a macro file",
