@@ -28,7 +28,7 @@
 #include "actions/taxiways.h"
 #include "actions/transfer.h"
 
-#include "driver/file_instructions.h"
+#include "driver/file_keywords.h"
 #include "driver/keyword_table.h"
 #include "driver/keyword_values.h"
 #include "driver/near_words.h"

@@ -13,7 +13,7 @@
 #include "actions/taxiways.h"
 #include "actions/transfer.h"
 
-#include "driver/file_instructions.h"
+#include "driver/file_keywords.h"
 #include "driver/parameter_keywords.h"
 
 namespace kav {

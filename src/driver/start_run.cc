@@ -12,7 +12,7 @@
 #include "run/run_state.h"
 
 #include "driver/dispatcher.h"
-#include "driver/file_instructions.h"
+#include "driver/file_keywords.h"
 #include "driver/keyword_table.h"
 
 namespace kav {

@@ -205,29 +205,57 @@ TEST(KavmapTest, FailuresLeaveNoMap) {
   }
 }
 
-// The README shows the map of the night job: the committed SVG is what
-// kavmap draws from the example scenery and the job's output.
-// KAV_UPDATE_GOLDEN=1 writes it again.
-TEST(KavmapTest, ReadmeMapOfTheNightJobIsCurrent) {
-  TempDir dir;
-  for (const char* name : {"AREA.SC1", "night.DAT"}) {
-    std::ifstream in(std::string(KAV_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-    dir.write(name, std::string(std::istreambuf_iterator<char>(in), {}));
-  }
-  ASSERT_EQ(testing::runKavIn(dir, "night", "", false).exitStatus, 0);
-  MapRun run = testing::runKavmapIn(dir, {"AREA.SC1", "NIGHT.sc1", "-o", "night-map.svg"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::string svg = testing::filesIn(dir.path()).at("night-map.svg");
-  expectWellFormed(svg);
-  // Night elements keep their point (changed); the taxiway's line is gone,
-  // its gate, the hazard light and the radio entry are new.
-  for (const char* title :
+// The README shows the maps of the night and airfield jobs: each committed
+// SVG is what kavmap draws from the example scenery and the job's output.
+// KAV_UPDATE_GOLDEN=1 writes them again.
+struct ReadmeMap {
+  const char* job;
+  std::vector<const char*> files;  // copied from examples/
+  const char* input;
+  const char* output;
+  const char* svg;  // under docs/
+  std::vector<const char*> titles;
+};
+
+TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
+  const ReadmeMap maps[] = {
+      // Night elements keep their point (changed); the taxiway's line is
+      // gone, its gate, the hazard light and the radio entry are new.
+      {"night",
+       {"AREA.SC1", "night.DAT"},
+       "AREA.SC1",
+       "NIGHT.sc1",
+       "night-map.svg",
        {"runway [6] #1, length 129, changed", "building [9] #1, length 133, changed",
         "line [5] #1, length 40, deleted", "gate [8] #1, length",
-        "building [9] #3, length 54, added", "navaid [1] #2, length"}) {
-    EXPECT_NE(svg.find(title), std::string::npos) << title;
+        "building [9] #3, length 54, added", "navaid [1] #2, length"}},
+      // The ILS and gates the library objects replace are gone, the row of
+      // masts and the radio entries are new.
+      {"airfield",
+       {"FIELD.SC1", "airfield.DAT", "row.mac", "dir.mac", "lib/tower.sc0", "lib/hangar.sc0",
+        "lib/mast.sc0"},
+       "FIELD.SC1",
+       "AIRFIELD.sc1",
+       "airfield-map.svg",
+       {", deleted", ", added", ", unchanged"}},
+  };
+  for (const ReadmeMap& m : maps) {
+    SCOPED_TRACE(m.job);
+    TempDir dir;
+    for (const char* name : m.files) {
+      std::ifstream in(std::string(KAV_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+      dir.write(name, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    ASSERT_EQ(testing::runKavIn(dir, m.job, "", false).exitStatus, 0);
+    MapRun run = testing::runKavmapIn(dir, {m.input, m.output, "-o", m.svg});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = testing::filesIn(dir.path()).at(m.svg);
+    expectWellFormed(svg);
+    for (const char* title : m.titles) {
+      EXPECT_NE(svg.find(title), std::string::npos) << title;
+    }
+    testing::expectMatchesGolden(svg, std::string("docs/") + m.svg);
   }
-  testing::expectMatchesGolden(svg, "docs/night-map.svg");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The file keywords and the directory and file-name texts they record.
-#ifndef KAV_DRIVER_FILE_INSTRUCTIONS_H_
-#define KAV_DRIVER_FILE_INSTRUCTIONS_H_
+#ifndef KAV_DRIVER_FILE_KEYWORDS_H_
+#define KAV_DRIVER_FILE_KEYWORDS_H_
 
 #include <string>
 #include <string_view>
@@ -30,4 +30,4 @@ std::string withDefaultExtension(std::string_view name, std::string_view extensi
 
 }  // namespace kav
 
-#endif  // KAV_DRIVER_FILE_INSTRUCTIONS_H_
+#endif  // KAV_DRIVER_FILE_KEYWORDS_H_

@@ -1,6 +1,6 @@
 // The directory and file-name instructions. They only record texts; the
 // working files are opened from them at the first action.
-#include "driver/file_instructions.h"
+#include "driver/file_keywords.h"
 
 #include "run/instruction_reader.h"
 #include "run/run_state.h"

@@ -14,7 +14,7 @@
 #include "run/parameter_reset.h"
 #include "run/run_state.h"
 
-#include "driver/file_instructions.h"
+#include "driver/file_keywords.h"
 
 namespace kav {
 namespace {

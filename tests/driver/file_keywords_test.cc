@@ -1,4 +1,4 @@
-#include "driver/file_instructions.h"
+#include "driver/file_keywords.h"
 
 #include <gtest/gtest.h>
 
