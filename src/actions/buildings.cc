@@ -1,6 +1,7 @@
 #include "actions/buildings.h"
 
 #include <optional>
+#include <span>
 
 #include "common/console.h"
 #include "common/little_endian.h"
@@ -153,11 +154,10 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
     run.work.heightThreshold =
         toInteger16(12 * static_cast<int32_t>(run.params.selectOperand) / 39.0);
   }
-  std::initializer_list<SelectionMode> accepted = {SelectionMode::kNumber, SelectionMode::kHeight};
-  std::initializer_list<SelectionMode> acceptedWithAll = {
-      SelectionMode::kNumber, SelectionMode::kHeight, SelectionMode::kAll};
   forEachSelectedObject(run, kBuildingClass,
-                        lighting == BuildingLighting::kHazardLights ? accepted : acceptedWithAll,
+                        lighting == BuildingLighting::kHazardLights
+                            ? std::span<const SelectionMode>(kHazardSelections)
+                            : std::span<const SelectionMode>(kBuildingSelections),
                         [&run, lighting](SelectionMode mode) {
                           if (!numberedObjectExists(run, kBuildingClass, mode)) return;
                           if (mode == SelectionMode::kAll) run.work.heightThreshold = 1;

@@ -3,9 +3,17 @@
 #ifndef KAV_ACTIONS_BUILDINGS_H_
 #define KAV_ACTIONS_BUILDINGS_H_
 
+#include "run/select_mode.h"
+
 namespace kav {
 
 struct RunState;
+
+// The selections "hazard" and "building" take.
+inline constexpr SelectionMode kHazardSelections[] = {SelectionMode::kNumber,
+                                                      SelectionMode::kHeight};
+inline constexpr SelectionMode kBuildingSelections[] = {
+    SelectionMode::kNumber, SelectionMode::kHeight, SelectionMode::kAll};
 
 // The keyword handlers: "hazard" (and "haz") lights the buildings the
 // selection picks ("number" or "height"), "building" (and "bldg",

@@ -45,10 +45,8 @@ void editLineElement(RunState& run, const LineToRewrite& line) {
 }  // namespace
 
 void rewriteLines(RunState& run) {
-  forEachLineToRewrite(
-      run,
-      {SelectionMode::kNumber, SelectionMode::kColour, SelectionMode::kRange, SelectionMode::kAll},
-      [&](const LineToRewrite& line) { editLineElement(run, line); });
+  forEachLineToRewrite(run, kLineSelections,
+                       [&](const LineToRewrite& line) { editLineElement(run, line); });
   resetInstructionParams(run);
 }
 

@@ -38,11 +38,10 @@ void examineRunway(RunState& run) {
 
 void makeRunwayNightElements(RunState& run) {
   run.work.currentClass = kRunwayClass;
-  forEachSelectedObject(run, kRunwayClass, {SelectionMode::kNumber, SelectionMode::kAll},
-                        [&run](SelectionMode mode) {
-                          if (!numberedObjectExists(run, kRunwayClass, mode)) return;
-                          examineRunway(run);
-                        });
+  forEachSelectedObject(run, kRunwayClass, kRunwaySelections, [&run](SelectionMode mode) {
+    if (!numberedObjectExists(run, kRunwayClass, mode)) return;
+    examineRunway(run);
+  });
   resetInstructionParams(run);
 }
 

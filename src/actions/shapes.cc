@@ -129,12 +129,9 @@ bool editShapeElement(RunState& run, int16_t k, ShapeEdit edit) {
 void editShapeElements(RunState& run, int16_t k, ShapeEdit edit) {
   run.work.currentClass = k;
   bool magnifyReached = false;
-  forEachSelectedElement(
-      run,
-      {SelectionMode::kNumber, SelectionMode::kRange, SelectionMode::kColour, SelectionMode::kAll},
-      [&] {
-        if (editShapeElement(run, k, edit)) magnifyReached = true;
-      });
+  forEachSelectedElement(run, kShapeSelections, [&] {
+    if (editShapeElement(run, k, edit)) magnifyReached = true;
+  });
   if (run.params.selectMode.mode == SelectionMode::kColour) {
     run.params.colourGiven = false;
   }

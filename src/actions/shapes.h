@@ -9,6 +9,8 @@
 
 #include "common/little_endian.h"
 
+#include "run/select_mode.h"
+
 namespace kav {
 
 struct RunState;
@@ -18,6 +20,10 @@ enum class ShapeEdit {
   kInPlace,         // replaces the object ("poly", "river", "road")
   kPatchIntoGates,  // added to the gate class, the polygon deleted ("patch")
 };
+
+// The selections the shape rewrites take.
+inline constexpr SelectionMode kShapeSelections[] = {SelectionMode::kNumber, SelectionMode::kRange,
+                                                     SelectionMode::kColour, SelectionMode::kAll};
 
 // Runs one instruction on the objects of class k that selectMode picks
 // ("number", "range", "color", "all"; any other word goes to

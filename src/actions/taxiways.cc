@@ -65,7 +65,7 @@ void makeTaxiway(RunState& run, const LineToRewrite& line) {
 }  // namespace
 
 void makeTaxiways(RunState& run) {
-  forEachLineToRewrite(run, {SelectionMode::kNumber, SelectionMode::kColour},
+  forEachLineToRewrite(run, kTaxiwaySelections,
                        [&](const LineToRewrite& line) { makeTaxiway(run, line); });
   resetInstructionParams(run);
   // "dayoff" and "dayline" last one instruction; the reset keeps them.

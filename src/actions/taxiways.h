@@ -4,9 +4,15 @@
 #ifndef KAV_ACTIONS_TAXIWAYS_H_
 #define KAV_ACTIONS_TAXIWAYS_H_
 
+#include "run/select_mode.h"
+
 namespace kav {
 
 struct RunState;
+
+// The selections "taxi" takes.
+inline constexpr SelectionMode kTaxiwaySelections[] = {SelectionMode::kNumber,
+                                                       SelectionMode::kColour};
 
 // One "taxi" instruction on the lines the selection mode picks ("number" or
 // "color"); ends with the parameter reset and clears "dayoff" and "dayline".

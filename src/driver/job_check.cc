@@ -45,14 +45,8 @@ using enum SelectionMode;
 constexpr Handler kImport = importObject;
 constexpr Handler kExport = exportObject;
 
-// The selections an action takes; any other makes the run ask whether to go
-// on ("NONE is not a valid option (POLY)").
-constexpr SelectionMode kShapeSelections[] = {kNumber, kRange, kColour, kAll};
-constexpr SelectionMode kTaxiSelections[] = {kNumber, kColour};
-constexpr SelectionMode kBuildingSelections[] = {kNumber, kHeight, kAll};
-constexpr SelectionMode kHazardSelections[] = {kNumber, kHeight};
-constexpr SelectionMode kRunwaySelections[] = {kNumber, kAll};
-
+// The selections an action takes, as its handler passes them on; any other
+// makes the run ask whether to go on ("NONE is not a valid option (POLY)").
 struct SelectingAction {
   Handler handler;
   std::span<const SelectionMode> taken;
@@ -63,8 +57,8 @@ constexpr SelectingAction kSelectingActions[] = {
     {rewriteRivers, kShapeSelections},
     {rewriteRoads, kShapeSelections},
     {patchPolygons, kShapeSelections},
-    {rewriteLines, kShapeSelections},
-    {makeTaxiways, kTaxiSelections},
+    {rewriteLines, kLineSelections},
+    {makeTaxiways, kTaxiwaySelections},
     {makeBuildingNightElements, kBuildingSelections},
     {addHazardLights, kHazardSelections},
     {makeRunwayNightElements, kRunwaySelections},

@@ -17,7 +17,7 @@ void deriveElementColours(RunState& run, int32_t k, int32_t i) {
   p.nightColour = inTable ? run.colourTable[c].nightColour : int16_t{0};
 }
 
-void forEachSelectedElement(RunState& run, std::initializer_list<SelectionMode> accepted,
+void forEachSelectedElement(RunState& run, std::span<const SelectionMode> accepted,
                             const std::function<void()>& edit) {
   const int k = run.work.currentClass;
   forEachSelectedObject(run, k, accepted, [&](SelectionMode mode) {

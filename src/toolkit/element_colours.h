@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "toolkit/object_selection.h"
@@ -22,7 +22,7 @@ void deriveElementColours(RunState& run, int32_t k, int32_t i);
 // Runs `edit` with currentObject set to each object of class currentClass
 // that the selection mode picks among `accepted`, after deriving the
 // object's own colours where the mode asks for it.
-void forEachSelectedElement(RunState& run, std::initializer_list<SelectionMode> accepted,
+void forEachSelectedElement(RunState& run, std::span<const SelectionMode> accepted,
                             const std::function<void()>& edit);
 
 // " day:" + pn(dayColour) + " dusk:" + pn(duskColour) + " nite:" +

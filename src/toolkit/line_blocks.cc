@@ -21,7 +21,7 @@ Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
 
 }  // namespace
 
-void forEachLineToRewrite(RunState& run, std::initializer_list<SelectionMode> accepted,
+void forEachLineToRewrite(RunState& run, std::span<const SelectionMode> accepted,
                           const std::function<void(const LineToRewrite&)>& rewrite) {
   run.work.currentClass = kLineClass;
   forEachSelectedElement(run, accepted, [&] {

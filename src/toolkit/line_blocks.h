@@ -11,7 +11,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "common/little_endian.h"
@@ -44,7 +44,7 @@ struct LineToRewrite {
 // line's checks pass (the colour parameters fit a byte, unaltered, at least
 // the head and colour command); a line that fails one is passed over after
 // the check's line.
-void forEachLineToRewrite(RunState& run, std::initializer_list<SelectionMode> accepted,
+void forEachLineToRewrite(RunState& run, std::span<const SelectionMode> accepted,
                           const std::function<void(const LineToRewrite&)>& rewrite);
 
 // Bytes 0-22 of a line, with rangeValue in 7-8 when it is 0 or more.

@@ -29,7 +29,7 @@ bool picks(const RunState& run, SelectionMode mode, const ObjectEntry& object) {
 
 }  // namespace
 
-void forEachSelectedObject(RunState& run, int k, std::initializer_list<SelectionMode> accepted,
+void forEachSelectedObject(RunState& run, int k, std::span<const SelectionMode> accepted,
                            const std::function<void(SelectionMode)>& action) {
   const SelectionMode mode = run.params.selectMode.mode;
   if (std::find(accepted.begin(), accepted.end(), mode) == accepted.end()) {

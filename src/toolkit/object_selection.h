@@ -5,7 +5,7 @@
 #define KAV_TOOLKIT_OBJECT_SELECTION_H_
 
 #include <functional>
-#include <initializer_list>
+#include <span>
 
 #include "run/select_mode.h"
 
@@ -19,7 +19,7 @@ struct RunState;
 // from 1 to the object count taken before the loop, over deleted objects too.
 // Any other mode goes to reportInvalidOption, and `action` never runs.
 // REQUIRES: 1 <= k <= 9.
-void forEachSelectedObject(RunState& run, int k, std::initializer_list<SelectionMode> accepted,
+void forEachSelectedObject(RunState& run, int k, std::span<const SelectionMode> accepted,
                            const std::function<void(SelectionMode)>& action);
 
 // For an object picked by "number": false, after the skip line for a missing

@@ -50,9 +50,10 @@ TEST(ForEachSelectedObjectTest, EachModePicksItsObjects) {
     run.params.selectMode = selectModeNamed(c.selectMode);
     run.params.selectOperand = c.selectOperand;
     std::vector<int> picked;
-    forEachSelectedObject(run, 2,
-                          {SelectionMode::kNumber, SelectionMode::kRange, SelectionMode::kColour,
-                           SelectionMode::kHeight, SelectionMode::kAll},
+    constexpr SelectionMode kEveryMode[] = {SelectionMode::kNumber, SelectionMode::kRange,
+                                            SelectionMode::kColour, SelectionMode::kHeight,
+                                            SelectionMode::kAll};
+    forEachSelectedObject(run, 2, kEveryMode,
                           [&](SelectionMode) { picked.push_back(run.work.currentObject); });
     EXPECT_EQ(picked, c.picked);
   }
@@ -68,16 +69,16 @@ TEST(ForEachSelectedObjectTest, AModeTheActionDoesNotTakeAsksAndRunsNothing) {
     run.params.selectMode = selectModeNamed(mode);
     run.work.instructionText = "taxi";
     int calls = 0;
-    forEachSelectedObject(run, 2, {SelectionMode::kNumber, SelectionMode::kColour},
-                          [&](SelectionMode) { ++calls; });
+    constexpr SelectionMode kNumberOrColour[] = {SelectionMode::kNumber, SelectionMode::kColour};
+    forEachSelectedObject(run, 2, kNumberOrColour, [&](SelectionMode) { ++calls; });
     EXPECT_EQ(calls, 0);
     EXPECT_NE(t.consoleText().find("is not a valid option (TAXI)"), std::string::npos);
   }
   testing::TestRun t(fourPolygons(), "n\n");
   t.open();
   t.run().params.selectMode = selectModeNamed("all");
-  EXPECT_THROW(forEachSelectedObject(t.run(), 2, {SelectionMode::kNumber}, [](SelectionMode) {}),
-               RunEnded);
+  constexpr SelectionMode kNumberOnly[] = {SelectionMode::kNumber};
+  EXPECT_THROW(forEachSelectedObject(t.run(), 2, kNumberOnly, [](SelectionMode) {}), RunEnded);
 }
 
 TEST(ForEachSelectedObjectTest, LoopsToTheCountTakenBeforeTheLoopOverDeletedObjects) {
@@ -88,7 +89,8 @@ TEST(ForEachSelectedObjectTest, LoopsToTheCountTakenBeforeTheLoopOverDeletedObje
   run.params.selectMode = selectModeNamed("all");
   std::vector<int> picked;
   std::vector<bool> checksPassed;
-  forEachSelectedObject(run, 2, {SelectionMode::kAll}, [&](SelectionMode) {
+  constexpr SelectionMode kAllOnly[] = {SelectionMode::kAll};
+  forEachSelectedObject(run, 2, kAllOnly, [&](SelectionMode) {
     picked.push_back(run.work.currentObject);
     checksPassed.push_back(readObjectForAction(run, 2, run.work.currentObject, {}).has_value());
     // Objects added by the action are not visited by the same loop.
@@ -113,7 +115,8 @@ TEST(ForEachSelectedObjectTest, AnAddedObjectIsSelectedByRangeZeroAndColourZero)
     run.params.selectMode = selectModeNamed(c.selectMode);
     run.params.selectOperand = c.selectOperand;
     std::vector<int> picked;
-    forEachSelectedObject(run, 2, {SelectionMode::kRange, SelectionMode::kColour},
+    constexpr SelectionMode kRangeOrColour[] = {SelectionMode::kRange, SelectionMode::kColour};
+    forEachSelectedObject(run, 2, kRangeOrColour,
                           [&](SelectionMode) { picked.push_back(run.work.currentObject); });
     EXPECT_EQ(picked, c.picked);
   }
