@@ -17,6 +17,11 @@ void deriveElementColours(RunState& run, int32_t k, int32_t i) {
   p.nightColour = inTable ? run.colourTable[c].nightColour : int16_t{0};
 }
 
+bool derivesColours(const RunState& run, SelectionMode mode) {
+  if (mode == SelectionMode::kNumber) return false;
+  return mode != SelectionMode::kColour || !run.params.colourGiven;
+}
+
 void forEachSelectedElement(RunState& run, std::span<const SelectionMode> accepted,
                             const std::function<void()>& edit) {
   const int k = run.work.currentClass;

@@ -19,6 +19,10 @@ struct RunState;
 // nightColour to ColourTable[c]'s. REQUIRES: a valid class and object number.
 void deriveElementColours(RunState& run, int32_t k, int32_t i);
 
+// Whether an element action derives its colours for an object picked by
+// `mode`: not for "number", nor for "color" while colourGiven is set.
+bool derivesColours(const RunState& run, SelectionMode mode);
+
 // Runs `edit` with currentObject set to each object of class currentClass
 // that the selection mode picks among `accepted`, after deriving the
 // object's own colours where the mode asks for it.

@@ -60,9 +60,4 @@ bool numberedObjectExists(RunState& run, int k, SelectionMode mode) {
   return false;
 }
 
-bool derivesColours(const RunState& run, SelectionMode mode) {
-  if (mode == SelectionMode::kNumber) return false;
-  return mode != SelectionMode::kColour || !run.params.colourGiven;
-}
-
 }  // namespace kav

@@ -27,10 +27,6 @@ void forEachSelectedObject(RunState& run, int k, std::span<const SelectionMode> 
 // unchecked). True for the other modes.
 bool numberedObjectExists(RunState& run, int k, SelectionMode mode);
 
-// Whether an element action derives its colours for an object picked by
-// `mode`: not for "number", nor for "color" while colourGiven is set.
-bool derivesColours(const RunState& run, SelectionMode mode);
-
 }  // namespace kav
 
 #endif  // KAV_TOOLKIT_OBJECT_SELECTION_H_

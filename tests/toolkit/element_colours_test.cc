@@ -28,5 +28,17 @@ TEST(DeriveElementColoursTest, TakesTheRecordedColourAndItsTableColours) {
   EXPECT_EQ(run.params.nightColour, 15);
 }
 
+TEST(DerivesColoursTest, NotForANumberNorForAGivenColour) {
+  testing::TestRun t;
+  RunState& run = t.run();
+  EXPECT_FALSE(derivesColours(run, SelectionMode::kNumber));
+  EXPECT_TRUE(derivesColours(run, SelectionMode::kColour));
+  EXPECT_TRUE(derivesColours(run, SelectionMode::kRange));
+  EXPECT_TRUE(derivesColours(run, SelectionMode::kAll));
+  run.params.colourGiven = true;
+  EXPECT_FALSE(derivesColours(run, SelectionMode::kColour));
+  EXPECT_TRUE(derivesColours(run, SelectionMode::kAll));
+}
+
 }  // namespace
 }  // namespace kav
