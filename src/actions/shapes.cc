@@ -165,16 +165,15 @@ void patchPolygons(RunState& run) {
   InstructionParams& p = run.params;
   // Without a selection, "patch" takes a colour number and the one colour
   // its polygons get: the handler runs as after "color", so the given colour
-  // is used rather than the ColourTable, and colourGiven is clear afterwards.
-  const bool colourValues = p.selectMode.mode == SelectionMode::kNone;
-  if (colourValues) {
+  // is used rather than the ColourTable, and colourGiven is clear afterwards
+  // (editShapeElements clears it after a "color" selection).
+  if (p.selectMode.mode == SelectionMode::kNone) {
     p.selectMode = selectModeNamed("color");
     p.selectOperand = readInteger(run);
     p.dayColour = p.duskColour = p.nightColour = readInteger(run);
     p.colourGiven = true;
   }
   editShapeElements(run, kPolygonClass, ShapeEdit::kPatchIntoGates);
-  if (colourValues) p.colourGiven = false;
 }
 
 }  // namespace kav
