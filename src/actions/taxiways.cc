@@ -68,8 +68,7 @@ void makeTaxiways(RunState& run) {
   forEachLineToRewrite(run, kTaxiwaySelections,
                        [&](const LineToRewrite& line) { makeTaxiway(run, line); });
   resetInstructionParams(run);
-  // "dayoff" and "dayline" last one instruction; the reset keeps them.
-  run.params.dayOff = false;
+  // "dayline" lasts until the next "taxi": the reset keeps it ("dayoff" it clears).
   run.params.dayLine = false;
 }
 
