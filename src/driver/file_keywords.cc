@@ -2,6 +2,8 @@
 // working files are opened from them at the first action.
 #include "driver/file_keywords.h"
 
+#include "common/file_names.h"
+
 #include "run/instruction_reader.h"
 #include "run/run_state.h"
 
@@ -23,18 +25,6 @@ void setScenery(RunState& run, std::string& name) {
 }
 
 }  // namespace
-
-std::string ensureTrailingBackslash(std::string_view dir) {
-  std::string result(dir);
-  if (result.empty() || (result.back() != '\\' && result.back() != '/')) result.push_back('\\');
-  return result;
-}
-
-std::string withDefaultExtension(std::string_view name, std::string_view extension) {
-  std::string result(name);
-  if (result.find('.') == std::string::npos) result += extension;
-  return result;
-}
 
 void outdirInstruction(RunState& run) { setDirectory(run, run.settings.outDir); }
 

@@ -2,9 +2,6 @@
 #ifndef KAV_DRIVER_FILE_KEYWORDS_H_
 #define KAV_DRIVER_FILE_KEYWORDS_H_
 
-#include <string>
-#include <string_view>
-
 namespace kav {
 
 struct RunState;
@@ -20,13 +17,6 @@ void outputInstruction(RunState& run);
 void inputInstruction(RunState& run);
 // Called by the instruction loop when the macro file ends.
 void closeMacroFile(RunState& run);
-
-// The directory with "\" appended unless it already ends in "\" or "/"; an
-// empty text gives "\".
-std::string ensureTrailingBackslash(std::string_view dir);
-
-// The name with `extension` (".sc1", ".mac") appended when it holds no ".".
-std::string withDefaultExtension(std::string_view name, std::string_view extension);
 
 }  // namespace kav
 

@@ -10,6 +10,7 @@
 
 #include "common/console.h"
 #include "common/file_io.h"
+#include "common/file_names.h"
 #include "common/instruction_source.h"
 #include "common/number_text.h"
 #include "common/run_end.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "common/file_names.h"
 #include "common/instruction_source.h"
 
 #include "format/encoders.h"

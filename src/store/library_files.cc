@@ -1,6 +1,7 @@
 #include "store/library_files.h"
 
 #include "common/file_io.h"
+#include "common/file_names.h"
 
 #include "format/library_format.h"
 
@@ -9,9 +10,7 @@
 namespace kav {
 
 std::string libraryFilePath(const RunState& run, std::string_view name) {
-  std::string path = run.settings.libDir + std::string(name);
-  if (name.find('.') == std::string_view::npos) path += ".sc0";
-  return path;
+  return run.settings.libDir + withDefaultExtension(name, ".sc0");
 }
 
 std::optional<Bytes> readLibraryFile(std::string_view path) {

@@ -15,17 +15,6 @@ using testing::runKav;
 
 std::string area() { return testing::sampleScenery().build(); }
 
-TEST(DirectoryNamesTest, TrailingSeparatorAndDefaultExtension) {
-  EXPECT_EQ(ensureTrailingBackslash("c:\\out"), "c:\\out\\");
-  EXPECT_EQ(ensureTrailingBackslash("c:\\out\\"), "c:\\out\\");
-  EXPECT_EQ(ensureTrailingBackslash("scen/"), "scen/");
-  EXPECT_EQ(ensureTrailingBackslash(""), "\\");
-  EXPECT_EQ(withDefaultExtension("area", ".sc1"), "area.sc1");
-  EXPECT_EQ(withDefaultExtension("area.old", ".sc1"), "area.old");
-  EXPECT_EQ(withDefaultExtension("tower.dat", ".mac"), "tower.dat");
-  EXPECT_EQ(withDefaultExtension("..\\tower", ".mac"), "..\\tower");  // any "." counts
-}
-
 TEST(FileInstructionsTest, DirectoriesPrefixTheNamesWhenTheFilesOpen) {
   testing::KavRun run =
       runKav({{"in/area.old", area()},
