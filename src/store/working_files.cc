@@ -165,7 +165,6 @@ void loadIndex(RunState& run, SceneryIndex& index) {
   run.inputHeader = std::move(index.header);
   run.runningOutputSize = run.inputHeader.claimedSize;
   for (int k = 1; k <= kClassCount; ++k) {
-    run.classTable[k].sectionOffset = run.inputHeader.sectionOffsets[k];
     run.classTable[k].objectCount = static_cast<int16_t>(index.classes[k].size());
     std::vector<ObjectEntry>& objects = run.objectTable[k];
     objects.assign(1, ObjectEntry{});
