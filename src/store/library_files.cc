@@ -2,8 +2,6 @@
 
 #include "common/file_io.h"
 
-#include "format/library_format.h"
-
 #include "run/run_state.h"
 
 namespace kav {

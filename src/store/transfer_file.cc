@@ -1,6 +1,5 @@
 #include "store/transfer_file.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/atomic_file.h"
