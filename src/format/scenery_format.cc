@@ -50,6 +50,10 @@ bool hasTagCommand(std::string_view record) {
          byteAt(record, kTagOffset + 1) == 0x05 && byteAt(record, kTagOffset + 2) == 0x00;
 }
 
+bool isWholeRecord(std::string_view bytes) {
+  return bytes.size() >= 3 && byteAt(bytes, 0) == kLeadByte && wordAt(bytes, 1) == bytes.size();
+}
+
 void setRecordLength(Bytes& record) { storeU16(record, 1, static_cast<uint16_t>(record.size())); }
 
 Bytes skipCommand(uint16_t length) {

@@ -98,6 +98,10 @@ int32_t toUnsignedWord(int16_t value);
 // True when bytes 23-25 hold the tag command's first three bytes.
 bool hasTagCommand(std::string_view record);
 
+// True when `bytes` are one whole record: the lead byte and a length word
+// equal to their size, as an index reads the record back.
+bool isWholeRecord(std::string_view bytes);
+
 // Writes the record's total length into bytes 1-2 (the store refuses a
 // record longer than the word can say). REQUIRES: record.size() >= 3.
 void setRecordLength(Bytes& record);

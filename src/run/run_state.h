@@ -134,7 +134,6 @@ struct ObjectEntry {
 
 struct ClassEntry {
   std::string name;  // 12 characters, e.g. "navaid   [1]"
-  int32_t sectionOffset = 0;
   int16_t objectCount = 0;
 };
 

@@ -93,8 +93,6 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
   return std::nullopt;
 }
 
-bool isSpecialFile(std::string_view name) { return existsAsNonRegularFile(name); }
-
 std::string clashMessage(FileRole subject, FileRole other) {
   return std::string(subjectWord(subject)) + " file cannot be the same as " + otherWords(other) +
          ", please correct.";

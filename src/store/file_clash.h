@@ -30,10 +30,6 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
                                   std::string_view inputName,
                                   std::initializer_list<FileRole> others);
 
-// True when `name` exists and is not a regular file (a directory, device,
-// FIFO): kav never truncates or deletes such a file.
-bool isSpecialFile(std::string_view name);
-
 // "<What> file cannot be the same as <other>, please correct." for the
 // report, temporary or output file.
 std::string clashMessage(FileRole subject, FileRole other);

@@ -3,8 +3,6 @@
 #include "common/file_io.h"
 #include "common/file_names.h"
 
-#include "format/library_format.h"
-
 #include "run/run_state.h"
 
 namespace kav {

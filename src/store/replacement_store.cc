@@ -136,14 +136,6 @@ int16_t appendObject(RunState& run, int k, std::string_view bytes) {
   return entry.objectCount;
 }
 
-// Empty, or a lead byte and a length word that covers exactly these bytes:
-// what the indexing of the saved output reads back.
-bool isWholeRecord(std::string_view bytes) {
-  if (bytes.empty()) return true;
-  return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == kLeadByte &&
-         wordAt(bytes, 1) == bytes.size();
-}
-
 }  // namespace
 
 int16_t addObject(RunState& run, int k, std::string_view bytes) {
@@ -153,7 +145,8 @@ int16_t addObject(RunState& run, int k, std::string_view bytes) {
 
 int16_t addWholeRecord(RunState& run, int k, std::string_view bytes) {
   if (!recordLengthFits(run, bytes)) return 0;
-  if (!isWholeRecord(bytes)) {
+  // Empty bytes add a deleted object; any others must read back as one record.
+  if (!bytes.empty() && !isWholeRecord(bytes)) {
     reportSkip(run, SkipReason::kBadSceneryFile);
     return 0;
   }

@@ -1,6 +1,5 @@
 #include "store/transfer_file.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/atomic_file.h"
@@ -32,7 +31,7 @@ bool isRunFile(const RunState& run, std::string_view name) {
 std::optional<SkipReason> writeExportFile(RunState& run, std::string_view name,
                                           std::string_view bytes) {
   announceOpening(run.console, name, kRole);
-  if (isSpecialFile(name)) return SkipReason::kCannotCreateFile;
+  if (existsAsNonRegularFile(name)) return SkipReason::kCannotCreateFile;
   if (isRunFile(run, name)) return SkipReason::kFileInUse;
   // Written beside the name and renamed over it: an export that fails
   // leaves the earlier file of that name whole, and a link at the name is

@@ -55,7 +55,7 @@ void openReportFile(RunState& run) {
   refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
   // Found before the open, which must not wait on a FIFO.
-  if (isSpecialFile(name)) failFileAccess("create", name, "report file", kNotRegular);
+  if (existsAsNonRegularFile(name)) failFileAccess("create", name, "report file", kNotRegular);
   if (Status opened = run.files.report.openKept(osPath(name)); !opened) {
     failFileAccess("create", name, "report file", opened);
   }
@@ -74,7 +74,7 @@ void emptyReportFile(RunState& run) {
 Status openAndLockTemporaryFile(RunState& run) {
   const std::string& name = run.files.temporaryName;
   // The normal end deletes it, which a device or a link's target must never be.
-  if (isSpecialFile(name)) return kNotRegular;
+  if (existsAsNonRegularFile(name)) return kNotRegular;
   if (Status opened = run.files.temporary.openReadWrite(osPath(name)); !opened) return opened;
   return run.files.temporary.lock();
 }
@@ -165,7 +165,6 @@ void loadIndex(RunState& run, SceneryIndex& index) {
   run.inputHeader = std::move(index.header);
   run.runningOutputSize = run.inputHeader.claimedSize;
   for (int k = 1; k <= kClassCount; ++k) {
-    run.classTable[k].sectionOffset = run.inputHeader.sectionOffsets[k];
     run.classTable[k].objectCount = static_cast<int16_t>(index.classes[k].size());
     std::vector<ObjectEntry>& objects = run.objectTable[k];
     objects.assign(1, ObjectEntry{});
@@ -186,7 +185,7 @@ void createOutputFile(RunState& run, AtomicFile& output) {
   const std::string& name = run.settings.outputName;
   announceOpening(run.console, name, "output file");
   // The output replaces the name, which a device must never be.
-  if (isSpecialFile(name)) failFileAccess("create", name, "output file", kNotRegular);
+  if (existsAsNonRegularFile(name)) failFileAccess("create", name, "output file", kNotRegular);
   if (Status created = output.create(osPath(name)); !created) {
     failFileAccess("create", name, "output file", created);
   }

@@ -72,6 +72,23 @@ TEST(SceneryFormatTest, TagCommandNeedsAllThreeBytes) {
   EXPECT_FALSE(hasTagCommand(std::string("\x00\x0B\x05", 3)));
 }
 
+TEST(SceneryFormatTest, WholeRecordIsLeadByteAndItsOwnLength) {
+  struct Case {
+    std::string bytes;
+    bool whole;
+  };
+  const Case cases[] = {
+      {std::string(">\x03\x00", 3), true},
+      {std::string(">\x05\x00\x01\x02", 5), true},
+      {std::string(">\x04\x00\x01\x02", 5), false},  // the word says less
+      {std::string(">\x06\x00\x01\x02", 5), false},  // the word says more
+      {std::string("y\x03\x00", 3), false},          // no lead byte
+      {std::string(">\x02", 2), false},              // no room for the word
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isWholeRecord(c.bytes), c.whole) << hexText(c.bytes);
+}
+
 struct CoordinateCase {
   double position;
   const char* code;
