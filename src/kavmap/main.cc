@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cout.flush();
     std::fprintf(stderr, "kavmap: internal error: %s\n", e.what());
-    return 70;
+    return kav::kExitInternalError;
   }
 }

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "kavmap/kavmap_command.h"
 #include "kavmap/map_test_files.h"
 #include "testing/golden.h"
+#include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
 
 namespace kav {
@@ -243,8 +242,7 @@ TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
     SCOPED_TRACE(m.job);
     TempDir dir;
     for (const char* name : m.files) {
-      std::ifstream in(std::string(KAV_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-      dir.write(name, std::string(std::istreambuf_iterator<char>(in), {}));
+      dir.write(name, testing::readFile(std::string(KAV_SOURCE_DIR) + "/examples/" + name));
     }
     ASSERT_EQ(testing::runKavIn(dir, m.job, "", false).exitStatus, 0);
     MapRun run = testing::runKavmapIn(dir, {m.input, m.output, "-o", m.svg});

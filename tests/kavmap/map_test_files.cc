@@ -27,15 +27,6 @@ Record squarePolygon(double east, double north) {
   return r.range(20).position(east, north);
 }
 
-// A line in colour 12: a start point and two segments.
-Record line(double east, double north) {
-  Record r(5, 40);
-  r.byte(23, 0x12).byte(24, 12);
-  r.byte(25, 0x40).byte(30, 0x41).word(31, 0).word(33, 300);
-  r.byte(35, 0x41).word(36, static_cast<uint16_t>(-200)).word(38, 300);
-  return r.range(30).position(east, north);
-}
-
 }  // namespace
 
 std::string everyClassScenery() {
@@ -47,7 +38,9 @@ std::string everyClassScenery() {
   s.add(squarePolygon(16384, 20000));
   s.add(exampleShape(3, 3, 16388, 20004));
   s.add(exampleShape(4, 10, 16389, 20002));
-  s.add(line(16392, 20001));
+  // A line in colour 12: a start point and two segments.
+  const std::string body = point(64, 0, 0) + point(65, 0, 300) + point(65, -200, 300);
+  s.addBytes(5, placedLine(lineRecord(12, body, 30), 16392, 20001));
   s.add(exampleRunway(16391, 20006));
   s.add(Record(7, 40).range(10).position(16394, 20009));
   s.add(Record(7, 40).tag(0xE9, 0x01));  // a tag of bytes XML cannot hold as they are

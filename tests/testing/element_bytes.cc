@@ -26,4 +26,10 @@ std::string lineRecord(int colour, const std::string& body, int range) {
   return record;
 }
 
+std::string placedLine(std::string line, double east, double north) {
+  line.replace(11, 4, coordinateCode(east));
+  line.replace(19, 4, coordinateCode(north));
+  return line;
+}
+
 }  // namespace kav::testing

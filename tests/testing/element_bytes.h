@@ -18,6 +18,9 @@ std::string dotted(int a0, int b0, int a1, int b1, int n);
 // command 0x12 `colour`, then `body`; its length word set.
 std::string lineRecord(int colour, const std::string& body, int range = 0);
 
+// `line` (a line record) with its reference point set to (east, north).
+std::string placedLine(std::string line, double east, double north);
+
 }  // namespace kav::testing
 
 #endif  // KAV_TESTS_TESTING_ELEMENT_BYTES_H_

@@ -48,17 +48,6 @@ Record exampleIls(uint8_t fraction, uint8_t whole, double east, double north, ui
       .word(20, heading);
 }
 
-namespace {
-
-// A line record placed at a reference point inside the area.
-std::string placedLine(std::string line, double east, double north) {
-  line.replace(11, 4, coordinateCode(east));
-  line.replace(19, 4, coordinateCode(north));
-  return line;
-}
-
-}  // namespace
-
 SceneryBuilder exampleArea() {
   SceneryBuilder area;
   area.centre(16384.5, 20000.25);
