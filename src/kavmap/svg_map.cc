@@ -12,6 +12,8 @@
 
 #include "run/builtin_tables.h"
 
+#include "store/report_listing.h"
+
 #include "kavmap/svg_legend.h"
 #include "kavmap/svg_shapes.h"
 #include "kavmap/svg_text.h"
@@ -168,8 +170,8 @@ std::string northArrow() {
 std::string centreMark(const MapScenery& scenery, const Frame& frame) {
   const double x = frame.x(scenery.centre.east);
   const double y = frame.y(scenery.centre.north);
-  const std::string title = "centre\n East  center: " + decimalField(scenery.centre.east) +
-                            " \n North center: " + decimalField(scenery.centre.north) + " ";
+  const std::array<std::string, 2> lines = centreLines(scenery.centre.east, scenery.centre.north);
+  const std::string title = "centre\n" + lines[0] + "\n" + lines[1];
   return centreCross(x, y, 14, title);
 }
 

@@ -109,6 +109,11 @@ std::vector<std::string> objectListingLines(int k, int i, std::string_view windo
   return lines;
 }
 
+std::array<std::string, 2> centreLines(double east, double north) {
+  return {" East  center: " + decimalField(east) + " ",
+          " North center: " + decimalField(north) + " "};
+}
+
 void listScenery(RunState& run, const SceneryIndex& index) {
   int32_t total = 0;
   for (int k = 1; k <= index.lastClass; ++k) {

@@ -4,6 +4,7 @@
 #ifndef KAV_STORE_REPORT_LISTING_H_
 #define KAV_STORE_REPORT_LISTING_H_
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ float pageByteNotation(int32_t offset);
 // ObjectEntry colour (-1 for none); `start` the record's file offset.
 std::vector<std::string> objectListingLines(int k, int i, std::string_view window, int16_t colour,
                                             int32_t start, bool diagnose);
+
+// The two lines that show the scenery's centre, " East  center: " and
+// " North center: " each with its value and a blank, east first.
+std::array<std::string, 2> centreLines(double east, double north);
 
 // Lists what `index` holds: per class its object lines in the report, then
 // its count line on the console and three summary lines in the report; after

@@ -1,5 +1,6 @@
 #include "store/working_files.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -150,12 +151,9 @@ SceneryIndex openAndIndexInput(RunState& run) {
 }
 
 void showCentre(RunState& run, const SceneryHeader& header) {
-  const std::string east = " East  center: " + decimalField(header.centreEast) + " ";
-  const std::string north = " North center: " + decimalField(header.centreNorth) + " ";
-  run.console.line(east);
-  run.console.line(north);
-  reportLine(run, east);
-  reportLine(run, north);
+  const std::array<std::string, 2> lines = centreLines(header.centreEast, header.centreNorth);
+  for (const std::string& line : lines) run.console.line(line);
+  for (const std::string& line : lines) reportLine(run, line);
   reportLine(run, "");
   reportLine(run, "");
 }
