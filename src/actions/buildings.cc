@@ -99,12 +99,13 @@ void addHazardLight(RunState& run, std::string_view b, int16_t h) {
   constexpr uint16_t kLightLength = 54;
   constexpr uint16_t kNightBlockLength = 45;
   Bytes light = taggedHead(b, kLightLength, kNightBlockLength, kTimeOfDayNight, "Hzrd", "HL");
-  // A jump over the skip command below to its contents at offset 34.
+  // A jump over the skip command below to its contents at
+  // kHazardLightPointOffset.
   light += '\x0E';
   putU16(light, 6);
   light += skipCommand(23);
   // The building's reference point, raised to the building's height.
-  Bytes point(b.substr(17, 14));
+  Bytes point(b.substr(kBuildingPointOffset, kBuildingPointLength));
   storeU16(point, 7, static_cast<uint16_t>(h));
   light += point;
   light += std::string_view("\x53\x29\x00\x04\x00\x19", 6);

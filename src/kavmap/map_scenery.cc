@@ -23,10 +23,11 @@ constexpr double kPointUnitsPerPosition = 256.0;
 // object's own colour command, or the tag command of a rewritten one.
 constexpr size_t kBodyCommandsOffset = 23;
 // A night element keeps the object's bytes from offset 9 on behind its
-// tagged head; a hazard light keeps a building's reference point record
-// (bytes 17-30) at offset 34.
+// tagged head; a hazard light keeps its building's reference-point record
+// at kHazardLightPointOffset.
 constexpr int kNightElementShift = kTaggedHeadLength - 9;
-constexpr PositionFields kHazardLightFields = {19 + 34 - 17, 27 + 34 - 17};
+constexpr int kHazardLightShift = kHazardLightPointOffset - kBuildingPointOffset;
+constexpr PositionFields kHazardLightFields = {19 + kHazardLightShift, 27 + kHazardLightShift};
 constexpr int kTagTextOffset = 26;
 
 bool isOutlineClass(int k) { return k >= 2 && k <= 5; }

@@ -14,6 +14,12 @@ namespace kav {
 
 constexpr int kTaggedHeadLength = 28;
 
+// A hazard light carries its building's reference-point record (the
+// building's bytes 17-30) at offset 34, raised to the light's height.
+constexpr int kBuildingPointOffset = 17;
+constexpr int kBuildingPointLength = 14;
+constexpr int kHazardLightPointOffset = 34;
+
 // Bytes 0-8 of b with newLength at 1-2; the time test 0x23, blockLength
 // (counted from the 0x23 byte), the time-of-day variable and timeValue; the
 // skip command 0x0B 0x0C 0x00 + text + the tag command 0x0B 0x05 0x00 + tag.
