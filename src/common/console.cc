@@ -6,7 +6,6 @@
 namespace kav {
 
 Console::Console() : Console(stdout, stdin, stderr) {
-  terminal::useBinaryStandardStreams();
   out_is_terminal_ = terminal::isTerminal(stdout);
   in_is_terminal_ = terminal::isTerminal(stdin);
 }

@@ -15,7 +15,8 @@ class Console {
   static constexpr size_t kMaximumAnswerLength = 256;
 
   // Uses stdout, stdin and stderr. Write errors are ignored: a closed pipe
-  // must not cut a save short (installSignalHandlers ignores SIGPIPE).
+  // must not cut a save short (installSignalHandlers ignores SIGPIPE). The
+  // streams carry bytes unchanged from openClosedStandardDescriptors on.
   Console();
   // Any streams, none of them a terminal (in-process runs, tests).
   Console(std::FILE* out, std::FILE* in, std::FILE* err = stderr);

@@ -3,24 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/file_io.h"
 
+#include "testing/kav_runner.h"
 #include "testing/temp_dir.h"
 
 namespace kav {
 namespace {
 
+using testing::readFile;
 using testing::TempDir;
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(WindowsFileTest, LetterCaseNamesOneFile) {
   TempDir dir;
@@ -49,7 +42,7 @@ TEST(WindowsFileTest, RenameReplacesAndOpenFilesCanBeRemoved) {
   ASSERT_TRUE(sibling.writeAt(0, "new"));
   ASSERT_TRUE(sibling.close());
   ASSERT_TRUE(replaceFile(d + "/out.sc1.kav-1", d + "/out.sc1"));
-  EXPECT_EQ(contents(d + "/out.sc1"), "new");
+  EXPECT_EQ(readFile(d + "/out.sc1"), "new");
   EXPECT_FALSE(std::filesystem::exists(d + "/out.sc1.kav-1"));
 
   BinaryFile held;

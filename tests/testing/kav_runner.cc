@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "testing/kav_runner_system.h"
+
 namespace kav::testing {
 
 namespace fs = std::filesystem;
@@ -21,12 +23,14 @@ std::string readFile(const fs::path& p) {
 // The program a run starts and the words before kav's own: the kav built
 // with the tests, or the one KAV_TEST_BINARY names, started through the
 // program KAV_TEST_WRAPPER names when it is set (wine for kav.exe).
-std::vector<std::string> kavCommand() {
+std::vector<std::string> kavCommand(const std::string& args) {
   const char* binary = std::getenv("KAV_TEST_BINARY");
   const char* wrapper = std::getenv("KAV_TEST_WRAPPER");
   std::vector<std::string> command;
   if (wrapper != nullptr && *wrapper != '\0') command.emplace_back(wrapper);
   command.emplace_back(binary != nullptr && *binary != '\0' ? binary : KAV_BINARY);
+  std::istringstream split(args);
+  for (std::string word; split >> word;) command.push_back(word);
   return command;
 }
 
@@ -45,6 +49,21 @@ KavRun runKav(const std::map<std::string, std::string>& files, const std::string
   TempDir dir;
   for (const auto& [name, bytes] : files) dir.write(name, bytes);
   return runKavIn(dir, args, stdinText, /*collectFiles=*/true);
+}
+
+KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
+                bool collectFiles, const RunOptions& options) {
+  dir.write(".stdin", stdinText);
+  KavRun run;
+  std::optional<EndedRun> ended = runInDirectory(dir.path(), kavCommand(args), options);
+  if (!ended) return run;
+  run.exitStatus = ended->exitStatus;
+  run.maxResidentKb = ended->maxResidentKb;
+  fs::path root(dir.path());
+  run.stdoutText = readFile(root / ".stdout");
+  run.stderrText = readFile(root / ".stderr");
+  if (collectFiles) run.files = filesIn(dir.path());
+  return run;
 }
 
 std::map<std::string, std::string> filesIn(const std::string& dir) {

@@ -91,10 +91,11 @@ class KavProcess {
 // The bytes of a file; "" when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 
-// The words that start kav: the program, and before it a wrapper when
-// KAV_TEST_WRAPPER names one. KAV_TEST_BINARY, when set, names the kav run
-// in place of the one built with the tests (kav.exe, run through wine).
-std::vector<std::string> kavCommand();
+// The words that start kav with `args` (split on blanks): the program, and
+// before it a wrapper when KAV_TEST_WRAPPER names one. KAV_TEST_BINARY, when
+// set, names the kav run in place of the one built with the tests (kav.exe,
+// run through wine).
+std::vector<std::string> kavCommand(const std::string& args);
 
 // Instruction-file text from lines: each line gets CR LF.
 std::string datLines(std::initializer_list<std::string> lines);

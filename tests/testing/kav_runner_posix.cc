@@ -9,11 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <vector>
 
 #include "testing/kav_runner.h"
+#include "testing/kav_runner_system.h"
 
 namespace kav::testing {
 namespace {
@@ -24,12 +24,9 @@ int exitStatusOf(int status) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// In the child: runs kav with `args` split on blanks; SIGALRM ends it after
-// `timeoutSeconds`, as the alarm outlives the exec.
-[[noreturn]] void execKav(const std::string& args, unsigned timeoutSeconds) {
-  std::vector<std::string> words = kavCommand();
-  std::istringstream split(args);
-  for (std::string w; split >> w;) words.push_back(w);
+// In the child: runs `words`; SIGALRM ends it after `timeoutSeconds`, as the
+// alarm outlives the exec.
+[[noreturn]] void execKav(std::vector<std::string> words, unsigned timeoutSeconds) {
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
@@ -40,12 +37,12 @@ int exitStatusOf(int status) {
 
 }  // namespace
 
-KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
-                bool collectFiles, const RunOptions& options) {
-  dir.write(".stdin", stdinText);
+std::optional<EndedRun> runInDirectory(const std::string& dir,
+                                       const std::vector<std::string>& words,
+                                       const RunOptions& options) {
   pid_t pid = fork();
   if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0) _exit(127);
+    if (chdir(dir.c_str()) != 0) _exit(127);
     if (!freopen(".stdin", "rb", stdin) || !freopen(".stdout", "wb", stdout) ||
         !freopen(".stderr", "wb", stderr)) {
       _exit(127);
@@ -58,19 +55,12 @@ KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& 
     if (options.closeStdin) close(0);
     if (options.closeStdout) close(1);
     if (options.closeStderr) close(2);
-    execKav(args, options.timeoutSeconds);
+    execKav(words, options.timeoutSeconds);
   }
-  KavRun run;
   int status = 0;
   struct rusage usage {};
   wait4(pid, &status, 0, &usage);
-  run.maxResidentKb = usage.ru_maxrss;
-  run.exitStatus = exitStatusOf(status);
-  fs::path root(dir.path());
-  run.stdoutText = readFile(root / ".stdout");
-  run.stderrText = readFile(root / ".stderr");
-  if (collectFiles) run.files = filesIn(dir.path());
-  return run;
+  return EndedRun{exitStatusOf(status), usage.ru_maxrss};
 }
 
 KavProcess::KavProcess(const TempDir& dir, const std::string& args, bool traced) : dir_(dir) {
@@ -88,7 +78,7 @@ KavProcess::KavProcess(const TempDir& dir, const std::string& args, bool traced)
     close(pipeEnds[0]);
     // Exit status 126 tells the test that tracing is not allowed here.
     if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
-    execKav(args, 60);
+    execKav(kavCommand(args), 60);
   }
   close(pipeEnds[0]);
   input_ = pipeEnds[1];

@@ -8,9 +8,11 @@
 // clang-format on
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "testing/kav_runner.h"
+#include "testing/kav_runner_system.h"
 
 namespace kav::testing {
 namespace {
@@ -78,47 +80,37 @@ int waitForExit(HANDLE process, unsigned timeoutSeconds) {
 
 }  // namespace
 
-KavRun runKavIn(const TempDir& dir, const std::string& args, const std::string& stdinText,
-                bool collectFiles, const RunOptions& options) {
-  KavRun run;
+std::optional<EndedRun> runInDirectory(const std::string& dir,
+                                       const std::vector<std::string>& words,
+                                       const RunOptions& options) {
   if (options.fileSizeLimit >= 0) {
     ADD_FAILURE() << "no file-size limit on Windows";
-    return run;
+    return std::nullopt;
   }
-  dir.write(".stdin", stdinText);
-  const std::string& d = dir.path();
-  std::vector<std::string> words = kavCommand();
-  std::istringstream split(args);
-  for (std::string w; split >> w;) words.push_back(w);
   std::string line = commandLine(words);
-  {
-    StandardHandle in(d + "/.stdin", false, !options.closeStdin);
-    StandardHandle out(d + "/.stdout", true, !options.closeStdout);
-    StandardHandle err(d + "/.stderr", true, !options.closeStderr);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in.get();
-    startup.hStdOutput = out.get();
-    startup.hStdError = err.get();
-    PROCESS_INFORMATION process{};
-    if (!startProcess(line, d, startup, process)) {
-      ADD_FAILURE() << "cannot start " << line << ": error " << GetLastError();
-      return run;
-    }
-    run.exitStatus = waitForExit(process.hProcess, options.timeoutSeconds);
-    PROCESS_MEMORY_COUNTERS memory{};
-    if (K32GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory) != 0) {
-      run.maxResidentKb = static_cast<long>(memory.PeakWorkingSetSize / 1024);
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+  StandardHandle in(dir + "/.stdin", false, !options.closeStdin);
+  StandardHandle out(dir + "/.stdout", true, !options.closeStdout);
+  StandardHandle err(dir + "/.stderr", true, !options.closeStderr);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in.get();
+  startup.hStdOutput = out.get();
+  startup.hStdError = err.get();
+  PROCESS_INFORMATION process{};
+  if (!startProcess(line, dir, startup, process)) {
+    ADD_FAILURE() << "cannot start " << line << ": error " << GetLastError();
+    return std::nullopt;
   }
-  std::filesystem::path root(d);
-  run.stdoutText = readFile(root / ".stdout");
-  run.stderrText = readFile(root / ".stderr");
-  if (collectFiles) run.files = filesIn(d);
-  return run;
+  EndedRun ended;
+  ended.exitStatus = waitForExit(process.hProcess, options.timeoutSeconds);
+  PROCESS_MEMORY_COUNTERS memory{};
+  if (K32GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory) != 0) {
+    ended.maxResidentKb = static_cast<long>(memory.PeakWorkingSetSize / 1024);
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return ended;
 }
 
 }  // namespace kav::testing
