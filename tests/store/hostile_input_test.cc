@@ -215,6 +215,11 @@ TEST(HostileInputTest, EachBadInputEndsWithItsMessageAndStatus) {
       {"lone LF line ends",
        text("input,area\r\noutput,out\r\nreport\r\nnote\nmore\r\nsave\r\nend\r\n"), 0, saved, saved,
        input, "kav: warning: job.DAT has line ends without CR; such lines are read as one item\n"},
+      {"unclosed quote",
+       text("input,area\r\noutput,out\r\nreport\r\nsave\r\n\"note, end\r\nmore\r\n"), 0, saved,
+       saved, input,
+       "kav: warning: job.DAT line 5: the quote opened here does not close; the rest of the file "
+       "was read as one value\n"},
   };
   for (const BadInputCase& c : cases) {
     SCOPED_TRACE(c.name);
