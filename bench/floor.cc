@@ -18,7 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "testing/program_usage.h"
+
 namespace {
+
+constexpr char kUsage[] =
+    "usage: bench_floor INPUT OUTPUT OUTPUT_BYTES REPORT REPORT_BYTES\n"
+    "Reads INPUT, writes OUTPUT_BYTES beside OUTPUT, syncs and renames them over\n"
+    "OUTPUT (\"-\": none), then writes REPORT_BYTES into REPORT.\n";
 
 constexpr size_t kInputBytes = 1 << 20;
 constexpr size_t kChunkBytes = 1 << 16;
@@ -93,14 +100,13 @@ bool writeReport(const char* name, size_t size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: bench_floor INPUT OUTPUT OUTPUT_BYTES REPORT REPORT_BYTES\n");
-    return 2;
+  if (const int status = kav::testing::checkProgramWords(argc, argv, kUsage, 5, 5); status >= 0) {
+    return status;
   }
   const long outputSize = sizeArgument(argv[3]);
   const long reportSize = sizeArgument(argv[5]);
   if (outputSize < 0 || reportSize < 0) {
-    std::fprintf(stderr, "bench_floor: the sizes are counts of bytes\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   size_t inputSize = 0;
