@@ -134,7 +134,7 @@ struct ObjectEntry {
   int32_t end = 0;    // input offset of the last byte
   int16_t range = 0;
   int32_t replacementIndex = 0;  // 0 = none, else 1.. into ReplacementStore
-  int16_t colour = -1;           // 0-15, or -1 for classes without a colour
+  int16_t colour = -1;           // 0-15, or -1 when the object has no colour byte
 };
 
 struct ClassEntry {
