@@ -45,7 +45,7 @@ void printUsage() {
       "\n"
       "exit status: 0 done, 1 unusable scenery data, 2 no argument, 3 a file could not\n"
       "be opened, read or written, 4 aborted by the user, 5 job not carried out in full.\n"
-      "See kav(1) and the guide (docs/guide.md).\n",
+      "See kav(1) and the guide: " KAV_GUIDE_PLACE ".\n",
       stdout);
 }
 
