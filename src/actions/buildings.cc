@@ -30,8 +30,6 @@ enum class BuildingLighting {
   kNightElements,  // "building": each one made a night element
 };
 
-constexpr int kTypeOffset = 42;
-constexpr int kGroupSelectorOffset = 15;
 // Every building type is longer than this.
 constexpr int32_t kShortestBuilding = 55;
 constexpr int kNone = -1;
@@ -79,7 +77,8 @@ int16_t buildingHeight(std::string_view b, const BuildingType& type) {
 }
 
 int colourCountOf(std::string_view b, const BuildingType& type) {
-  if (type.largeSelector != kNone && byteAt(b, kGroupSelectorOffset) == type.largeSelector) {
+  if (type.largeSelector != kNone &&
+      byteAt(b, kBuildingGroupSelectorOffset) == type.largeSelector) {
     return type.largeCount;
   }
   return type.smallCount;
@@ -96,17 +95,16 @@ int32_t floorDivide(int32_t a, int32_t b) {
 // (currentObject) to class 9, with its report and console lines.
 // REQUIRES: b.size() >= 31.
 void addHazardLight(RunState& run, std::string_view b, int16_t h) {
-  constexpr uint16_t kLightLength = 54;
-  constexpr uint16_t kNightBlockLength = 45;
-  Bytes light = taggedHead(b, kLightLength, kNightBlockLength, kTimeOfDayNight, "Hzrd", "HL");
+  Bytes light =
+      taggedHead(b, kHazardLightLength, kHazardNightBlockLength, kTimeOfDayNight, "Hzrd", "HL");
   // A jump over the skip command below to its contents at
   // kHazardLightPointOffset.
-  light += '\x0E';
-  putU16(light, 6);
-  light += skipCommand(23);
+  light += static_cast<char>(kJumpCommand);
+  putU16(light, kHazardLightPointOffset - kTaggedHeadLength);
+  light += skipCommand(kHazardLightLength - kTaggedHeadLength - kJumpCommandLength);
   // The building's reference point, raised to the building's height.
   Bytes point(b.substr(kBuildingPointOffset, kBuildingPointLength));
-  storeU16(point, 7, static_cast<uint16_t>(h));
+  storeU16(point, kReferenceHeightOffset, static_cast<uint16_t>(h));
   light += point;
   light += std::string_view("\x53\x29\x00\x04\x00\x19", 6);
 
@@ -129,7 +127,7 @@ void examineBuilding(RunState& run, BuildingLighting lighting) {
   const int32_t length = objectLength(run, kBuildingClass, i);
   if (length <= kShortestBuilding) return;
   const Bytes b = readObjectBytes(run, kBuildingClass, i);
-  const BuildingType* type = buildingTypeOf(byteAt(b, kTypeOffset) & 0x7F);
+  const BuildingType* type = buildingTypeOf(byteAt(b, kBuildingTypeOffset) & 0x7F);
   if (type == nullptr || !listed(type->lengths, length)) return;
   if (lighting == BuildingLighting::kHazardLights && !type->hazardLit) return;
   const int colourCount = colourCountOf(b, *type);

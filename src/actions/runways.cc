@@ -17,12 +17,6 @@
 namespace kav {
 namespace {
 
-constexpr int32_t kRunwayLength = 58;
-constexpr int kKindOffset = 23;
-constexpr int kLitRunwayKind = 80;
-constexpr int kFirstLightColour = 37;
-constexpr int kLightColourCount = 7;
-
 // Makes runway currentObject a night element when it is a 58-byte runway
 // whose byte 23 holds 80 in its low seven bits; any other object is left
 // alone without a line.
@@ -30,8 +24,8 @@ void examineRunway(RunState& run) {
   const int16_t i = run.work.currentObject;
   if (objectLength(run, kRunwayClass, i) != kRunwayLength) return;
   const Bytes b = readObjectBytes(run, kRunwayClass, i);
-  if ((byteAt(b, kKindOffset) & 0x7F) != kLitRunwayKind) return;
-  makeNightElement(run, b, kFirstLightColour, kLightColourCount, true);
+  if ((byteAt(b, kRunwayKindOffset) & 0x7F) != kLitRunwayKind) return;
+  makeNightElement(run, b, kRunwayFirstLightColour, kRunwayLightColourCount, true);
 }
 
 }  // namespace

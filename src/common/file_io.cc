@@ -21,20 +21,23 @@ bool isRegular(const std::string& path) { return system::fileKind(path) == FileK
 
 bool isDirectory(const std::string& path) { return system::fileKind(path) == FileKind::kDirectory; }
 
-// The one entry of `dir` whose name equals `component` ignoring ASCII case.
-std::optional<std::string> matchIgnoringCase(const std::string& dir, const std::string& component) {
+// The one entry of `dir` whose name equals `component` ignoring ASCII case;
+// `matches` (when given) counts them all.
+std::optional<std::string> matchIgnoringCase(const std::string& dir, const std::string& component,
+                                             int* matches = nullptr) {
   std::optional<std::vector<std::string>> entries = system::directoryEntries(dir);
   if (!entries) return std::nullopt;
   std::optional<std::string> found;
-  int matches = 0;
+  int count = 0;
   std::string wanted = lowerAscii(component);
   for (const std::string& entry : *entries) {
     if (lowerAscii(entry) == wanted) {
       found = entry;
-      ++matches;
+      ++count;
     }
   }
-  if (matches != 1) return std::nullopt;
+  if (matches != nullptr) *matches = count;
+  if (count != 1) return std::nullopt;
   return found;
 }
 
@@ -105,13 +108,19 @@ Result<std::string> findExistingFile(std::string_view name) {
   auto [prefix, last] = splitLast(path);
   std::optional<std::string> dir = resolveDirectories(prefix);
   std::string candidate = dir ? *dir + last : path;
+  int matches = 0;
   if (dir && !last.empty() && last != "." && last != ".." && !isRegular(candidate)) {
-    if (std::optional<std::string> match = matchIgnoringCase(*dir, last)) {
+    if (std::optional<std::string> match = matchIgnoringCase(*dir, last, &matches)) {
       candidate = *dir + *match;
     }
   }
   if (dir && isRegular(candidate)) return candidate;
   FileKind kind = dir && !path.empty() ? system::fileKind(candidate) : FileKind::kMissing;
+  // Which of JOB.DAT and Job.dat was meant cannot be told: said as such,
+  // not as a missing file.
+  if (kind == FileKind::kMissing && matches > 1) {
+    return Status::failure(FailureKind::kSeveralMatches);
+  }
   if (kind == FileKind::kMissing) return Status::systemError(ENOENT);
   if (kind == FileKind::kDirectory) return Status::systemError(EISDIR);
   return Status::failure(FailureKind::kNotRegularFile);

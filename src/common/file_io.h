@@ -28,7 +28,7 @@ std::string osPath(std::string_view name);
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.
 // Anything that is not a regular file counts as missing. The failure says
-// ENOENT (nothing, or several matches), EISDIR, or not a regular file.
+// ENOENT, several matches, EISDIR, or not a regular file.
 Result<std::string> findExistingFile(std::string_view name);
 
 // What a file is apart from its names: the device and file number it had

@@ -83,11 +83,11 @@ std::string outlineOf(const MapObject& object, const std::vector<MapPoint>& line
   std::vector<std::pair<double, double>> points;
   for (const MapPoint& p : line) points.emplace_back(frame.x(p.east), frame.y(p.north));
   const std::string list = pointList(points);
-  if (object.objectClass == 2) {
+  if (object.objectClass == kPolygonClass) {
     return "<polygon points=\"" + list + "\" fill=\"" + std::string(fillOf(object)) +
            "\" fill-opacity=\"0.45\" stroke=\"#333\" stroke-width=\"1\"/>";
   }
-  const double width = object.objectClass == 5 ? 1.5 : 3;
+  const double width = object.objectClass == kLineClass ? 1.5 : 3;
   return "<polyline points=\"" + list + "\" fill=\"none\" stroke=\"#333\"" +
          attr("stroke-width", width + 1.5) + " stroke-opacity=\"0.55\"/><polyline points=\"" +
          list + "\" fill=\"none\" stroke=\"" + std::string(strokeOf(object)) + "\"" +

@@ -13,11 +13,9 @@
 namespace kav {
 namespace {
 
-// A tagged gate keeps the head of the polygon or line it was made from.
+// A tagged gate keeps the head of the polygon or line it was made from, and
+// with it their position fields.
 constexpr PositionFields kTaggedGateFields = {11, 19};
-constexpr int kTagTextOffset = 26;
-constexpr int kFrequencyWholeOffset = 32;
-constexpr int kFrequencyFractionOffset = 31;
 
 std::string positionText(const ListedPosition& at) {
   return "  N:" + decimalField(at.north) + "  E:" + decimalField(at.east);
@@ -43,11 +41,11 @@ std::string tagText(std::string_view window) {
 
 std::string taggedLine(int k, int i, std::string_view window) {
   std::string line =
-      " " + integerField(i, 3) + " (S) R:" + integerField(signedWordAt(window, 7), 5);
+      " " + integerField(i, 3) + " (S) R:" + integerField(signedWordAt(window, kRangeOffset), 5);
   if (std::optional<ListedPosition> at = listedPosition(k, window)) line += positionText(*at);
   if (k == kNavaidClass) {
-    line += "    (1" + hexUpper(byteAt(window, kFrequencyWholeOffset)) + "." +
-            hexUpper(byteAt(window, kFrequencyFractionOffset)) + ")";
+    line += "    (1" + hexUpper(byteAt(window, kNavaidFrequencyWholeOffset)) + "." +
+            hexUpper(byteAt(window, kNavaidFrequencyFractionOffset)) + ")";
   }
   return line + "  " + tagText(window);
 }
@@ -77,7 +75,8 @@ std::optional<ListedPosition> listedPosition(int k, std::string_view window) {
     return ListedPosition{coordinateAt(window, fields.north), coordinateAt(window, fields.east)};
   }
   if (k == kNavaidClass) {
-    return ListedPosition{navaidWordPosition(window, 3), navaidWordPosition(window, 5)};
+    return ListedPosition{navaidWordPosition(window, kNavaidNorthWordOffset),
+                          navaidWordPosition(window, kNavaidEastWordOffset)};
   }
   if (k == kGateClass) {
     return ListedPosition{coordinateAt(window, kTaggedGateFields.north),
@@ -95,13 +94,13 @@ std::vector<std::string> objectListingLines(int k, int i, std::string_view windo
                                             int32_t start, bool diagnose) {
   if (hasTagCommand(window)) return {taggedLine(k, i, window)};
   std::string line =
-      " " + integerField(i, 3) + "     R:" + integerField(signedWordAt(window, 7), 5);
+      " " + integerField(i, 3) + "     R:" + integerField(signedWordAt(window, kRangeOffset), 5);
   line += positionText(*listedPosition(k, window));
   if (colour != -1) line += "  Color:" + printedNumber(colour);
   std::vector<std::string> lines = {line};
   if (diagnose) {
     lines.push_back(" Checkout:" + printedNumber(byteAt(window, 0)) + "/" +
-                    printedNumber(byteAt(window, 9)) + "/" +
+                    printedNumber(byteAt(window, kReferencePointOffset)) + "/" +
                     printedNumber(byteAt(window, kTagOffset)) + "/" + printedNumber(0) + "/" +
                     printedSingle(pageByteNotation(start)) + " (" +
                     hexUpper(static_cast<uint32_t>(start)) + ")");

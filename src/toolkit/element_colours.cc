@@ -9,10 +9,11 @@ namespace kav {
 void deriveElementColours(RunState& run, int32_t k, int32_t i) {
   const int16_t c = run.objectTable[k][i].colour;
   InstructionParams& p = run.params;
-  p.dayColour = c;
-  // Only classes without a colour byte record -1; their objects never reach
-  // an element rewrite, but the table is not read outside its rows.
+  // An object without a colour (-1: a record too short for its colour byte)
+  // derives 0 throughout: too short for any rewrite too, it is then skipped
+  // as such, not for a colour value.
   const bool inTable = c >= 0 && c < kColourCount;
+  p.dayColour = inTable ? c : int16_t{0};
   p.duskColour = inTable ? run.colourTable[c].duskColour : int16_t{0};
   p.nightColour = inTable ? run.colourTable[c].nightColour : int16_t{0};
 }

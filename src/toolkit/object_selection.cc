@@ -15,7 +15,8 @@ bool picks(const RunState& run, SelectionMode mode, const ObjectEntry& object) {
     case SelectionMode::kRange:
       return object.range > run.params.selectOperand;
     case SelectionMode::kColour:
-      return object.colour == run.params.selectOperand;
+      // An object without a colour (-1) is never picked by one.
+      return object.colour >= 0 && object.colour == run.params.selectOperand;
     case SelectionMode::kNone:
     case SelectionMode::kExact:
     case SelectionMode::kNumber:

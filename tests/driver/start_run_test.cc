@@ -50,6 +50,26 @@ TEST(DeriveFileNamesTest, NamesFromTheFirstWord) {
       {{"AREA.SC1", "/R"}, "EZC.DAT", "EZC.RPT", "", "area.sc1", "EZC.sc1", true},
       {{"scen/area.sc1", "/x"}, "EZC.DAT", "EZC.RPT", "scen/", "scen/area.sc1", "EZC.sc1", false},
       {{"sc1"}, "sc1.DAT", "sc1.RPT", "", "", "", false},
+      // Only the last name's dot counts, whatever the folders on the way hold.
+      {{"..\\jobs\\night"}, "..\\jobs\\night.DAT", "..\\jobs\\night.RPT", "", "", "", false},
+      {{".\\night"}, ".\\night.DAT", ".\\night.RPT", "", "", "", false},
+      {{"c:\\users\\jean.dupont\\night.job"},
+       "c:\\users\\jean.dupont\\night.DAT",
+       "c:\\users\\jean.dupont\\night.RPT",
+       "",
+       "",
+       "",
+       false},
+      {{"../jobs.v2/Night"}, "../jobs.v2/night.DAT", "../jobs.v2/night.RPT", "", "", "", false},
+      {{"..\\scen\\area.sc1", "/r"},
+       "EZC.DAT",
+       "EZC.RPT",
+       "..\\scen\\",
+       "..\\scen\\area.sc1",
+       "EZC.sc1",
+       true},
+      // A dot in a folder does not make the word a scenery file.
+      {{"old.sc1/xsc1"}, "old.sc1/xsc1.DAT", "old.sc1/xsc1.RPT", "", "", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words[0]);
@@ -210,6 +230,14 @@ TEST(RunEndToEndTest, InstructionFileFoundIgnoringCase) {
   EXPECT_TRUE(run.has("job.RPT"));
 }
 
+TEST(RunEndToEndTest, SeveralCaseMatchesOfTheInstructionFileAreSaidAsSuch) {
+  if (!testing::tempFolderKeepsLetterCase()) GTEST_SKIP() << "case twins cannot be two files here";
+  KavRun run = runKav({{"Out/JOB.DAT", "report\r\n"}, {"Out/Job.dat", "report\r\n"}}, "out/job");
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.stderrText,
+            "kav: cannot open out/job.DAT (DAT file): several files match when case is ignored\n");
+}
+
 // The message names the instruction as written and the line it starts on:
 // CR LF, a lone LF and a lone CR each end a line.
 TEST(RunEndToEndTest, ValuesRunningPastTheEndNameTheInstructionAndItsLine) {
@@ -265,6 +293,19 @@ TEST(RunEndToEndTest, SceneryArgumentInAMixedCaseFolder) {
   EXPECT_FALSE(run.has("Scen/kav.xxx"));
   EXPECT_NE(run.stdoutText.find("  Attempting to open scen\\kav.xxx (temporary file)\n"),
             std::string::npos);
+}
+
+// A dot in a folder of the job word is no extension: the job in jobs.v2 is
+// read, and its report goes beside it.
+TEST(RunEndToEndTest, JobInAFolderWithADot) {
+  KavRun run = runKav(
+      {{"area.sc1", minimalScenery()}, {"jobs.v2/night.DAT", "input,area.sc1\r\nreport\r\n\r\n"}},
+      "jobs.v2\\Night");
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_NE(run.stdoutText.find("  Attempting to open jobs.v2\\night.DAT (DAT file)\n"),
+            std::string::npos)
+      << run.stdoutText;
+  EXPECT_TRUE(run.has("jobs.v2/night.RPT"));
 }
 
 TEST(RunEndToEndTest, InstructionFileThatIsAFolderNamesTheCause) {
