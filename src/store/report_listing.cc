@@ -13,11 +13,9 @@
 namespace kav {
 namespace {
 
-// A tagged gate keeps the head of the polygon or line it was made from.
+// A tagged gate keeps the head of the polygon or line it was made from, and
+// with it their position fields.
 constexpr PositionFields kTaggedGateFields = {11, 19};
-constexpr int kTagTextOffset = 26;
-constexpr int kFrequencyWholeOffset = 32;
-constexpr int kFrequencyFractionOffset = 31;
 
 void appendPosition(std::string& line, const ListedPosition& at) {
   line += "  N:";
@@ -54,13 +52,13 @@ void appendTaggedLine(std::string& lines, int k, int i, std::string_view window)
   lines += ' ';
   appendIntegerField(lines, i, 3);
   lines += " (S) R:";
-  appendIntegerField(lines, signedWordAt(window, 7), 5);
+  appendIntegerField(lines, signedWordAt(window, kRangeOffset), 5);
   if (std::optional<ListedPosition> at = listedPosition(k, window)) appendPosition(lines, *at);
   if (k == kNavaidClass) {
     lines += "    (1";
-    appendHexUpper(lines, byteAt(window, kFrequencyWholeOffset));
+    appendHexUpper(lines, byteAt(window, kNavaidFrequencyWholeOffset));
     lines += '.';
-    appendHexUpper(lines, byteAt(window, kFrequencyFractionOffset));
+    appendHexUpper(lines, byteAt(window, kNavaidFrequencyFractionOffset));
     lines += ')';
   }
   lines += "  ";
@@ -93,7 +91,8 @@ std::optional<ListedPosition> listedPosition(int k, std::string_view window) {
     return ListedPosition{coordinateAt(window, fields.north), coordinateAt(window, fields.east)};
   }
   if (k == kNavaidClass) {
-    return ListedPosition{navaidWordPosition(window, 3), navaidWordPosition(window, 5)};
+    return ListedPosition{navaidWordPosition(window, kNavaidNorthWordOffset),
+                          navaidWordPosition(window, kNavaidEastWordOffset)};
   }
   if (k == kGateClass) {
     return ListedPosition{coordinateAt(window, kTaggedGateFields.north),
@@ -116,7 +115,7 @@ void appendObjectListing(std::string& lines, int k, int i, std::string_view wind
   lines += ' ';
   appendIntegerField(lines, i, 3);
   lines += "     R:";
-  appendIntegerField(lines, signedWordAt(window, 7), 5);
+  appendIntegerField(lines, signedWordAt(window, kRangeOffset), 5);
   appendPosition(lines, *listedPosition(k, window));
   if (colour != -1) {
     lines += "  Color:";
@@ -127,7 +126,7 @@ void appendObjectListing(std::string& lines, int k, int i, std::string_view wind
     lines += " Checkout:";
     appendPrintedNumber(lines, byteAt(window, 0));
     lines += '/';
-    appendPrintedNumber(lines, byteAt(window, 9));
+    appendPrintedNumber(lines, byteAt(window, kReferencePointOffset));
     lines += '/';
     appendPrintedNumber(lines, byteAt(window, kTagOffset));
     lines += '/';
