@@ -194,18 +194,25 @@ FileIdentity BinaryFile::identity(const std::string& path) const {
 Status BinaryFile::lock() { return system::lock(fd_); }
 
 Result<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
-  if (offset < 0) return Bytes();
   Bytes out(count, '\0');
+  Result<size_t> done = readInto(offset, out.data(), count);
+  if (!done) return done.status();
+  out.resize(*done);
+  return out;
+}
+
+Result<size_t> BinaryFile::readInto(int64_t offset, char* out, size_t count) const {
+  if (offset < 0) return size_t{0};
   size_t done = 0;
   while (done < count) {
-    Result<size_t> n =
-        system::readAt(fd_, out.data() + done, count - done, offset + static_cast<int64_t>(done));
+    const size_t asked = count - done;
+    Result<size_t> n = system::readAt(fd_, out + done, asked, offset + static_cast<int64_t>(done));
     if (!n) return n.status();
-    if (*n == 0) break;
     done += *n;
+    // A regular file (and kav opens no other) reads short only at its end.
+    if (*n < asked) break;
   }
-  out.resize(done);
-  return out;
+  return done;
 }
 
 Result<Bytes> BinaryFile::readExactly(int64_t offset, size_t count) const {

@@ -111,6 +111,8 @@ class BinaryFile {
   // Up to `count` bytes at `offset`; fewer at the end of the file, none past
   // it.
   Result<Bytes> readAt(int64_t offset, size_t count) const;
+  // The same into `out`, which has room for `count` bytes: the count read.
+  Result<size_t> readInto(int64_t offset, char* out, size_t count) const;
   // Exactly `count` bytes at `offset`: a file that ends before them fails as
   // a short read.
   Result<Bytes> readExactly(int64_t offset, size_t count) const;

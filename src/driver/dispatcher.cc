@@ -38,7 +38,6 @@ void dispatchInstruction(RunState& run, std::string_view item) {
   }
   const KeywordRow* row = findKeyword(keyword);
   if (row != nullptr) runHandler(run, *row);
-  if (run.files.filesOpen) endInstructionReads(run);
   echoInstruction(run, text, row == nullptr);
 }
 
