@@ -91,6 +91,14 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return lowerAscii(a) == lowerAscii(b);
 }
 
+// The identity of what `name` denotes now, without its path: for comparing
+// with another identity, which looks at the file alone.
+FileIdentity pathlessIdentityOf(std::string_view name) {
+  const std::optional<system::FileKey> key = system::fileKey(osPath(name));
+  if (!key) return FileIdentity();
+  return FileIdentity(key->volume, key->index, std::string());
+}
+
 }  // namespace
 
 std::string osPath(std::string_view name) {
@@ -136,12 +144,13 @@ FileIdentity identityOf(std::string_view name) {
 }
 
 bool sameFile(std::string_view a, std::string_view b) {
-  return identityOf(a) == identityOf(b) || sameIgnoringCase(normalised(a), normalised(b));
+  return pathlessIdentityOf(a) == pathlessIdentityOf(b) ||
+         sameIgnoringCase(normalised(a), normalised(b));
 }
 
 bool namesFile(std::string_view name, const FileIdentity& file) {
   if (!file.known()) return false;
-  return identityOf(name) == file || sameIgnoringCase(normalised(name), file.path());
+  return pathlessIdentityOf(name) == file || sameIgnoringCase(normalised(name), file.path());
 }
 
 Status removeFile(std::string_view name) { return system::remove(osPath(name)); }
