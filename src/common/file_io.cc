@@ -143,14 +143,23 @@ FileIdentity identityOf(std::string_view name) {
   return identityFromKey(system::fileKey(osPath(name)), name);
 }
 
-bool sameFile(std::string_view a, std::string_view b) {
-  return pathlessIdentityOf(a) == pathlessIdentityOf(b) ||
-         sameIgnoringCase(normalised(a), normalised(b));
-}
+bool sameFile(std::string_view a, std::string_view b) { return sameFile(comparedName(a), b); }
 
 bool namesFile(std::string_view name, const FileIdentity& file) {
   if (!file.known()) return false;
-  return pathlessIdentityOf(name) == file || sameIgnoringCase(normalised(name), file.path());
+  return namesFile(comparedName(name), file);
+}
+
+ComparedName comparedName(std::string_view name) {
+  return {pathlessIdentityOf(name), normalised(name)};
+}
+
+bool sameFile(const ComparedName& a, std::string_view b) {
+  return a.file == pathlessIdentityOf(b) || sameIgnoringCase(a.path, normalised(b));
+}
+
+bool namesFile(const ComparedName& name, const FileIdentity& file) {
+  return file.known() && (name.file == file || sameIgnoringCase(name.path, file.path()));
 }
 
 Status removeFile(std::string_view name) { return system::remove(osPath(name)); }

@@ -72,6 +72,17 @@ bool sameFile(std::string_view a, std::string_view b);
 // never looked up again by its own name.
 bool namesFile(std::string_view name, const FileIdentity& file);
 
+// A name looked up once, for comparing it with several others as the two
+// above do: the file it denotes now (the empty identity when none) and its
+// normalised absolute path.
+struct ComparedName {
+  FileIdentity file;
+  std::string path;
+};
+ComparedName comparedName(std::string_view name);
+bool sameFile(const ComparedName& a, std::string_view b);
+bool namesFile(const ComparedName& name, const FileIdentity& file);
+
 // Removes the file (a symbolic link itself, not its target); succeeds when
 // the name is gone afterwards.
 Status removeFile(std::string_view name);
