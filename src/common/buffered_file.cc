@@ -20,12 +20,12 @@ Result<std::string_view> BufferedReader::viewAt(int64_t offset, size_t count) {
   const int64_t wantedEnd = offset + static_cast<int64_t>(count);
   const bool held = held_ > 0 && offset >= start_ && (wantedEnd <= bufferEnd || reaches_end_);
   if (!held) {
-    buffer_.resize(capacity_);
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     held_ = 0;
     // From the file's start while that reaches the bytes asked for: a file
     // that fits the buffer is then read once, whatever the order of reads.
     const int64_t from = wantedEnd <= static_cast<int64_t>(capacity_) ? 0 : offset;
-    Result<size_t> got = file_.readInto(from, buffer_.data(), capacity_);
+    Result<size_t> got = file_.readInto(from, buffer_.get(), capacity_);
     if (!got) return got.status();
     held_ = *got;
     start_ = from;
@@ -33,7 +33,7 @@ Result<std::string_view> BufferedReader::viewAt(int64_t offset, size_t count) {
   }
   const size_t from = static_cast<size_t>(offset - start_);
   if (from >= held_) return std::string_view();
-  return std::string_view(buffer_.data() + from, std::min(count, held_ - from));
+  return std::string_view(buffer_.get() + from, std::min(count, held_ - from));
 }
 
 Result<std::string_view> BufferedReader::viewExactly(int64_t offset, size_t count) {

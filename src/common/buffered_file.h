@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "common/file_io.h"
@@ -41,9 +42,11 @@ class BufferedReader {
  private:
   const BinaryFile& file_;
   size_t capacity_;
-  Bytes buffer_;     // capacity_ bytes once filled; the file's from start_ on
-  size_t held_ = 0;  // how many of them are the file's
-  Bytes large_;      // a read larger than the buffer
+  // capacity_ bytes, made at the first fill and never cleared: the file's
+  // from start_ on, held_ of them.
+  std::unique_ptr<char[]> buffer_;
+  size_t held_ = 0;
+  Bytes large_;  // a read larger than the buffer
   int64_t start_ = 0;
   bool reaches_end_ = false;  // buffer_ holds everything up to the file's end
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -212,11 +213,12 @@ FileIdentity BinaryFile::identity(const std::string& path) const {
 Status BinaryFile::lock() { return system::lock(fd_); }
 
 Result<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
-  Bytes out(count, '\0');
-  Result<size_t> done = readInto(offset, out.data(), count);
+  // Read into room that is not cleared first: a count far above the file's
+  // size (a buffer's worth from a small file) costs only what is read.
+  const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(count);
+  Result<size_t> done = readInto(offset, room.get(), count);
   if (!done) return done.status();
-  out.resize(*done);
-  return out;
+  return Bytes(room.get(), *done);
 }
 
 Result<size_t> BinaryFile::readInto(int64_t offset, char* out, size_t count) const {
