@@ -64,6 +64,7 @@ void exportObject(RunState& run, const TransferRequest& request) {
     reportSkip(run, *refused);
     return;
   }
+  ++run.tally.effects;
   resetInstructionParams(run);
 }
 

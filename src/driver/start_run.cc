@@ -105,9 +105,10 @@ void openMainFile(RunState& run) {
 
 }  // namespace
 
-int startRun(std::string_view commandTail, const Console& console) {
+int startRun(std::string_view commandTail, const Console& console, bool strict) {
   RunState run;
   run.console = console;
+  run.settings.strict = strict;
   try {
     initRunTables(run);
     std::vector<std::string> words = splitCommandLine(commandTail, 2);

@@ -1,6 +1,8 @@
 #include "kavmap/kavmap_command.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "common/atomic_file.h"
 #include "common/file_io.h"
@@ -35,14 +37,16 @@ struct Words {
   std::optional<std::string> map;
 };
 
-// The scenery names and the map name; nothing when the words do not fit.
-std::optional<Words> parseWords(const std::vector<std::string>& words) {
+// The scenery names and the map name; nothing when the words do not fit,
+// with `unknown` set to the first option kavmap does not know.
+std::optional<Words> parseWords(const std::vector<std::string>& words, std::string& unknown) {
   Words parsed;
   for (size_t i = 0; i < words.size(); ++i) {
     if (words[i] == "-o") {
       if (parsed.map || i + 1 == words.size()) return std::nullopt;
       parsed.map = words[++i];
     } else if (words[i].size() > 1 && words[i][0] == '-') {
+      unknown = words[i];
       return std::nullopt;
     } else {
       parsed.files.push_back(words[i]);
@@ -119,7 +123,13 @@ int runKavmap(const std::vector<std::string>& words, std::ostream& out, std::ost
     out << "kavmap " KAV_VERSION "\n";
     return kExitNormal;
   }
-  std::optional<Words> parsed = parseWords(words);
+  std::string unknown;
+  std::optional<Words> parsed = parseWords(words, unknown);
+  if (!unknown.empty()) {
+    const std::string_view usage = kUsage;
+    err << "kavmap: unknown option " << unknown << '\n' << usage.substr(0, usage.find("\n\n") + 1);
+    return kExitNoArgument;
+  }
   if (!parsed) {
     err << "kavmap: try 'kavmap --help'\n";
     return kExitNoArgument;
