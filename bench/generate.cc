@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "testing/library_builder.h"
+#include "testing/program_usage.h"
 #include "testing/scenery_builder.h"
 
 namespace {
@@ -241,12 +242,15 @@ struct Job {
   Script script;
 };
 
+constexpr char kUsage[] =
+    "usage: bench_generate OUT_DIR\n"
+    "Writes the benchmark's jobs into OUT_DIR, one folder per job, and jobs.txt.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
-    return 2;
+  if (const int status = kav::testing::checkProgramWords(argc, argv, kUsage, 1, 1); status >= 0) {
+    return status;
   }
   const std::filesystem::path out = argv[1];
   // The largest scenery stays under the default size limit of 60000 bytes.

@@ -15,10 +15,20 @@
 #include <chrono>
 #include <cstdio>
 
+#include "testing/program_usage.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: bench_measure DIR COMMAND [ARG...]\n"
+    "Runs COMMAND in DIR and prints its wall time (s), peak memory (KiB), exit\n"
+    "status and processor time (s).\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s DIR COMMAND [ARG...]\n", argv[0]);
-    return 2;
+  if (const int status = kav::testing::checkProgramWords(argc, argv, kUsage, 2, -1); status >= 0) {
+    return status;
   }
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();

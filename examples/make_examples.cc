@@ -2,13 +2,13 @@
 // and the library objects) into a folder, as they are committed in
 // examples/.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 
 #include "examples/example_files.h"
+#include "testing/program_usage.h"
 
 namespace {
 
@@ -36,13 +36,8 @@ bool writeFile(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-    std::fputs(kUsage, stderr);
-    return 2;
+  if (const int status = kav::testing::checkProgramWords(argc, argv, kUsage, 0, 1); status >= 0) {
+    return status;
   }
   const fs::path dir = argc == 2 ? fs::path(argv[1]) : fs::path(".");
   for (const auto& [name, bytes] : kav::examples::exampleFiles()) {

@@ -1,7 +1,9 @@
 #!/bin/sh
-# cmake --install into a temporary prefix: the programs, the manual page, the
-# README, docs/ and the example files land where they belong, the installed
-# kav runs, and groff renders the manual page without a warning.
+# cmake --install into a temporary prefix: it holds only what users run and
+# read (kav, kavmap, their manual pages, the README, docs/ and the example
+# files), every link of the installed Markdown files and every path that the
+# manual pages and --help name holds there, the installed kav runs the night
+# job, and groff renders the manual pages without a warning.
 # Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR
 set -u
 cmake=$1
@@ -14,28 +16,49 @@ fail() {
   exit 1
 }
 
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
-for program in kav kavmap make_examples; do
-  [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
-done
-"$prefix/bin/kav" --version | grep -q '^kav [0-9]' || fail "the installed kav does not run"
-"$prefix/bin/kavmap" --version | grep -q '^kavmap [0-9]' || fail "the installed kavmap does not run"
-doc=$prefix/share/doc/kav
-[ -f "$doc/README.md" ] || fail "share/doc/kav/README.md is missing"
-# docs/ as it is, whatever it holds.
-if [ -d "$source/docs" ]; then
-  (cd "$source/docs" && find . -type f) | while read -r f; do
-    cmp -s "$source/docs/$f" "$doc/$f" || fail "docs/$f is not installed as share/doc/kav/$f"
-  done || exit 1
-fi
-for f in night.DAT airfield.DAT transfer.DAT row.mac dir.mac AREA.SC1 FIELD.SC1 \
-  lib/tower.sc0 lib/hangar.sc0 lib/mast.sc0; do
-  cmp -s "$source/examples/$f" "$doc/examples/$f" || fail "examples/$f is not installed"
-done
-[ -z "$(find "$doc/examples" -name '*.cc' -o -name '*.h' -o -name 'CMakeLists.txt')" ] ||
-  fail "the examples' sources are installed with them"
+"$cmake" --install "$build" --prefix "$prefix/usr" >/dev/null || fail "cmake --install failed"
+cd "$prefix/usr" || exit 1
+doc=share/doc/kav
 
-page=$prefix/share/man/man1/kav.1
+# Every installed file, and nothing else: the programs, the pages, and the
+# docs and examples as they are in the source tree.
+{
+  printf '%s\n' bin/kav bin/kavmap share/man/man1/kav.1 share/man/man1/kavmap.1 "$doc/README.md"
+  (cd "$source" && find docs -type f) | sed "s|^|$doc/|"
+  (cd "$source" && find examples -type f \( -name '*.DAT' -o -name '*.mac' -o -name '*.SC1' \
+    -o -name '*.sc0' -o -name README.md \)) | sed "s|^|$doc/|"
+} | sort >"$prefix/expected"
+find . -type f | sed 's|^\./||' | sort >"$prefix/installed"
+diff "$prefix/expected" "$prefix/installed" >"$prefix/differ" ||
+  fail "the install is not what users get (< missing, > not for users): $(cat "$prefix/differ")"
+for f in README.md $(cd "$source" && find docs examples -type f); do
+  [ -f "$doc/$f" ] || continue
+  cmp -s "$source/$f" "$doc/$f" || fail "$doc/$f is not the source's $f"
+done
+
+# Each relative link of an installed Markdown file names an installed file.
+for md in $(find "$doc" -name '*.md'); do
+  dir=$(dirname "$md")
+  for target in $(grep -oE '\]\([^)#]+' "$md" | sed 's/^](//' | grep -vE '^[a-z]+:'); do
+    [ -e "$dir/$target" ] || fail "$md links to $target, which is not installed"
+  done
+done
+
+# The paths the manual pages and --help give, under the prefix.
+for named in $(sed -n 's|.*prefix[^/]*/\([A-Za-z0-9_./-]*[A-Za-z0-9]\).*|\1|p' share/man/man1/kav.1 \
+  share/man/man1/kavmap.1) $(bin/kav --help | sed -n 's|.*PREFIX/\([^ ,]*\).*|\1|p'); do
+  [ -e "$named" ] || fail "the manual pages or --help name $named, which is not installed"
+done
+[ "$(bin/kav --help | grep -c PREFIX/)" = 1 ] || fail "kav --help names no guide under PREFIX"
+
+bin/kav --version | grep -q '^kav [0-9]' || fail "the installed kav does not run"
+bin/kavmap --version | grep -q '^kavmap [0-9]' || fail "the installed kavmap does not run"
+cp -r "$doc/examples" "$prefix/run"
+(cd "$prefix/run" && "$prefix/usr/bin/kav" night </dev/null >/dev/null 2>&1) ||
+  fail "the installed kav ends the night job with status $?"
+[ -s "$prefix/run/NIGHT.sc1" ] || fail "the installed kav's night job writes no NIGHT.sc1"
+
+page=share/man/man1/kav.1
 [ -f "$page" ] || fail "share/man/man1/kav.1 is missing"
 grep -q '@' "$page" && fail "kav.1 holds an unconfigured @VARIABLE@"
 for section in NAME SYNOPSIS FILES '"EXIT STATUS"' EXAMPLES; do
@@ -44,7 +67,7 @@ done
 for status in 0 1 2 3 4 5; do
   grep -A1 '^\.TP' "$page" | grep -q "^\.B $status\$" || fail "kav.1 does not explain status $status"
 done
-mappage=$prefix/share/man/man1/kavmap.1
+mappage=share/man/man1/kavmap.1
 [ -f "$mappage" ] || fail "share/man/man1/kavmap.1 is missing"
 grep -q '@' "$mappage" && fail "kavmap.1 holds an unconfigured @VARIABLE@"
 if ! command -v groff >/dev/null; then

@@ -4,12 +4,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "testing/program_usage.h"
 #include "testing/scenery_dump.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "usage: scenery_dump FILE\n"
+    "Prints the scenery file FILE as the text the golden tests compare.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
-    return 2;
+  if (const int status = kav::testing::checkProgramWords(argc, argv, kUsage, 1, 1); status >= 0) {
+    return status;
   }
   std::ifstream in(argv[1], std::ios::binary);
   if (!in) {

@@ -169,10 +169,8 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
 
 }  // namespace
 
-void addHazardLights(RunState& run) { runBuildingLighting(run, BuildingLighting::kHazardLights); }
+void hazardAction(RunState& run) { runBuildingLighting(run, BuildingLighting::kHazardLights); }
 
-void makeBuildingNightElements(RunState& run) {
-  runBuildingLighting(run, BuildingLighting::kNightElements);
-}
+void buildingAction(RunState& run) { runBuildingLighting(run, BuildingLighting::kNightElements); }
 
 }  // namespace kav

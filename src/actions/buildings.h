@@ -20,8 +20,8 @@ inline constexpr SelectionMode kBuildingSelections[] = {
 // "buildings") makes them night elements ("number", "height" or "all").
 // "height" sets heightThreshold from a height in feet, kept for later
 // instructions; "all" sets it to 1. Both end with the parameter reset.
-void addHazardLights(RunState& run);
-void makeBuildingNightElements(RunState& run);
+void hazardAction(RunState& run);
+void buildingAction(RunState& run);
 
 }  // namespace kav
 

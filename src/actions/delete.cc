@@ -9,7 +9,7 @@
 
 namespace kav {
 
-void deleteObject(RunState& run) {
+void deleteAction(RunState& run) {
   WorkingValues& w = run.work;
   readAddress(run, w.currentClass, w.currentObject);
   openWorkingFiles(run);

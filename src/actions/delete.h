@@ -10,7 +10,7 @@ struct RunState;
 // and currentObject (or takes it under "exact"), opens the working files (so
 // that no value is read after the listing) and marks the object for
 // deletion, asking first at the save when "delprompt" is on.
-void deleteObject(RunState& run);
+void deleteAction(RunState& run);
 
 }  // namespace kav
 

@@ -165,7 +165,7 @@ void addLibraryObject(RunState& run) {
   resetInstructionParams(run);
 }
 
-void replaceObject(RunState& run) {
+void replaceAction(RunState& run) {
   const std::string kind = readWord(run);
   if (kind == "ils") {
     locateIls(run);

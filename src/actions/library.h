@@ -20,7 +20,7 @@ void addLibraryObject(RunState& run);
 // "replace": reads the kind item ("ils" or "gate"), takes over and deletes
 // the object of that kind looked up as "ils" or "gate" do, and places the
 // library object whether it was found or not.
-void replaceObject(RunState& run);
+void replaceAction(RunState& run);
 
 // "ils": reads the frequency item into frequencyText and takes over the
 // first 24-byte ILS navaid on that frequency ("  ILS found" / "  ILS not

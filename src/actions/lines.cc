@@ -44,7 +44,7 @@ void editLineElement(RunState& run, const LineToRewrite& line) {
 
 }  // namespace
 
-void rewriteLines(RunState& run) {
+void lineAction(RunState& run) {
   forEachLineToRewrite(run, kLineSelections,
                        [&](const LineToRewrite& line) { editLineElement(run, line); });
   resetInstructionParams(run);

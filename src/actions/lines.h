@@ -15,7 +15,7 @@ inline constexpr SelectionMode kLineSelections[] = {SelectionMode::kNumber, Sele
 
 // One "line" (or "lines") instruction on the lines the selection mode picks
 // ("number", "color", "range", "all"); ends with the parameter reset.
-void rewriteLines(RunState& run);
+void lineAction(RunState& run);
 
 }  // namespace kav
 

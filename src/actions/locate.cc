@@ -15,7 +15,7 @@
 
 namespace kav {
 
-void locateObject(RunState& run) {
+void locateAction(RunState& run) {
   WorkingValues& w = run.work;
   readAddress(run, w.currentClass, w.currentObject);
   if (checkObjectElement(run, w.currentClass, w.currentObject)) return;

@@ -9,7 +9,7 @@ struct RunState;
 // Reads the object's address, and when the object exists and holds a
 // reference point ('$' command), sets the position parameters to it;
 // otherwise writes " LOCATE could not determine postion" to the report.
-void locateObject(RunState& run);
+void locateAction(RunState& run);
 
 }  // namespace kav
 

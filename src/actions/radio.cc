@@ -133,12 +133,12 @@ void addNavaid(RunState& run, NavaidKind kind) {
   static_cast<void>(addObject(run, kNavaidClass, object));
 }
 
-void addAtisEntry(RunState& run) { addRadioEntry(run, RadioEntryKind::kAtis); }
+void atisAction(RunState& run) { addRadioEntry(run, RadioEntryKind::kAtis); }
 
-void addComEntry(RunState& run) { addRadioEntry(run, RadioEntryKind::kCom); }
+void comAction(RunState& run) { addRadioEntry(run, RadioEntryKind::kCom); }
 
-void addVor(RunState& run) { addNavaid(run, NavaidKind::kVor); }
+void vorAction(RunState& run) { addNavaid(run, NavaidKind::kVor); }
 
-void addNdb(RunState& run) { addNavaid(run, NavaidKind::kNdb); }
+void ndbAction(RunState& run) { addNavaid(run, NavaidKind::kNdb); }
 
 }  // namespace kav

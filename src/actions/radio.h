@@ -24,10 +24,10 @@ void addRadioEntry(RunState& run, RadioEntryKind kind);
 void addNavaid(RunState& run, NavaidKind kind);
 
 // The keyword handlers: "atis", "com" (and "atc"), "vor", "ndb".
-void addAtisEntry(RunState& run);
-void addComEntry(RunState& run);
-void addVor(RunState& run);
-void addNdb(RunState& run);
+void atisAction(RunState& run);
+void comAction(RunState& run);
+void vorAction(RunState& run);
+void ndbAction(RunState& run);
 
 }  // namespace kav
 

@@ -36,7 +36,7 @@ void examineRunway(RunState& run) {
 
 }  // namespace
 
-void makeRunwayNightElements(RunState& run) {
+void runwayAction(RunState& run) {
   run.work.currentClass = kRunwayClass;
   forEachSelectedObject(run, kRunwayClass, kRunwaySelections, [&run](SelectionMode mode) {
     if (!numberedObjectExists(run, kRunwayClass, mode)) return;

@@ -14,7 +14,7 @@ inline constexpr SelectionMode kRunwaySelections[] = {SelectionMode::kNumber, Se
 
 // Makes the runways the selection picks ("number" or "all") night elements,
 // then resets the parameters: the handler of "runway" (and "runways", "rwy").
-void makeRunwayNightElements(RunState& run);
+void runwayAction(RunState& run);
 
 }  // namespace kav
 

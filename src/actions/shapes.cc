@@ -155,13 +155,13 @@ Bytes replaceCode37Commands(RunState& run, Bytes body) {
   return body;
 }
 
-void rewritePolygons(RunState& run) { editShapeElements(run, kPolygonClass, ShapeEdit::kInPlace); }
+void polyAction(RunState& run) { editShapeElements(run, kPolygonClass, ShapeEdit::kInPlace); }
 
-void rewriteRivers(RunState& run) { editShapeElements(run, kRiverClass, ShapeEdit::kInPlace); }
+void riverAction(RunState& run) { editShapeElements(run, kRiverClass, ShapeEdit::kInPlace); }
 
-void rewriteRoads(RunState& run) { editShapeElements(run, kRoadClass, ShapeEdit::kInPlace); }
+void roadAction(RunState& run) { editShapeElements(run, kRoadClass, ShapeEdit::kInPlace); }
 
-void patchPolygons(RunState& run) {
+void patchAction(RunState& run) {
   InstructionParams& p = run.params;
   // Without a selection, "patch" takes a colour number and the one colour
   // its polygons get: the handler runs as after "color", so the given colour

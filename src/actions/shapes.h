@@ -34,10 +34,10 @@ void editShapeElements(RunState& run, int16_t k, ShapeEdit edit);
 // The keyword handlers: "poly", "river", "road" (each also plural) and
 // "patch", which without a selection first reads a colour number and the
 // colour its polygons get.
-void rewritePolygons(RunState& run);
-void rewriteRivers(RunState& run);
-void rewriteRoads(RunState& run);
-void patchPolygons(RunState& run);
+void polyAction(RunState& run);
+void riverAction(RunState& run);
+void roadAction(RunState& run);
+void patchAction(RunState& run);
 
 // Steps over the body commands of a polygon or river and turns every colour
 // command (code 37) into the skip command tagged "SK". An unknown command

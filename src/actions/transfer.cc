@@ -43,7 +43,9 @@ TransferRequest readExportRequest(RunState& run) {
   return request;
 }
 
-void importObject(RunState& run, const TransferRequest& request) {
+namespace {
+
+void importRequested(RunState& run, const TransferRequest& request) {
   if (checkObjectClass(run, request.k)) return;
   Bytes bytes = readImportFile(run, request.fileName);
   // A record too short to have a range field is imported as it is.
@@ -57,7 +59,7 @@ void importObject(RunState& run, const TransferRequest& request) {
   resetInstructionParams(run);
 }
 
-void exportObject(RunState& run, const TransferRequest& request) {
+void exportRequested(RunState& run, const TransferRequest& request) {
   if (checkObjectElement(run, request.k, request.i)) return;
   const Bytes bytes = readObjectBytes(run, request.k, request.i);
   if (std::optional<SkipReason> refused = writeExportFile(run, request.fileName, bytes)) {
@@ -68,16 +70,18 @@ void exportObject(RunState& run, const TransferRequest& request) {
   resetInstructionParams(run);
 }
 
+}  // namespace
+
 void importObject(RunState& run) {
   const TransferRequest request = readImportRequest(run);
   openWorkingFiles(run);
-  importObject(run, request);
+  importRequested(run, request);
 }
 
 void exportObject(RunState& run) {
   const TransferRequest request = readExportRequest(run);
   openWorkingFiles(run);
-  exportObject(run, request);
+  exportRequested(run, request);
 }
 
 }  // namespace kav

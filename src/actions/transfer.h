@@ -25,20 +25,18 @@ TransferRequest readImportRequest(RunState& run);
 // under "exact").
 TransferRequest readExportRequest(RunState& run);
 
-// Writes object (k, i) as the whole of the named file. A skipped object, a
-// name that is one of the run's files or a file that cannot be created
-// leaves the parameters set.
-void exportObject(RunState& run, const TransferRequest& request);
-
-// Adds the bytes of the named file (none when it is missing) as a new object
-// of class k, with rangeValue in its range field when that is 0 or more and
-// the record has one; report line " Imported: NAME as element type k   # n ".
-void importObject(RunState& run, const TransferRequest& request);
-
 // The keyword handlers of "import" and "export" (and "imp", "exp"): each
 // reads its values, opens the working files (so that no value is read after
 // the listing), then does its work.
+//
+// "import" adds the bytes of the named file (none when it is missing) as a
+// new object of class k, with rangeValue in its range field when that is 0 or
+// more and the record has one; report line
+// " Imported: NAME as element type k   # n ".
 void importObject(RunState& run);
+// "export" writes object (k, i) as the whole of the named file. A skipped
+// object, a name that is one of the run's files or a file that cannot be
+// created leaves the parameters set.
 void exportObject(RunState& run);
 
 }  // namespace kav

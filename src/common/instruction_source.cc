@@ -10,13 +10,14 @@ namespace {
 
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
 InstructionSource::InstructionSource(std::string name, std::string text)
-    : name_(std::move(name)), text_(std::move(text)), open_(true) {
-  if (have(kByteOrderMark.size()) && text_.compare(0, 3, kByteOrderMark) == 0) pos_ = 3;
+    : name_(std::move(name)), open_(true) {
+  const ByteOrderMark mark = byteOrderMarkOf(text);
+  useMark(mark);
+  text_ = decoded(std::string_view(text).substr(mark.length), true);
 }
 
 InstructionSource::InstructionSource(std::string name, std::string_view role, BinaryFile file,
@@ -27,7 +28,22 @@ InstructionSource::InstructionSource(std::string name, std::string_view role, Bi
       identity_(std::move(identity)),
       file_ended_(false),
       open_(true) {
-  if (have(kByteOrderMark.size()) && text_.compare(0, 3, kByteOrderMark) == 0) pos_ = 3;
+  Result<Bytes> head = file_.readAt(0, 3);
+  if (!head) failFileAccess("read", name_, role_, head.status());
+  const ByteOrderMark mark = byteOrderMarkOf(*head);
+  useMark(mark);
+  file_offset_ = static_cast<int64_t>(mark.length);
+}
+
+void InstructionSource::useMark(const ByteOrderMark& mark) {
+  if (mark.mark == TextMark::kUtf16Le || mark.mark == TextMark::kUtf16Be) {
+    utf16_.emplace(mark.mark == TextMark::kUtf16Be);
+  }
+}
+
+std::string InstructionSource::decoded(std::string_view bytes, bool last) {
+  if (!utf16_) return std::string(bytes);
+  return utf16_->decode(bytes, last);
 }
 
 bool InstructionSource::have(size_t count) {
@@ -40,7 +56,7 @@ bool InstructionSource::have(size_t count) {
     if (!chunk) failFileAccess("read", name_, role_, chunk.status());
     if (chunk->empty()) file_ended_ = true;
     file_offset_ += static_cast<int64_t>(chunk->size());
-    text_ += *chunk;
+    text_ += decoded(*chunk, file_ended_);
   }
   return text_.size() - pos_ >= count;
 }

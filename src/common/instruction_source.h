@@ -7,10 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/file_io.h"
+#include "common/unicode_text.h"
 
 namespace kav {
 
@@ -18,7 +20,8 @@ class InstructionSource {
  public:
   InstructionSource() = default;
   // `name` is the file name as written, for messages; `text` its bytes. A
-  // UTF-8 byte-order mark at the start is dropped.
+  // UTF-8 byte-order mark at the start is dropped; after a UTF-16 one (FF FE,
+  // FE FF) the text is read as UTF-16, turned into UTF-8.
   InstructionSource(std::string name, std::string text);
   // The same for an open file, read as the items are; a read error is an
   // environment error naming `name` and its `role`. `identity` is the file's
@@ -59,6 +62,10 @@ class InstructionSource {
   char next();
   // Steps over the current byte, counting the line it ends.
   void advance();
+  // Reads the rest as UTF-16 after its byte-order mark.
+  void useMark(const ByteOrderMark& mark);
+  // The text of the file's bytes, UTF-8 from UTF-16 where the mark said so.
+  std::string decoded(std::string_view bytes, bool last);
   std::string quotedItem();  // just past the opening quote
   void dropLoneLf();         // at an LF that no CR precedes
 
@@ -70,7 +77,8 @@ class InstructionSource {
   FileIdentity identity_;
   int64_t file_offset_ = 0;  // of the byte after text_'s last
   bool file_ended_ = true;
-  std::string text_;  // the bytes not yet consumed start at pos_
+  std::optional<Utf16Decoder> utf16_;  // for a file marked as UTF-16
+  std::string text_;                   // the bytes not yet consumed start at pos_
   size_t pos_ = 0;
   bool open_ = false;
   bool lone_lf_seen_ = false;

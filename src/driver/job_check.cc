@@ -42,10 +42,6 @@ namespace {
 using Handler = void (*)(RunState&);
 using enum SelectionMode;
 
-// "import" and "export" also name the handlers that take a request.
-constexpr Handler kImport = importObject;
-constexpr Handler kExport = exportObject;
-
 // The selections an action takes, as its handler passes them on; any other
 // makes the run ask whether to go on ("NONE is not a valid option (POLY)").
 struct SelectingAction {
@@ -54,28 +50,18 @@ struct SelectingAction {
 };
 
 constexpr SelectingAction kSelectingActions[] = {
-    {rewritePolygons, kShapeSelections},
-    {rewriteRivers, kShapeSelections},
-    {rewriteRoads, kShapeSelections},
-    {patchPolygons, kShapeSelections},
-    {rewriteLines, kLineSelections},
-    {makeTaxiways, kTaxiwaySelections},
-    {makeBuildingNightElements, kBuildingSelections},
-    {addHazardLights, kHazardSelections},
-    {makeRunwayNightElements, kRunwaySelections},
+    {polyAction, kShapeSelections},        {riverAction, kShapeSelections},
+    {roadAction, kShapeSelections},        {patchAction, kShapeSelections},
+    {lineAction, kLineSelections},         {makeTaxiways, kTaxiwaySelections},
+    {buildingAction, kBuildingSelections}, {hazardAction, kHazardSelections},
+    {runwayAction, kRunwaySelections},
 };
 
 // The actions that bring the parameters back to their defaults when they end.
 constexpr Handler kResettingActions[] = {
-    reportAction,    addLibraryObject,
-    replaceObject,   setObjectRange,
-    kImport,         kExport,
-    addHazardLights, makeBuildingNightElements,
-    rewritePolygons, makeRunwayNightElements,
-    rewriteRivers,   rewriteRoads,
-    patchPolygons,   rewriteLines,
-    makeTaxiways,    addAtisEntry,
-    addComEntry,
+    reportAction, addLibraryObject, replaceAction, setObjectRange, importObject, exportObject,
+    hazardAction, buildingAction,   polyAction,    runwayAction,   riverAction,  roadAction,
+    patchAction,  lineAction,       makeTaxiways,  atisAction,     comAction,
 };
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -393,11 +379,11 @@ void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string
     return;
   }
   openFiles(file, line);
-  if (branch == patchPolygons && select_.mode == kNone) select_ = selectModeNamed("color");
+  if (branch == patchAction && select_.mode == kNone) select_ = selectModeNamed("color");
   checkSelection(file, row, text, line);
   // Without its file the library action asks whether to go on, then leaves
   // the parameters as they are.
-  if ((branch == addLibraryObject || branch == replaceObject) && !libraryFileFound(file, values)) {
+  if ((branch == addLibraryObject || branch == replaceAction) && !libraryFileFound(file, values)) {
     return;
   }
   if (std::find(std::begin(kResettingActions), std::end(kResettingActions), branch) !=

@@ -56,7 +56,7 @@ void printUsage() {
       "6 (--strict only) an instruction skipped or an action that changed nothing.\n"
       "Every run that ends with the banner writes one summary line to stderr:\n"
       "kav: JOB.DAT: A actions, C changed, N added, D deleted, S skipped\n"
-      "See kav(1) and the guide (docs/guide.md).\n",
+      "See kav(1) and the guide: " KAV_GUIDE_PLACE ".\n",
       stdout);
 }
 

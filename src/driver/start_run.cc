@@ -38,11 +38,15 @@ std::vector<std::string> splitCommandLine(std::string_view tail, size_t maxWords
 DerivedNames deriveFileNames(const std::vector<std::string>& words) {
   DerivedNames names;
   std::string word = lowerAscii(trimBlanks(words.at(0)));
-  size_t dot = word.find('.');
+  // The word's last name holds the dot: a folder such as ..\jobs or
+  // c:\users\jean.dupont on the way neither cuts the base name short nor
+  // makes the word a scenery file.
+  const size_t slash = word.find_last_of("\\/");
+  const size_t lastName = slash == std::string::npos ? 0 : slash + 1;
+  const size_t dot = word.find('.', lastName);
   std::string base;
-  if (dot != std::string::npos && word.size() >= 3 && word.ends_with("sc1")) {
-    size_t slash = word.find_last_of("\\/");
-    names.outDir = slash == std::string::npos ? "" : word.substr(0, slash + 1);
+  if (dot != std::string::npos && word.ends_with("sc1")) {
+    names.outDir = word.substr(0, lastName);
     names.inputName = word;
     names.outputName = "EZC.sc1";
     base = "EZC";

@@ -146,7 +146,7 @@ TEST(PatchTest, ReadsItsTwoValuesOnlyWithoutASelection) {
     testing::TestRun t(testing::SceneryBuilder().add(testing::Record(2, 40)).build());
     InstructionParams& p = t.run().params;
     p.selectMode = selectModeNamed(c.mode);
-    apply(t, patchPolygons, {"3", "7", "x"});
+    apply(t, patchAction, {"3", "7", "x"});
     EXPECT_EQ(t.run().work.currentClass, 2);
     EXPECT_EQ(p.selectMode.word, "none");  // reset by the handler
     EXPECT_EQ(p.selectOperand, c.selectOperand);

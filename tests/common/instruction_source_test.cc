@@ -13,6 +13,8 @@
 namespace kav {
 namespace {
 
+using testing::utf16File;
+
 // Every item of `text`, read until the source is exhausted.
 std::vector<std::string> items(const std::string& text) {
   InstructionSource source("t.DAT", text);
@@ -46,6 +48,22 @@ TEST(InstructionSourceTest, SplitsItemsByTheReaderRules) {
       {"Ctrl-Z ends the source", "x,y\x1Az,w", {"x", "y"}},
       {"byte-order mark dropped", "\xEF\xBB\xBFsave\r\n", {"save"}},
       {"blanks only", "   ", {""}},
+      {"UTF-16 read as UTF-8",
+       utf16File(u"input,Z\u00FCrich\r\nsave\r\n"),
+       {"input", "Z\u00FCrich", "save"}},
+      {"UTF-16 big-endian", utf16File(u"\"a,\u20AC\"\r\nb", true), {"a,\u20AC", "b"}},
+      {"UTF-16 with its NUL and Ctrl-Z",
+       utf16File(std::u16string_view(u"x\0y,z\x1A"
+                                     u"w",
+                                     7)),
+       {"xy", "z"}},
+      {"UTF-16 pair and lone surrogates",
+       utf16File(u"\U0001F600,\xD800"
+                 u"a,\xDC00"),
+       {"\U0001F600", "?a", "?"}},
+      {"UTF-16 odd last byte", utf16File(u"ab") + "c", {"ab?"}},
+      {"UTF-16 lone LF", utf16File(u"a\nb\r\nc"), {"ab", "c"}},
+      {"UTF-16 mark only", "\xFF\xFE", {}},
   };
   for (const ItemCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,9 +115,18 @@ TEST(InstructionSourceTest, AFileReadsAsItsTextDoesAcrossBufferEdges) {
       "after the end";
   // Shift the text by every offset within a few bytes, so that each kind of
   // pair meets the buffer's edge somewhere.
+  std::u16string wide;
+  for (char c : text.substr(3)) wide.push_back(static_cast<unsigned char>(c));
   for (size_t shift = 0; shift < 8; ++shift) {
     SCOPED_TRACE(shift);
-    const std::string shifted = std::string(shift, ' ') + text.substr(3);
+    std::string shifted = std::string(shift, ' ') + text.substr(3);
+    // Odd shifts in UTF-16 with a pair before the text, so that units and
+    // pairs meet the edge too.
+    if (shift % 2 == 1) {
+      std::u16string pairs;
+      for (size_t i = 0; i < shift; ++i) pairs += u"\U0001F600";
+      shifted = utf16File(pairs + wide);
+    }
     testing::TempDir dir;
     dir.write("t.DAT", shifted);
     BinaryFile file;

@@ -50,6 +50,26 @@ TEST(DeriveFileNamesTest, NamesFromTheFirstWord) {
       {{"AREA.SC1", "/R"}, "EZC.DAT", "EZC.RPT", "", "area.sc1", "EZC.sc1", true},
       {{"scen/area.sc1", "/x"}, "EZC.DAT", "EZC.RPT", "scen/", "scen/area.sc1", "EZC.sc1", false},
       {{"sc1"}, "sc1.DAT", "sc1.RPT", "", "", "", false},
+      // Only the last name's dot counts, whatever the folders on the way hold.
+      {{"..\\jobs\\night"}, "..\\jobs\\night.DAT", "..\\jobs\\night.RPT", "", "", "", false},
+      {{".\\night"}, ".\\night.DAT", ".\\night.RPT", "", "", "", false},
+      {{"c:\\users\\jean.dupont\\night.job"},
+       "c:\\users\\jean.dupont\\night.DAT",
+       "c:\\users\\jean.dupont\\night.RPT",
+       "",
+       "",
+       "",
+       false},
+      {{"../jobs.v2/Night"}, "../jobs.v2/night.DAT", "../jobs.v2/night.RPT", "", "", "", false},
+      {{"..\\scen\\area.sc1", "/r"},
+       "EZC.DAT",
+       "EZC.RPT",
+       "..\\scen\\",
+       "..\\scen\\area.sc1",
+       "EZC.sc1",
+       true},
+      // A dot in a folder does not make the word a scenery file.
+      {{"old.sc1/xsc1"}, "old.sc1/xsc1.DAT", "old.sc1/xsc1.RPT", "", "", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words[0]);
@@ -291,6 +311,19 @@ TEST(RunEndToEndTest, SceneryArgumentInAMixedCaseFolder) {
   EXPECT_FALSE(run.has("Scen/kav.xxx"));
   EXPECT_NE(run.stdoutText.find("  Attempting to open scen\\kav.xxx (temporary file)\n"),
             std::string::npos);
+}
+
+// A dot in a folder of the job word is no extension: the job in jobs.v2 is
+// read, and its report goes beside it.
+TEST(RunEndToEndTest, JobInAFolderWithADot) {
+  KavRun run = runKav(
+      {{"area.sc1", minimalScenery()}, {"jobs.v2/night.DAT", "input,area.sc1\r\nreport\r\n\r\n"}},
+      "jobs.v2\\Night");
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_NE(run.stdoutText.find("  Attempting to open jobs.v2\\night.DAT (DAT file)\n"),
+            std::string::npos)
+      << run.stdoutText;
+  EXPECT_TRUE(run.has("jobs.v2/night.RPT"));
 }
 
 TEST(RunEndToEndTest, InstructionFileThatIsAFolderNamesTheCause) {

@@ -8,6 +8,8 @@
 #include <regex>
 #include <sstream>
 
+#include "common/unicode_text.h"
+
 #include "testing/kav_runner_system.h"
 
 namespace kav::testing {
@@ -96,6 +98,20 @@ std::string datLines(std::initializer_list<std::string> lines) {
   std::string out;
   for (const std::string& line : lines) out += line + "\r\n";
   return out;
+}
+
+std::string utf16File(std::string_view text, bool bigEndian) {
+  return utf16File(utf16FromUtf8(text), bigEndian);
+}
+
+std::string utf16File(std::u16string_view units, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t unit : units) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
 }
 
 }  // namespace kav::testing

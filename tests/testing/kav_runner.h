@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "testing/temp_dir.h"
@@ -104,6 +105,11 @@ std::vector<std::string> kavCommand(const std::string& args);
 
 // Instruction-file text from lines: each line gets CR LF.
 std::string datLines(std::initializer_list<std::string> lines);
+
+// A text as Notepad saves "Unicode": the UTF-16 byte-order mark, then the
+// units (little-endian unless `bigEndian`); the second form takes UTF-8.
+std::string utf16File(std::u16string_view units, bool bigEndian = false);
+std::string utf16File(std::string_view text, bool bigEndian = false);
 
 }  // namespace kav::testing
 
