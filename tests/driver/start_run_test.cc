@@ -156,6 +156,11 @@ TEST(RunEndToEndTest, UnknownOptionsAndAStrictWithoutJobAreRefused) {
     EXPECT_EQ(run.stderrText, line + usageLines) << args;
     EXPECT_EQ(run.files, files) << args;
   }
+  // A job whose name begins with "-" is given with its folder.
+  KavRun job = runKav({{"-job.DAT", "end\r\n"}}, "./-job");
+  EXPECT_NE(job.stdoutText.find("  Attempting to open ./-job.DAT (DAT file)\n"), std::string::npos)
+      << job.stdoutText;
+  EXPECT_TRUE(job.has("-job.RPT"));
 }
 
 TEST(RunEndToEndTest, StartsWithTheBannerAndTheDatFile) {
