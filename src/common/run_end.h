@@ -26,6 +26,9 @@ enum ExitStatus : int {
   // A fault of kav itself: an exception escaped the run (the value
   // sysexits.h calls EX_SOFTWARE).
   kExitInternalError = 70,
+  // "--check": the job has findings (0 without, kExitEnvironment for a file
+  // that cannot be read).
+  kExitCheckFindings = 1,
 };
 
 struct RunEnded {  // deliberately not a std::exception

@@ -348,6 +348,10 @@ void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row, st
     if (filesOpen_ && branch != libdirInstruction) {
       note(file.name, line, quoted(text) + " does nothing once the working files are open");
     }
+    // Kept as written, but an empty variable in a batch script is the usual cause.
+    if (values.at(0).text.empty()) {
+      note(file.name, line, "empty folder value: the files go to the root folder");
+    }
     *dir = ensureTrailingBackslash(values.at(0).text);
   } else if (macroActive_) {
     note(file.name, line, nothingInMacro);
@@ -495,7 +499,7 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
     sortByFileAndLine(findings, files);
     for (const Finding& finding : findings) console.line(findingLine(finding));
     console.flush();
-    return findings.empty() ? kExitNormal : 1;
+    return findings.empty() ? kExitNormal : kExitCheckFindings;
   } catch (const RunEnded& ended) {
     console.errorLine(ended.errorLine);
     return kExitEnvironment;

@@ -9,6 +9,7 @@
 #include "run/end_of_run.h"
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
+#include "run/report_file.h"
 #include "run/run_state.h"
 
 #include "driver/dispatcher.h"
@@ -102,7 +103,7 @@ void openMainFile(RunState& run) {
   run.console.line(kBanner);
   run.console.line("");
   run.console.line("");
-  announceOpening(run.console, name, "DAT file");
+  announceFileOpening(run, name, "DAT file");
   run.files.mainSource = openInstructionFile(name, "DAT file");
   run.settings.macroActive = false;
 }

@@ -26,6 +26,11 @@ namespace kav {
 
 constexpr int kColourCount = 16;
 
+// Where each class's section starts in the output ([1..9]) and, at
+// kFileEndSection, where the file ends.
+constexpr int kFileEndSection = kClassCount + 1;
+using SectionOffsets = std::array<int32_t, kFileEndSection + 1>;
+
 // Settings that resetInstructionParams never touches.
 struct RunSettings {
   std::string instructionFileName;    // base name + ".DAT"
@@ -69,7 +74,7 @@ constexpr std::array<float, 21> kUnsetCustomValues = [] {
 // defaults, which are the values written here. Codes are byte strings.
 struct ResetParameters {
   SelectMode selectMode;  // "none"
-  int16_t objectClass = 8;
+  int16_t objectClass = kGateClass;
   bool classGiven = false;
   int16_t heading = 0;  // tenths of a degree; the macro's base heading inside a macro file
   Bytes headingCode = Bytes(2, '\0');
@@ -132,7 +137,7 @@ struct ObjectEntry {
   int32_t end = 0;    // input offset of the last byte
   int16_t range = 0;
   int32_t replacementIndex = 0;  // 0 = none, else 1.. into ReplacementStore
-  int16_t colour = -1;           // 0-15, or -1 for classes without a colour
+  int16_t colour = -1;           // 0-15, or -1 when the object has no colour byte
 };
 
 struct ClassEntry {
@@ -211,8 +216,8 @@ struct RunState {
   ReplacementStore store;
   int32_t runningOutputSize = 0;
   bool pendingDeletionConfirm = false;
-  SceneryHeader inputHeader;  // the input's, as the index read it; empty until the files open
-  std::array<int32_t, 11> sectionOffsets{};  // [1..10], filled by the save
+  SceneryHeader inputHeader;        // the input's, as the index read it; empty until the files open
+  SectionOffsets sectionOffsets{};  // filled by the save
   // Why the normal end may tell the job was not carried out in full: the
   // size limit ended it, or the last save that ran wrote no output.
   bool sizeLimitEnded = false;

@@ -261,6 +261,14 @@ TEST(RunEndToEndTest, InstructionFileFoundIgnoringCase) {
   EXPECT_TRUE(run.has("job.RPT"));
 }
 
+TEST(RunEndToEndTest, SeveralCaseMatchesOfTheInstructionFileAreSaidAsSuch) {
+  if (!testing::tempFolderKeepsLetterCase()) GTEST_SKIP() << "case twins cannot be two files here";
+  KavRun run = runKav({{"Out/JOB.DAT", "report\r\n"}, {"Out/Job.dat", "report\r\n"}}, "out/job");
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.stderrText,
+            "kav: cannot open out/job.DAT (DAT file): several files match when case is ignored\n");
+}
+
 // The message names the instruction as written and the line it starts on:
 // CR LF, a lone LF and a lone CR each end a line.
 TEST(RunEndToEndTest, ValuesRunningPastTheEndNameTheInstructionAndItsLine) {

@@ -137,7 +137,12 @@ TEST(KavmapTest, HelpVersionAndWrongWords) {
   TempDir dir;
   MapRun help = testing::runKavmapIn(dir, {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: kavmap SCENERY.SC1 [-o MAP.svg]\n", 0), 0u) << help.out;
+  EXPECT_EQ(
+      help.out.rfind(
+          "usage: kavmap SCENERY.SC1 [-o MAP.svg] [--all | --around EAST,NORTH,RADIUS] [--html]\n",
+          0),
+      0u)
+      << help.out;
   MapRun version = testing::runKavmapIn(dir, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "kavmap " KAV_VERSION "\n");
@@ -218,6 +223,7 @@ struct ReadmeMap {
   const char* output;
   const char* svg;  // under docs/
   std::vector<const char*> titles;
+  std::vector<std::string> frame;  // kavmap's frame option, if any
 };
 
 TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
@@ -231,7 +237,8 @@ TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
        "night-map.svg",
        {"runway [6] #1, length 129, changed", "building [9] #1, length 133, changed",
         "line [5] #1, length 40, deleted", "gate [8] #1, length",
-        "building [9] #3, length 54, added", "navaid [1] #2, length"}},
+        "building [9] #3, length 54, added", "navaid [1] #2, length"},
+       {}},
       // The ILS and gates the library objects replace are gone, the row of
       // masts and the radio entries are new.
       {"airfield",
@@ -240,7 +247,8 @@ TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
        "FIELD.SC1",
        "AIRFIELD.sc1",
        "airfield-map.svg",
-       {", deleted", ", added", ", unchanged"}},
+       {", deleted", ", added", ", unchanged"},
+       {"--around", "16379,20100,7"}},
   };
   for (const ReadmeMap& m : maps) {
     SCOPED_TRACE(m.job);
@@ -249,7 +257,9 @@ TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
       dir.write(name, testing::readFile(std::string(KAV_SOURCE_DIR) + "/examples/" + name));
     }
     ASSERT_EQ(testing::runKavIn(dir, m.job, "", false).exitStatus, 0);
-    MapRun run = testing::runKavmapIn(dir, {m.input, m.output, "-o", m.svg});
+    std::vector<std::string> words = {m.input, m.output, "-o", m.svg};
+    words.insert(words.end(), m.frame.begin(), m.frame.end());
+    MapRun run = testing::runKavmapIn(dir, words);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string svg = testing::filesIn(dir.path()).at(m.svg);
     expectWellFormed(svg);
