@@ -12,6 +12,7 @@
 
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
+#include "run/report_file.h"
 #include "run/run_state.h"
 
 namespace kav {
@@ -20,7 +21,7 @@ namespace {
 void openMacroFile(RunState& run, const std::string& name) {
   // Macro files do not nest; the name is dropped.
   if (run.settings.macroActive) return;
-  announceOpening(run.console, name, "MACro file");
+  announceFileOpening(run, name, "MACro file");
   InstructionSource source = openInstructionFile(macroFileName(name), "MACro file");
 
   MacroFrame& frame = run.macro;
