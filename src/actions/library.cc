@@ -130,7 +130,7 @@ void addLibraryObject(RunState& run) {
   const int16_t objectClass = run.params.objectClass;
   const int k = objectClass >= 1 && objectClass <= kClassCount ? objectClass : kGateClass;
   const std::string path = libraryFilePath(run, name);
-  announceOpening(run.console, path, "scenery file");
+  announceFileOpening(run, path, "scenery file");
   std::optional<Bytes> file = readLibraryFile(path);
   if (!file) {
     if (!confirmProceedReported(run, "Can't find scenery file.")) endRunAborted(run);

@@ -1,6 +1,8 @@
 #include "kavmap/kavmap_command.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "common/atomic_file.h"
 #include "common/file_io.h"
@@ -51,8 +53,10 @@ struct Words {
 };
 
 // The scenery names, the map name and the options; nothing when the words
-// do not fit, with `badArea` set when it is --around's value.
-std::optional<Words> parseWords(const std::vector<std::string>& words, bool& badArea) {
+// do not fit, with `badArea` set when it is --around's value, or `unknown`
+// set to the first option kavmap does not know.
+std::optional<Words> parseWords(const std::vector<std::string>& words, bool& badArea,
+                                std::string& unknown) {
   Words parsed;
   for (size_t i = 0; i < words.size(); ++i) {
     if (words[i] == "-o") {
@@ -66,6 +70,9 @@ std::optional<Words> parseWords(const std::vector<std::string>& words, bool& bad
       parsed.frame.around = i + 1 < words.size() ? parseArea(words[++i]) : std::nullopt;
       if (!parsed.frame.around) return (badArea = true, std::nullopt);
     } else if (words[i].size() > 1 && words[i][0] == '-') {
+      // A known option given twice is a misuse, not an unknown option.
+      const bool known = words[i] == "--all" || words[i] == "--html" || words[i] == "--around";
+      if (!known) unknown = words[i];
       return std::nullopt;
     } else {
       parsed.files.push_back(words[i]);
@@ -147,7 +154,13 @@ int runKavmap(const std::vector<std::string>& words, std::ostream& out, std::ost
     return kExitNormal;
   }
   bool badArea = false;
-  std::optional<Words> parsed = parseWords(words, badArea);
+  std::string unknown;
+  std::optional<Words> parsed = parseWords(words, badArea, unknown);
+  if (!unknown.empty()) {
+    const std::string_view usage = kUsage;
+    err << "kavmap: unknown option " << unknown << '\n' << usage.substr(0, usage.find("\n\n") + 1);
+    return kExitNoArgument;
+  }
   if (!parsed) {
     err << (badArea ? kAroundLine : "kavmap: try 'kavmap --help'\n");
     return kExitNoArgument;
