@@ -73,16 +73,18 @@ int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
-  if (argc > 1) {
-    const int status = runOption(argv[1], std::vector<std::string>(argv + 2, argv + argc));
-    if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
-  }
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail += ' ';
-    tail += argv[i];
-  }
+  // An option (--check) fails as a run does: memory exhausted is an internal
+  // error with its status, never an abort.
   try {
+    if (argc > 1) {
+      const int status = runOption(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+      if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
+    }
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+      if (i > 1) tail += ' ';
+      tail += argv[i];
+    }
     return kav::startRun(tail, kav::Console());
   } catch (const std::exception& e) {
     std::fflush(stdout);
