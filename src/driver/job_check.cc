@@ -507,7 +507,7 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
     sortByFileAndLine(findings, files);
     for (const Finding& finding : findings) console.line(findingLine(finding));
     console.flush();
-    return findings.empty() ? kExitNormal : 1;
+    return findings.empty() ? kExitNormal : kExitCheckFindings;
   } catch (const RunEnded& ended) {
     console.errorLine(ended.errorLine);
     return kExitEnvironment;

@@ -13,6 +13,7 @@
 
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
+#include "run/report_file.h"
 #include "run/run_state.h"
 
 #include "driver/file_keywords.h"
@@ -23,7 +24,7 @@ namespace {
 void openMacroFile(RunState& run, const std::string& name) {
   // Macro files do not nest; the name is dropped.
   if (run.settings.macroActive) return;
-  announceOpening(run.console, name, "MACro file");
+  announceFileOpening(run, name, "MACro file");
   InstructionSource source = openInstructionFile(withDefaultExtension(name, ".mac"), "MACro file");
 
   MacroFrame& frame = run.macro;
