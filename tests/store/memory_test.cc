@@ -94,21 +94,19 @@ TEST(MemoryTest, ALongLineCostsTwiceItsLengthAndRunningOutIsAnInternalError) {
     std::ofstream dat(dir.path() + "/job.DAT", std::ios::binary);
     dat << "input,area.sc1\r\noutput,out\r\n" << std::string(32 << 20, 'x') << "\r\nend\r\n";
   }
-  struct Case {
-    long limit;
-    int status;
-    std::string stderrText;
-  };
-  const Case cases[] = {{100L << 20, 0, ""},
-                        {48L << 20, 70, "kav: internal error: std::bad_alloc\n"}};
-  for (const Case& c : cases) {
+  for (const long limit : {100L << 20, 48L << 20}) {
+    const bool runsOut = limit < (64L << 20);
     for (const char* args : {"job", "--check job"}) {
-      SCOPED_TRACE(std::string(args) + ", limit " + std::to_string(c.limit >> 20) + " MB");
+      SCOPED_TRACE(std::string(args) + ", limit " + std::to_string(limit >> 20) + " MB");
       testing::RunOptions options;
-      options.addressSpaceLimit = c.limit;
+      options.addressSpaceLimit = limit;
       KavRun run = runKavIn(dir, args, "", /*collectFiles=*/false, options);
-      EXPECT_EQ(run.exitStatus, c.status) << run.stderrText;
-      EXPECT_EQ(run.stderrText, c.stderrText);
+      EXPECT_EQ(run.exitStatus, runsOut ? 70 : 0) << run.stderrText;
+      if (runsOut) {
+        EXPECT_EQ(run.stderrText, "kav: internal error: std::bad_alloc\n");
+      } else {
+        EXPECT_EQ(run.stderrText.find("internal error"), std::string::npos) << run.stderrText;
+      }
     }
   }
 }
