@@ -19,7 +19,7 @@ namespace kav {
 namespace {
 
 void runHandler(RunState& run, const KeywordRow& row) {
-  if (row.kind == KeywordKind::kAction && row.opening == FileOpening::kBeforeHandler) {
+  if (row.kind == KeywordKind::kAction && row.facts.opening == FileOpening::kBeforeHandler) {
     openWorkingFiles(run);
   }
   const int64_t effectsBefore = run.tally.effects;

@@ -13,8 +13,8 @@
 #include "run/run_state.h"
 
 #include "driver/dispatcher.h"
-#include "driver/file_keywords.h"
 #include "driver/keyword_table.h"
+#include "driver/macro_keywords.h"
 
 namespace kav {
 
