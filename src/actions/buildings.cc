@@ -91,10 +91,10 @@ int32_t floorDivide(int32_t a, int32_t b) {
   return q;
 }
 
-// Appends a 54-byte hazard light at height h (metres) on top of building b
-// (currentObject) to class 9, with its report and console lines.
+// Appends a 54-byte hazard light at height h (metres) on top of `building`,
+// whose bytes are b, to class 9, with its report and console lines.
 // REQUIRES: b.size() >= 31.
-void addHazardLight(RunState& run, std::string_view b, int16_t h) {
+void addHazardLight(RunState& run, const SelectedObject& building, std::string_view b, int16_t h) {
   Bytes light =
       taggedHead(b, kHazardLightLength, kHazardNightBlockLength, kTimeOfDayNight, "Hzrd", "HL");
   // A jump over the skip command below to its contents at
@@ -113,17 +113,16 @@ void addHazardLight(RunState& run, std::string_view b, int16_t h) {
   const int32_t feet = floorDivide(static_cast<int32_t>(h) * 39, 12);
   reportLine(run, "  Executed: hazard lighting as element type:" + integerField(kBuildingClass, 1) +
                       " no:" + integerField(added, 3) + " (" + printedNumber(feet) + " / " +
-                      printedNumber(run.work.currentClass) + " / " +
-                      printedNumber(run.work.currentObject) + ")");
+                      printedNumber(building.k) + " / " + printedNumber(building.i) + ")");
   run.console.line("  Executed: hazard lighting as element type" + printedNumber(kBuildingClass) +
                    "  #" + printedNumber(added));
 }
 
-// Lights or rewrites building currentObject when its type, length and colour
-// group are those of a known building type and its height reaches
-// heightThreshold; any other object is left alone without a line.
-void examineBuilding(RunState& run, BuildingLighting lighting) {
-  const int16_t i = run.work.currentObject;
+// Lights or rewrites the building, the current object, when its type,
+// length and colour group are those of a known building type and its height
+// reaches heightThreshold; any other object is left alone without a line.
+void examineBuilding(RunState& run, const SelectedObject& building, BuildingLighting lighting) {
+  const int16_t i = building.i;
   const int32_t length = objectLength(run, kBuildingClass, i);
   if (length <= kShortestBuilding) return;
   const Bytes b = readObjectBytes(run, kBuildingClass, i);
@@ -137,7 +136,7 @@ void examineBuilding(RunState& run, BuildingLighting lighting) {
   const int16_t h = buildingHeight(b, *type);
   if (h < run.work.heightThreshold) return;
   if (lighting == BuildingLighting::kHazardLights) {
-    addHazardLight(run, b, h);
+    addHazardLight(run, building, b, h);
   } else {
     makeNightElement(run, b, type->firstColour, colourCount, false);
   }
@@ -157,10 +156,12 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
                         lighting == BuildingLighting::kHazardLights
                             ? std::span<const SelectionMode>(kHazardSelections)
                             : std::span<const SelectionMode>(kBuildingSelections),
-                        [&run, lighting](SelectionMode mode) {
-                          if (!numberedObjectExists(run, kBuildingClass, mode)) return;
-                          if (mode == SelectionMode::kAll) run.work.heightThreshold = 1;
-                          examineBuilding(run, lighting);
+                        [&run, lighting](const SelectedObject& building) {
+                          if (!numberedObjectExists(run, building)) return;
+                          if (building.mode == SelectionMode::kAll) {
+                            run.work.heightThreshold = 1;
+                          }
+                          examineBuilding(run, building, lighting);
                         });
   resetInstructionParams(run);
 }

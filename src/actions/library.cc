@@ -129,8 +129,8 @@ void addLibraryObject(RunState& run) {
   const std::string name = readInstructionItem(run);
   const int16_t objectClass = run.params.objectClass;
   const int k = objectClass >= 1 && objectClass <= kClassCount ? objectClass : kGateClass;
-  const std::string path = libraryFilePath(run, name);
-  announceOpening(run.console, path, "scenery file");
+  const std::string path = libraryFilePath(run.settings.libDir, name);
+  announceFileOpening(run, path, "scenery file");
   std::optional<Bytes> file = readLibraryFile(path);
   if (!file) {
     if (!confirmProceedReported(run, "Can't find scenery file.")) endRunAborted(run);

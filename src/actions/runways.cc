@@ -17,11 +17,10 @@
 namespace kav {
 namespace {
 
-// Makes runway currentObject a night element when it is a 58-byte runway
-// whose byte 23 holds 80 in its low seven bits; any other object is left
-// alone without a line.
-void examineRunway(RunState& run) {
-  const int16_t i = run.work.currentObject;
+// Makes runway i, the current object, a night element when it is a 58-byte
+// runway whose byte 23 holds 80 in its low seven bits; any other object is
+// left alone without a line.
+void examineRunway(RunState& run, int16_t i) {
   if (objectLength(run, kRunwayClass, i) != kRunwayLength) return;
   const Bytes b = readObjectBytes(run, kRunwayClass, i);
   if ((byteAt(b, kRunwayKindOffset) & 0x7F) != kLitRunwayKind) return;
@@ -32,9 +31,8 @@ void examineRunway(RunState& run) {
 
 void runwayAction(RunState& run) {
   run.work.currentClass = kRunwayClass;
-  forEachSelectedObject(run, kRunwayClass, kRunwaySelections, [&run](SelectionMode mode) {
-    if (!numberedObjectExists(run, kRunwayClass, mode)) return;
-    examineRunway(run);
+  forEachSelectedObject(run, kRunwayClass, kRunwaySelections, [&run](const SelectedObject& object) {
+    if (numberedObjectExists(run, object)) examineRunway(run, object.i);
   });
   resetInstructionParams(run);
 }

@@ -71,10 +71,11 @@ void reportExecuted(RunState& run, int32_t k, int32_t i) {
                       elementColoursText(run));
 }
 
-// Rewrites object (k, currentObject); true when it got past the checks to
-// the magnification step.
-bool editShapeElement(RunState& run, int16_t k, ShapeEdit edit) {
-  const int16_t i = run.work.currentObject;
+// Rewrites the object; true when it got past the checks to the
+// magnification step.
+bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edit) {
+  const int16_t k = object.k;
+  const int16_t i = object.i;
   const InstructionParams& p = run.params;
   const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
   std::optional<Bytes> rec = readObjectForAction(
@@ -127,8 +128,8 @@ bool editShapeElement(RunState& run, int16_t k, ShapeEdit edit) {
 void editShapeElements(RunState& run, int16_t k, ShapeEdit edit) {
   run.work.currentClass = k;
   bool magnifyReached = false;
-  forEachSelectedElement(run, kShapeSelections, [&] {
-    if (editShapeElement(run, k, edit)) magnifyReached = true;
+  forEachSelectedElement(run, k, kShapeSelections, [&](const SelectedObject& object) {
+    if (editShapeElement(run, object, edit)) magnifyReached = true;
   });
   if (run.params.selectMode.mode == SelectionMode::kColour) {
     run.params.colourGiven = false;
@@ -161,6 +162,10 @@ void riverAction(RunState& run) { editShapeElements(run, kRiverClass, ShapeEdit:
 
 void roadAction(RunState& run) { editShapeElements(run, kRoadClass, ShapeEdit::kInPlace); }
 
+SelectMode patchSelection(const SelectMode& made) {
+  return made.mode == SelectionMode::kNone ? selectModeNamed("color") : made;
+}
+
 void patchAction(RunState& run) {
   InstructionParams& p = run.params;
   // Without a selection, "patch" takes a colour number and the one colour
@@ -168,7 +173,7 @@ void patchAction(RunState& run) {
   // is used rather than the ColourTable, and colourGiven is clear afterwards
   // (editShapeElements clears it after a "color" selection).
   if (p.selectMode.mode == SelectionMode::kNone) {
-    p.selectMode = selectModeNamed("color");
+    p.selectMode = patchSelection(p.selectMode);
     p.selectOperand = readInteger(run);
     p.dayColour = p.duskColour = p.nightColour = readInteger(run);
     p.colourGiven = true;

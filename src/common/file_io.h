@@ -125,8 +125,11 @@ class BinaryFile {
   int fd_ = -1;
 };
 
-// A text file written from its start, buffered. Every operation reports
-// failure so that a full disk is never taken for success.
+// A text file written from its start, through a buffer of
+// kTextFileBufferSize bytes that goes out in one write when it fills, at
+// flush() and at the close. Every operation reports failure so that a full
+// disk is never taken for success.
+inline constexpr size_t kTextFileBufferSize = 64 * 1024;
 class TextFile {
  public:
   TextFile() = default;
@@ -144,14 +147,16 @@ class TextFile {
   Status lock();
   Status truncate();                       // to no bytes; before the first write
   Status create(const std::string& path);  // openKept, then truncate
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
   Status write(std::string_view text);
   Status flush();
   Status close();
 
  private:
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   bool created_ = false;
+  std::string buffer_;  // not yet written, from offset_ on
+  int64_t offset_ = 0;
 };
 
 // The whole of a small file, at most `maxBytes` of it.

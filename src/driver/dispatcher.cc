@@ -1,5 +1,6 @@
 #include "driver/dispatcher.h"
 
+#include <cstdint>
 #include <string>
 
 #include "common/text_format.h"
@@ -18,10 +19,16 @@ namespace kav {
 namespace {
 
 void runHandler(RunState& run, const KeywordRow& row) {
-  if (row.kind == KeywordKind::kAction && row.opening == FileOpening::kBeforeHandler) {
+  if (row.kind == KeywordKind::kAction && row.facts.opening == FileOpening::kBeforeHandler) {
     openWorkingFiles(run);
   }
+  const int64_t effectsBefore = run.tally.effects;
   row.handler(run);
+  // Counted once it has run: a report-only run ends inside the opening.
+  // "save" and "end" are the job's frame, not its work.
+  if (row.kind != KeywordKind::kAction || row.name == "save" || row.name == "end") return;
+  ++run.tally.actions;
+  if (run.tally.effects == effectsBefore) ++run.tally.idleActions;
 }
 
 }  // namespace

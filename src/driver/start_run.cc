@@ -9,11 +9,12 @@
 #include "run/end_of_run.h"
 #include "run/instruction_reader.h"
 #include "run/parameter_reset.h"
+#include "run/report_file.h"
 #include "run/run_state.h"
 
 #include "driver/dispatcher.h"
-#include "driver/file_keywords.h"
 #include "driver/keyword_table.h"
+#include "driver/macro_keywords.h"
 
 namespace kav {
 
@@ -102,16 +103,17 @@ void openMainFile(RunState& run) {
   run.console.line(kBanner);
   run.console.line("");
   run.console.line("");
-  announceOpening(run.console, name, "DAT file");
+  announceFileOpening(run, name, "DAT file");
   run.files.mainSource = openInstructionFile(name, "DAT file");
   run.settings.macroActive = false;
 }
 
 }  // namespace
 
-int startRun(std::string_view commandTail, const Console& console) {
+int startRun(std::string_view commandTail, const Console& console, bool strict) {
   RunState run;
   run.console = console;
+  run.settings.strict = strict;
   try {
     initRunTables(run);
     std::vector<std::string> words = splitCommandLine(commandTail, 2);

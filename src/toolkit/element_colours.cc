@@ -6,7 +6,7 @@
 
 namespace kav {
 
-void deriveElementColours(RunState& run, int32_t k, int32_t i) {
+void deriveElementColours(RunState& run, int16_t k, int16_t i) {
   const int16_t c = run.objectTable[k][i].colour;
   InstructionParams& p = run.params;
   // An object without a colour (-1: a record too short for its colour byte)
@@ -21,15 +21,6 @@ void deriveElementColours(RunState& run, int32_t k, int32_t i) {
 bool derivesColours(const RunState& run, SelectionMode mode) {
   if (mode == SelectionMode::kNumber) return false;
   return mode != SelectionMode::kColour || !run.params.colourGiven;
-}
-
-void forEachSelectedElement(RunState& run, std::span<const SelectionMode> accepted,
-                            const std::function<void()>& edit) {
-  const int k = run.work.currentClass;
-  forEachSelectedObject(run, k, accepted, [&](SelectionMode mode) {
-    if (derivesColours(run, mode)) deriveElementColours(run, k, run.work.currentObject);
-    edit();
-  });
 }
 
 std::string elementColoursText(const RunState& run) {

@@ -26,6 +26,11 @@ struct KavRun {
   // The file's bytes, or "" with a test failure when it is missing.
   const std::string& file(const std::string& name) const;
   bool has(const std::string& name) const { return files.count(name) != 0; }
+  // The last line of stderr when it is the summary line of a normal end
+  // ("kav: job.DAT: 2 actions, ..."), else "".
+  std::string summary() const;
+  // stderr without that summary line: the warnings and errors of the run.
+  std::string warnings() const;
 };
 
 // How the environment of a run is spoiled, for the tests of what kav does
