@@ -57,9 +57,16 @@ const std::vector<std::string_view>& keywordNames() {
   return names;
 }
 
-bool isKeyword(std::string_view item) {
-  return findKeyword(lowerAscii(trimBlanks(item))) != nullptr;
+size_t longestKeywordName() {
+  static const size_t longest = [] {
+    size_t n = 0;
+    for (std::string_view name : keywordNames()) n = std::max(n, name.size());
+    return n;
+  }();
+  return longest;
 }
+
+bool isKeyword(std::string_view item) { return findKeyword(blankTrimmed(item)) != nullptr; }
 
 // A value item as read, with its line.
 struct Value {
@@ -179,15 +186,15 @@ void JobChecker::walk(CheckedFile& file) {
     std::string item;
     while (item.empty() && !items.exhausted()) item = nextItem(file);
     const int line = items.lastItemLine();
-    const std::string word = lowerAscii(trimBlanks(item));
-    if (word == "end") return;
+    // Looked at where it lies: a long comment is not copied.
+    const std::string_view word = blankTrimmed(item);
+    if (equalsIgnoringCase(word, "end")) return;
     if (items.exhausted()) {
       if (word.empty()) return;
       if (findKeyword(word) != nullptr) {
-        note(file.name, line,
-             quoted(trimBlanks(item)) + " is not run: nothing follows its line end");
+        note(file.name, line, quoted(word) + " is not run: nothing follows its line end");
       } else {
-        checkComment(file, trimBlanks(item), line);
+        checkComment(file, word, line);
       }
       return;
     }
@@ -196,8 +203,8 @@ void JobChecker::walk(CheckedFile& file) {
 }
 
 void JobChecker::dispatch(CheckedFile& file, const std::string& item, int line) {
-  const std::string text = trimBlanks(item);
-  const KeywordRow* row = findKeyword(lowerAscii(text));
+  const std::string_view text = blankTrimmed(item);
+  const KeywordRow* row = findKeyword(text);
   if (row == nullptr) {
     checkComment(file, text, line);
     return;
@@ -229,9 +236,8 @@ bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::strin
       stopped_ = true;
       return false;
     }
-    std::string item = nextItem(file);
-    values.push_back({item, file.items.lastItemLine()});
-    if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, item, text);
+    values.push_back({nextItem(file), file.items.lastItemLine()});
+    if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, values.back().text, text);
   }
   return true;
 }
@@ -253,7 +259,7 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
                             std::string_view keyword) {
   if (kind != ValueKind::kNumber) return;
   const int line = file.items.lastItemLine();
-  const std::string text = trimBlanks(value);
+  const std::string_view text = blankTrimmed(value);
   if (isKeyword(text)) {
     note(file.name, line,
          quoted(text) + " is read as a value of " + quoted(keyword) + " and is not run");
@@ -265,8 +271,10 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
 void JobChecker::checkComment(CheckedFile& file, std::string_view text, int line) {
   // A quoted comment is written as such; the item is the last one read.
   if (file.items.lastItemQuoted()) return;
+  if (text.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
+  // Nothing longer is one edit from a keyword: a long comment is not copied.
+  if (text.size() > longestKeywordName() + 1) return;
   const std::string word = lowerAscii(text);
-  if (word.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
   std::string hint = suggestion(word, keywordNames());
   if (!hint.empty()) note(file.name, line, quoted(text) + " is read as a comment" + hint);
 }

@@ -1,5 +1,7 @@
 #include "driver/keyword_table.h"
 
+#include "common/text_format.h"
+
 #include "actions/buildings.h"
 #include "actions/delete.h"
 #include "actions/library.h"
@@ -168,9 +170,9 @@ std::vector<std::string_view> namesOf(const KeywordRow& row) {
 
 const KeywordRow* findKeyword(std::string_view keyword) {
   for (const KeywordRow& row : kKeywords) {
-    if (row.name == keyword) return &row;
+    if (equalsIgnoringCase(row.name, keyword)) return &row;
     for (std::string_view rest = row.aliases; !rest.empty();) {
-      if (takeWord(rest) == keyword) return &row;
+      if (equalsIgnoringCase(takeWord(rest), keyword)) return &row;
     }
   }
   return nullptr;

@@ -88,8 +88,8 @@ std::span<const KeywordRow> keywordTable();
 // The row's name, then its aliases.
 std::vector<std::string_view> namesOf(const KeywordRow& row);
 
-// The row with `keyword` (already lower case) as its name or an alias, or
-// nullptr.
+// The row with `keyword` as its name or an alias, letter case ignored, or
+// nullptr. The text is compared where it lies: a long comment is not copied.
 const KeywordRow* findKeyword(std::string_view keyword);
 
 }  // namespace kav

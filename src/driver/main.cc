@@ -104,18 +104,20 @@ int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
-  if (argc > 1) {
-    const int status = runOption(argv[1], std::vector<std::string>(argv + 2, argv + argc));
-    if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
-  }
-  const bool strict = argc > 1 && std::string_view(argv[1]) == "--strict";
-  const int first = strict ? 2 : 1;
-  std::string tail;
-  for (int i = first; i < argc; ++i) {
-    if (i > first) tail += ' ';
-    tail += argv[i];
-  }
+  // An option (--check) fails as a run does: memory exhausted is an internal
+  // error with its status, never an abort.
   try {
+    if (argc > 1) {
+      const int status = runOption(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+      if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
+    }
+    const bool strict = argc > 1 && std::string_view(argv[1]) == "--strict";
+    const int first = strict ? 2 : 1;
+    std::string tail;
+    for (int i = first; i < argc; ++i) {
+      if (i > first) tail += ' ';
+      tail += argv[i];
+    }
     return kav::startRun(tail, kav::Console(), strict);
   } catch (const std::exception& e) {
     std::fflush(stdout);

@@ -45,9 +45,12 @@ TEST(KeywordTableTest, RowsAreSortedNamesUniqueLowerCaseAndEveryRowHasAHandler) 
 }
 
 TEST(KeywordTableTest, AliasesShareTheirRowAndNothingElseIsAKeyword) {
-  for (const char* word : {"North", "nort", "", "end ", "save\t", "macros", "bldg buildings"}) {
+  for (const char* word : {"nort", "", "end ", "save\t", "macros", "bldg buildings"}) {
     EXPECT_EQ(findKeyword(word), nullptr) << word;
   }
+  // Letter case is ignored where the text lies.
+  EXPECT_EQ(findKeyword("North"), findKeyword("north"));
+  EXPECT_EQ(findKeyword("LIB"), findKeyword("library"));
   EXPECT_EQ(findKeyword("lib"), findKeyword("library"));
   EXPECT_EQ(findKeyword("range"), findKeyword("size"));
   EXPECT_EQ(findKeyword("runways"), findKeyword("rwy"));
