@@ -1,5 +1,7 @@
-// The one way a run ends early: RunEnded, thrown only by the functions below
-// and caught once, in the driver, while the files can still be closed.
+// The one way a run ends, normally or not: RunEnded, thrown only by the
+// functions below and those of run/end_of_run.h (which lists every end, where
+// it is decided and its status), and caught once, in the driver, while the
+// files can still be closed.
 #ifndef KAV_COMMON_RUN_END_H_
 #define KAV_COMMON_RUN_END_H_
 
@@ -20,6 +22,9 @@ enum ExitStatus : int {
   // The normal end of a job not carried out in full: the size limit ended
   // it, or its last save wrote no output.
   kExitIncomplete = 5,
+  // `kav --strict` only: a run that would end with kExitNormal skipped an
+  // instruction or ran an action that did nothing.
+  kExitNothingDone = 6,
   // A fault of kav itself: an exception escaped the run (the value
   // sysexits.h calls EX_SOFTWARE).
   kExitInternalError = 70,

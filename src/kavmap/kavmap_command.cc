@@ -1,10 +1,14 @@
 #include "kavmap/kavmap_command.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/atomic_file.h"
 #include "common/file_io.h"
 #include "common/run_end.h"
+#include "common/status.h"
 
 #include "kavmap/html_page.h"
 #include "kavmap/map_frame.h"
@@ -51,8 +55,10 @@ struct Words {
 };
 
 // The scenery names, the map name and the options; nothing when the words
-// do not fit, with `badArea` set when it is --around's value.
-std::optional<Words> parseWords(const std::vector<std::string>& words, bool& badArea) {
+// do not fit, with `badArea` set when it is --around's value, or `unknown`
+// set to the first option kavmap does not know.
+std::optional<Words> parseWords(const std::vector<std::string>& words, bool& badArea,
+                                std::string& unknown) {
   Words parsed;
   for (size_t i = 0; i < words.size(); ++i) {
     if (words[i] == "-o") {
@@ -66,6 +72,9 @@ std::optional<Words> parseWords(const std::vector<std::string>& words, bool& bad
       parsed.frame.around = i + 1 < words.size() ? parseArea(words[++i]) : std::nullopt;
       if (!parsed.frame.around) return (badArea = true, std::nullopt);
     } else if (words[i].size() > 1 && words[i][0] == '-') {
+      // A known option given twice is a misuse, not an unknown option.
+      const bool known = words[i] == "--all" || words[i] == "--html" || words[i] == "--around";
+      if (!known) unknown = words[i];
       return std::nullopt;
     } else {
       parsed.files.push_back(words[i]);
@@ -76,19 +85,23 @@ std::optional<Words> parseWords(const std::vector<std::string>& words, bool& bad
   return parsed;
 }
 
-int fail(std::ostream& err, const MapFailure& failure) {
-  err << failure.line << '\n';
-  return failure.exitStatus;
+// Writes the failure's line; its status is kav's for the same failure: a
+// file that is no scenery file, or a map that would replace an input, is a
+// fatal condition of the scenery data, any other an environment error.
+int fail(std::ostream& err, const Status& failure) {
+  err << failure.line() << '\n';
+  const FailureKind kind = failure.kind();
+  return kind == FailureKind::kBadContents || kind == FailureKind::kSameAsInput ? kExitBadScenery
+                                                                                : kExitEnvironment;
 }
 
-bool writeMap(const std::string& name, const std::string& svg, MapFailure& failure) {
+Status writeMap(const std::string& name, const std::string& svg) {
   AtomicFile map;
   Status status = map.create(osPath(name));
   if (status) status = map.file().writeAt(0, svg);
   if (status) status = map.commit();
-  if (status) return true;
-  failure = {kExitEnvironment, "kavmap: cannot write " + name + " (map file): " + status.cause()};
-  return false;
+  if (status) return status;
+  return status.toldAs("kavmap: cannot write " + name + " (map file): " + status.cause());
 }
 
 // The map must not replace a scenery file it reads, under any spelling.
@@ -103,14 +116,20 @@ int drawFiles(const Words& words, std::ostream& err) {
   const bool changeMap = words.files.size() == 2;
   const std::string mapName =
       words.map ? *words.map : defaultMapName(words.files.back(), changeMap, words.html);
-  MapFailure failure;
-  MapScenery first, after;
-  if (!loadMapScenery(words.files.front(), first, failure)) return fail(err, failure);
-  if (changeMap && !loadMapScenery(words.files.back(), after, failure)) return fail(err, failure);
+  Result<MapScenery> loaded = loadMapScenery(words.files.front());
+  if (!loaded) return fail(err, loaded.status());
+  const MapScenery first = std::move(*loaded);
+  MapScenery after;
+  if (changeMap) {
+    loaded = loadMapScenery(words.files.back());
+    if (!loaded) return fail(err, loaded.status());
+    after = std::move(*loaded);
+  }
   std::vector<const MapScenery*> inputs = {&first};
   if (changeMap) inputs.push_back(&after);
   if (mapIsAnInput(mapName, inputs)) {
-    return fail(err, {kExitBadScenery, "Output file cannot be the same as input, please correct."});
+    return fail(err, Status::failure(FailureKind::kSameAsInput)
+                         .toldAs("Output file cannot be the same as input, please correct."));
   }
   std::string svg;
   if (changeMap) {
@@ -122,7 +141,7 @@ int drawFiles(const Words& words, std::ostream& err) {
   if (words.html) {
     svg = htmlPage(svg, changeMap ? first.name + " -> " + after.name : first.name, changeMap);
   }
-  if (!writeMap(mapName, svg, failure)) return fail(err, failure);
+  if (Status written = writeMap(mapName, svg); !written) return fail(err, written);
   return kExitNormal;
 }
 
@@ -147,7 +166,13 @@ int runKavmap(const std::vector<std::string>& words, std::ostream& out, std::ost
     return kExitNormal;
   }
   bool badArea = false;
-  std::optional<Words> parsed = parseWords(words, badArea);
+  std::string unknown;
+  std::optional<Words> parsed = parseWords(words, badArea, unknown);
+  if (!unknown.empty()) {
+    const std::string_view usage = kUsage;
+    err << "kavmap: unknown option " << unknown << '\n' << usage.substr(0, usage.find("\n\n") + 1);
+    return kExitNoArgument;
+  }
   if (!parsed) {
     err << (badArea ? kAroundLine : "kavmap: try 'kavmap --help'\n");
     return kExitNoArgument;

@@ -45,6 +45,9 @@ struct RunSettings {
   bool macroActive = false;
   bool endOfRun = false;
   int32_t instructionCount = 0;  // top-level items dispatched before the current one
+  // `kav --strict`: a normal end that skipped an instruction or ran an action
+  // that changed nothing ends with kExitNothingDone.
+  bool strict = false;
 };
 
 // Heading base and saved position while a macro file is read.
@@ -180,6 +183,27 @@ struct RunFiles {
   std::set<std::string> loneLfWarned;
 };
 
+// The objects the output holds that the input did not hold alike.
+struct OutputCounts {
+  int32_t changed = 0;  // input objects with other bytes
+  int32_t added = 0;
+  int32_t deleted = 0;  // input objects the output leaves out
+};
+
+// What the summary line at the end of the run counts, and what --strict
+// judges by.
+struct RunTally {
+  int32_t actions = 0;      // action instructions run, save and end excluded
+  int32_t skipped = 0;      // "Instruction skipped" lines and refused selections
+  int32_t idleActions = 0;  // actions that left `effects` as it was
+  // What the actions have done so far: objects stored with other bytes,
+  // added or deleted, and for the actions whose work lies elsewhere, an
+  // export file written, a position located, a listing asked for.
+  int64_t effects = 0;
+  // The output as the last save that wrote it holds it.
+  std::optional<OutputCounts> saved;
+};
+
 struct RunState {
   Console console;
   RunSettings settings;
@@ -199,6 +223,7 @@ struct RunState {
   // size limit ended it, or the last save that ran wrote no output.
   bool sizeLimitEnded = false;
   bool lastSaveWroteNothing = false;
+  RunTally tally;
   RunFiles files;
 };
 

@@ -15,6 +15,7 @@
 
 #include "run/report_file.h"
 #include "run/run_state.h"
+#include "run/run_summary.h"
 
 #include "store/file_clash.h"
 #include "store/replacement_store.h"
@@ -127,6 +128,7 @@ void saveOutputFile(RunState& run) {
     failFileAccess("write", name, "output file", committed);
   }
   run.lastSaveWroteNothing = false;
+  run.tally.saved = countOutputObjects(run);
   consoleAndReport(run, "");
   consoleAndReport(
       run, " " + name + ": " + printedNumber(run.sectionOffsets[kFileEndSection]) + "bytes");

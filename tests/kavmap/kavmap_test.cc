@@ -146,15 +146,19 @@ TEST(KavmapTest, HelpVersionAndWrongWords) {
   MapRun version = testing::runKavmapIn(dir, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "kavmap " KAV_VERSION "\n");
-  for (const std::vector<std::string>& words :
-       std::vector<std::vector<std::string>>{{},
-                                             {"a.sc1", "b.sc1", "c.sc1"},
-                                             {"a.sc1", "-o"},
-                                             {"-x", "a.sc1"},
-                                             {"a.sc1", "-o", "m", "-o", "n"}}) {
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {}, {"a.sc1", "b.sc1", "c.sc1"}, {"a.sc1", "-o"}, {"a.sc1", "-o", "m", "-o", "n"}}) {
     MapRun run = testing::runKavmapIn(dir, words);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "kavmap: try 'kavmap --help'\n");
+  }
+  // An option it does not know: its usage lines, the text before the first
+  // blank line of the help.
+  const std::string usage = help.out.substr(0, help.out.find("\n\n") + 1);
+  for (const char* option : {"--anything-unknown", "-x"}) {
+    MapRun run = testing::runKavmapIn(dir, {"a.sc1", option});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kavmap: unknown option " + std::string(option) + "\n" + usage);
   }
   EXPECT_TRUE(testing::filesIn(dir.path()).empty());
 }

@@ -229,7 +229,9 @@ TEST(HostileInputTest, EachBadInputEndsWithItsMessageAndStatus) {
     SCOPED_TRACE(c.name);
     KavRun run = runKav(c.files, "job");
     EXPECT_EQ(run.exitStatus, c.status) << run.stdoutText << run.stderrText;
-    EXPECT_EQ(run.stderrText, c.stderrText);
+    EXPECT_EQ(run.warnings(), c.stderrText);
+    // Only the ends with the banner have the summary line.
+    EXPECT_EQ(run.summary().empty(), c.status != 0 && c.status != 5) << run.stderrText;
     expectFilesKept(run, c.files);
     if (c.status == 1) {
       EXPECT_TRUE(run.stdoutText.ends_with(c.console)) << run.stdoutText;
