@@ -261,6 +261,7 @@ bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::strin
       return false;
     }
     std::string item = nextItem(file);
+    if (slot.kind == ValueKind::kFileName) item = file.items.fileName(std::move(item));
     values.push_back({item, file.items.lastItemLine()});
     if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, item, text);
   }

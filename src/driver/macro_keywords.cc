@@ -41,7 +41,7 @@ void openMacroFile(RunState& run, const std::string& name) {
 
 }  // namespace
 
-void macroInstruction(RunState& run) { openMacroFile(run, readText(run)); }
+void macroInstruction(RunState& run) { openMacroFile(run, readFileName(run)); }
 
 void dirInstruction(RunState& run) { openMacroFile(run, "dir"); }
 

@@ -73,14 +73,16 @@ int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
-  if (argc > 1) {
-    const int status = runOption(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+  const std::vector<std::string> words = kav::commandArguments(argc, argv);
+  if (!words.empty()) {
+    const int status =
+        runOption(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
     if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
   }
   std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail += ' ';
-    tail += argv[i];
+  for (const std::string& word : words) {
+    if (!tail.empty()) tail += ' ';
+    tail += word;
   }
   try {
     return kav::startRun(tail, kav::Console());
