@@ -1,8 +1,11 @@
 // Writes the benchmark's jobs into a folder: one subfolder per job with its
 // scenery file AREA.SC1, the library file TOWER.sc0 and its instruction file,
-// and jobs.txt naming each job, its command-line arguments and the number of
-// instructions its script holds. Instruction files end their lines in CR LF,
+// and jobs.txt naming each job. Instruction files end their lines in CR LF,
 // as a user's editor writes them.
+//
+// Each line of jobs.txt: the job's name, its instruction count, the names of
+// the output and the report it writes ("-" for no output) and kav's
+// arguments.
 //
 //   bench_generate OUT_DIR
 #include <cstdio>
@@ -272,11 +275,11 @@ int main(int argc, char** argv) {
     if (job.instructionFile.empty()) {
       // A report-only run on a scenery file reads EZC.DAT, which must exist.
       ok = writeFile(dir / "EZC.DAT", job.script.text()) && ok;
-      index += job.name + " 0 AREA.SC1 /r\n";
+      index += job.name + " 0 - EZC.RPT AREA.SC1 /r\n";
     } else {
       ok = writeFile(dir / (job.instructionFile + ".DAT"), job.script.text()) && ok;
-      index +=
-          job.name + " " + std::to_string(job.script.count()) + " " + job.instructionFile + "\n";
+      index += job.name + " " + std::to_string(job.script.count()) + " NIGHT.sc1 " +
+               job.instructionFile + ".RPT " + job.instructionFile + "\n";
     }
   }
   ok = writeFile(out / "jobs.txt", index) && ok;

@@ -1,12 +1,14 @@
 // Target (e): kavmap on any scenery bytes: the index, the reference points
-// and day paths of every record, the map, and the before/after map against
-// the fixed scenery of the other targets in both directions.
+// and day paths of every record, the map in each frame and as a page, and
+// the before/after map against the fixed scenery of the other targets in
+// both directions.
 #include <string>
 
 #include "store/scenery_index.h"
 
 #include "fuzz/fixtures.h"
 #include "fuzz/fuzz_job.h"
+#include "kavmap/html_page.h"
 #include "kavmap/map_marks.h"
 #include "kavmap/map_scenery.h"
 #include "kavmap/svg_map.h"
@@ -27,10 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = kav::fuzz::bytesOf(data, size);
   kav::MapScenery fuzzed, example;
   if (!mapOf(input, "in.sc1", fuzzed) || !mapOf(kExample, "fixed.sc1", example)) return 0;
-  (void)kav::drawMap(fuzzed);
+  // Each frame: the bulk of the objects, all of them, and an area around
+  // the fixed scenery's centre.
+  kav::FrameChoice all, around;
+  all.all = true;
+  around.around = kav::MapArea{example.centre, 2.5};
+  for (const kav::FrameChoice& frame : {kav::FrameChoice{}, all, around}) {
+    (void)kav::drawMap(fuzzed, frame);
+  }
+  (void)kav::htmlPage(kav::drawMap(fuzzed, {}), "in.sc1", false);
   kav::MapScenery after = fuzzed;
-  (void)kav::drawChangeMap(after, "fixed.sc1", kav::markChanges(example, after));
+  (void)kav::drawChangeMap(after, "fixed.sc1", kav::markChanges(example, after), {});
   kav::MapScenery later = example;
-  (void)kav::drawChangeMap(later, "in.sc1", kav::markChanges(fuzzed, later));
+  (void)kav::drawChangeMap(later, "in.sc1", kav::markChanges(fuzzed, later), around);
   return 0;
 }

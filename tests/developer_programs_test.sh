@@ -20,6 +20,7 @@ wrong_counts() {
     make_examples) echo "one two" ;;
     scenery_dump | bench_generate) echo "|one two" ;;
     bench_measure) echo "|one" ;;
+    bench_floor) echo "|one two three four|one two three four five six|in - x r 0" ;;
     *) fail "no cases for $1" ;;
   esac
 }

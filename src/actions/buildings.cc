@@ -30,8 +30,6 @@ enum class BuildingLighting {
   kNightElements,  // "building": each one made a night element
 };
 
-constexpr int kTypeOffset = 42;
-constexpr int kGroupSelectorOffset = 15;
 // Every building type is longer than this.
 constexpr int32_t kShortestBuilding = 55;
 constexpr int kNone = -1;
@@ -79,7 +77,8 @@ int16_t buildingHeight(std::string_view b, const BuildingType& type) {
 }
 
 int colourCountOf(std::string_view b, const BuildingType& type) {
-  if (type.largeSelector != kNone && byteAt(b, kGroupSelectorOffset) == type.largeSelector) {
+  if (type.largeSelector != kNone &&
+      byteAt(b, kBuildingGroupSelectorOffset) == type.largeSelector) {
     return type.largeCount;
   }
   return type.smallCount;
@@ -92,21 +91,20 @@ int32_t floorDivide(int32_t a, int32_t b) {
   return q;
 }
 
-// Appends a 54-byte hazard light at height h (metres) on top of building b
-// (currentObject) to class 9, with its report and console lines.
+// Appends a 54-byte hazard light at height h (metres) on top of `building`,
+// whose bytes are b, to class 9, with its report and console lines.
 // REQUIRES: b.size() >= 31.
-void addHazardLight(RunState& run, std::string_view b, int16_t h) {
-  constexpr uint16_t kLightLength = 54;
-  constexpr uint16_t kNightBlockLength = 45;
-  Bytes light = taggedHead(b, kLightLength, kNightBlockLength, kTimeOfDayNight, "Hzrd", "HL");
+void addHazardLight(RunState& run, const SelectedObject& building, std::string_view b, int16_t h) {
+  Bytes light =
+      taggedHead(b, kHazardLightLength, kHazardNightBlockLength, kTimeOfDayNight, "Hzrd", "HL");
   // A jump over the skip command below to its contents at
   // kHazardLightPointOffset.
-  light += '\x0E';
-  putU16(light, 6);
-  light += skipCommand(23);
+  light += static_cast<char>(kJumpCommand);
+  putU16(light, kHazardLightPointOffset - kTaggedHeadLength);
+  light += skipCommand(kHazardLightLength - kTaggedHeadLength - kJumpCommandLength);
   // The building's reference point, raised to the building's height.
   Bytes point(b.substr(kBuildingPointOffset, kBuildingPointLength));
-  storeU16(point, 7, static_cast<uint16_t>(h));
+  storeU16(point, kReferenceHeightOffset, static_cast<uint16_t>(h));
   light += point;
   light += std::string_view("\x53\x29\x00\x04\x00\x19", 6);
 
@@ -115,21 +113,20 @@ void addHazardLight(RunState& run, std::string_view b, int16_t h) {
   const int32_t feet = floorDivide(static_cast<int32_t>(h) * 39, 12);
   reportLine(run, "  Executed: hazard lighting as element type:" + integerField(kBuildingClass, 1) +
                       " no:" + integerField(added, 3) + " (" + printedNumber(feet) + " / " +
-                      printedNumber(run.work.currentClass) + " / " +
-                      printedNumber(run.work.currentObject) + ")");
+                      printedNumber(building.k) + " / " + printedNumber(building.i) + ")");
   run.console.line("  Executed: hazard lighting as element type" + printedNumber(kBuildingClass) +
                    "  #" + printedNumber(added));
 }
 
-// Lights or rewrites building currentObject when its type, length and colour
-// group are those of a known building type and its height reaches
-// heightThreshold; any other object is left alone without a line.
-void examineBuilding(RunState& run, BuildingLighting lighting) {
-  const int16_t i = run.work.currentObject;
+// Lights or rewrites the building, the current object, when its type,
+// length and colour group are those of a known building type and its height
+// reaches heightThreshold; any other object is left alone without a line.
+void examineBuilding(RunState& run, const SelectedObject& building, BuildingLighting lighting) {
+  const int16_t i = building.i;
   const int32_t length = objectLength(run, kBuildingClass, i);
   if (length <= kShortestBuilding) return;
   const Bytes b = readObjectBytes(run, kBuildingClass, i);
-  const BuildingType* type = buildingTypeOf(byteAt(b, kTypeOffset) & 0x7F);
+  const BuildingType* type = buildingTypeOf(byteAt(b, kBuildingTypeOffset) & 0x7F);
   if (type == nullptr || !listed(type->lengths, length)) return;
   if (lighting == BuildingLighting::kHazardLights && !type->hazardLit) return;
   const int colourCount = colourCountOf(b, *type);
@@ -139,7 +136,7 @@ void examineBuilding(RunState& run, BuildingLighting lighting) {
   const int16_t h = buildingHeight(b, *type);
   if (h < run.work.heightThreshold) return;
   if (lighting == BuildingLighting::kHazardLights) {
-    addHazardLight(run, b, h);
+    addHazardLight(run, building, b, h);
   } else {
     makeNightElement(run, b, type->firstColour, colourCount, false);
   }
@@ -159,10 +156,12 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
                         lighting == BuildingLighting::kHazardLights
                             ? std::span<const SelectionMode>(kHazardSelections)
                             : std::span<const SelectionMode>(kBuildingSelections),
-                        [&run, lighting](SelectionMode mode) {
-                          if (!numberedObjectExists(run, kBuildingClass, mode)) return;
-                          if (mode == SelectionMode::kAll) run.work.heightThreshold = 1;
-                          examineBuilding(run, lighting);
+                        [&run, lighting](const SelectedObject& building) {
+                          if (!numberedObjectExists(run, building)) return;
+                          if (building.mode == SelectionMode::kAll) {
+                            run.work.heightThreshold = 1;
+                          }
+                          examineBuilding(run, building, lighting);
                         });
   resetInstructionParams(run);
 }

@@ -97,18 +97,6 @@ std::optional<Bytes> patchBytes(RunState& run, uint8_t code) {
   }
 }
 
-// The navaid and gate fields the lookup reads.
-constexpr int kIlsLength = 24;
-constexpr int kIlsMarkOffset = 9;
-constexpr uint8_t kIlsMark = 0x4F;
-constexpr int kIlsFrequencyOffset = 10;
-constexpr int kIlsHeadingOffset = 20;
-
-constexpr int kGateLength = 57;
-constexpr uint8_t kGateRangeLowByte = 50;
-constexpr int kGateNumberOffset = 45;
-constexpr int kGateHeadingOffset = 34;
-
 // Takes over the position of object (k, i) and the heading found in it, and
 // deletes the object.
 void takeOver(RunState& run, int k, int i, std::string_view bytes, int32_t heading,
@@ -140,9 +128,9 @@ int findObject(RunState& run, int k, int32_t length, Bytes& bytes, Match matches
 void addLibraryObject(RunState& run) {
   const std::string name = readFileName(run);
   const int16_t objectClass = run.params.objectClass;
-  const int k = objectClass >= 1 && objectClass <= kClassCount ? objectClass : 8;
-  const std::string path = libraryFilePath(run, name);
-  announceOpening(run.console, path, "scenery file");
+  const int k = objectClass >= 1 && objectClass <= kClassCount ? objectClass : kGateClass;
+  const std::string path = libraryFilePath(run.settings.libDir, name);
+  announceFileOpening(run, path, "scenery file");
   std::optional<Bytes> file = readLibraryFile(path);
   if (!file) {
     if (!confirmProceedReported(run, "Can't find scenery file.")) endRunAborted(run);
@@ -179,14 +167,14 @@ void locateIls(RunState& run) {
   run.params.frequencyText = padFrequencyText(readInstructionItem(run));
   const Bytes code = ilsFrequencyCode(run.params.frequencyText);
   Bytes bytes;
-  int found = findObject(run, 1, kIlsLength, bytes, [&](std::string_view b) {
+  int found = findObject(run, kNavaidClass, kIlsLength, bytes, [&](std::string_view b) {
     return byteAt(b, kIlsMarkOffset) == kIlsMark && b.substr(kIlsFrequencyOffset, 2) == code;
   });
   if (found != 0) {
     // w x 10 / 3 turns the field's units into tenths of a degree.
     int32_t t = toInteger32(signedWordAt(bytes, kIlsHeadingOffset) * 10.0 / 3.0);
     int32_t heading = (t + run.macro.baseHeading - run.settings.fsNorth + 7200) % 3600;
-    takeOver(run, 1, found, bytes, heading, encodeAngle(heading));
+    takeOver(run, kNavaidClass, found, bytes, heading, encodeAngle(heading));
   }
   reportLine(run, found != 0 ? "  ILS found" : "  ILS not found");
 }

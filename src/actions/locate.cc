@@ -27,6 +27,7 @@ void locateAction(RunState& run) {
     return;
   }
   takePosition(run.params, bytes, at + kReferenceEastOffset, at + kReferenceNorthOffset);
+  ++run.tally.effects;
 }
 
 }  // namespace kav

@@ -27,12 +27,13 @@ namespace {
 
 // Every reference point lies after the record's fixed fields: earlier the
 // search would take the length or range word for one.
-constexpr size_t kSearchStart = 9;
+constexpr size_t kSearchStart = kFixedFieldsLength;
 // The range field is the last of them.
 constexpr int32_t kMinimumLength = kRangeOffset + 2;
 
 bool isZeroRun(const Bytes& b, size_t at) {
-  return at + 4 <= b.size() && b[at] == 0 && b[at + 1] == 0 && b[at + 2] == 0 && b[at + 3] == 0;
+  return at + kCoordinateCodeLength <= b.size() &&
+         b.compare(at, kCoordinateCodeLength, Bytes(kCoordinateCodeLength, '\0')) == 0;
 }
 
 // The offset of the first unscaled reference point from kSearchStart on,
@@ -46,7 +47,7 @@ std::optional<size_t> acceptedReferencePoint(const Bytes& b) {
   }
   if (r + kReferencePointLength > b.size()) return std::nullopt;
   size_t z = r;
-  while (z + 4 <= b.size() && !isZeroRun(b, z)) ++z;
+  while (z + kCoordinateCodeLength <= b.size() && !isZeroRun(b, z)) ++z;
   if (z != r + kReferenceAltitudeOffset) return std::nullopt;
   return r;
 }
@@ -59,8 +60,8 @@ void magnifyOrMove(RunState& run, const RangeSetting& setting, Bytes& b) {
     reportLine(run, " Object " + printedNumber(setting.k) + "," + printedNumber(setting.i) +
                         " magnified by " + printedNumber(factor));
     if (p.customValue[1] == 0.0f) {
-      b.replace(*r + kReferenceEastOffset, 4, currentEastCode(run));
-      b.replace(*r + kReferenceNorthOffset, 4, currentNorthCode(run));
+      b.replace(*r + kReferenceEastOffset, kCoordinateCodeLength, currentEastCode(run));
+      b.replace(*r + kReferenceNorthOffset, kCoordinateCodeLength, currentNorthCode(run));
     }
   }
   p.magnifyStep = 0;

@@ -14,7 +14,11 @@ void saveAction(RunState& run) {
   saveOutputFile(run);
 }
 
-void reportAction(RunState& run) { resetInstructionParams(run); }
+// Its work is the listing, which the opening of the files wrote.
+void reportAction(RunState& run) {
+  ++run.tally.effects;
+  resetInstructionParams(run);
+}
 
 void endAction(RunState&) {}
 

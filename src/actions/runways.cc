@@ -17,30 +17,22 @@
 namespace kav {
 namespace {
 
-constexpr int32_t kRunwayLength = 58;
-constexpr int kKindOffset = 23;
-constexpr int kLitRunwayKind = 80;
-constexpr int kFirstLightColour = 37;
-constexpr int kLightColourCount = 7;
-
-// Makes runway currentObject a night element when it is a 58-byte runway
-// whose byte 23 holds 80 in its low seven bits; any other object is left
-// alone without a line.
-void examineRunway(RunState& run) {
-  const int16_t i = run.work.currentObject;
+// Makes runway i, the current object, a night element when it is a 58-byte
+// runway whose byte 23 holds 80 in its low seven bits; any other object is
+// left alone without a line.
+void examineRunway(RunState& run, int16_t i) {
   if (objectLength(run, kRunwayClass, i) != kRunwayLength) return;
   const Bytes b = readObjectBytes(run, kRunwayClass, i);
-  if ((byteAt(b, kKindOffset) & 0x7F) != kLitRunwayKind) return;
-  makeNightElement(run, b, kFirstLightColour, kLightColourCount, true);
+  if ((byteAt(b, kRunwayKindOffset) & 0x7F) != kLitRunwayKind) return;
+  makeNightElement(run, b, kRunwayFirstLightColour, kRunwayLightColourCount, true);
 }
 
 }  // namespace
 
 void runwayAction(RunState& run) {
   run.work.currentClass = kRunwayClass;
-  forEachSelectedObject(run, kRunwayClass, kRunwaySelections, [&run](SelectionMode mode) {
-    if (!numberedObjectExists(run, kRunwayClass, mode)) return;
-    examineRunway(run);
+  forEachSelectedObject(run, kRunwayClass, kRunwaySelections, [&run](const SelectedObject& object) {
+    if (numberedObjectExists(run, object)) examineRunway(run, object.i);
   });
   resetInstructionParams(run);
 }

@@ -29,22 +29,19 @@
 namespace kav {
 namespace {
 
-constexpr int kHeadLength = 23;  // copied, but for length, range and scale step
-constexpr int kBodyOffset = 28;  // after the head and the object's own colour command
-constexpr int kScaleStepOffset = 10;
 constexpr int kHighestScaleStep = 8;
 
-constexpr uint16_t kColourVariable = 0x02E2;
-constexpr uint16_t kTimeBlockLength = 15;
+// A time test and a colour command, then the skip over the blocks behind.
+constexpr uint16_t kTimeBlockLength = kTimeTestLength + kColourCommandLength + kSkipCommandLength;
 // The night block's skip passes the dusk and day blocks, the dusk block's
-// the day block.
-constexpr uint16_t kNightSkip = 23;
-constexpr uint16_t kDuskSkip = 8;
-constexpr uint16_t kSkipLength = 3;  // a skip command without bytes to pass
+// the day block (a colour command); each counts its own three bytes.
+constexpr uint16_t kDuskSkip = kSkipCommandLength + kColourCommandLength;
+constexpr uint16_t kNightSkip = kSkipCommandLength + kTimeBlockLength + kColourCommandLength;
+static_assert(kTimeBlockLength == 15 && kDuskSkip == 8 && kNightSkip == 23);
 
-// 0x25, the colour variable, the colour as a word.
+// The colour command: the colour variable, the colour as a word.
 void appendColourCommand(Bytes& out, int16_t colour) {
-  out.push_back('\x25');
+  out.push_back(static_cast<char>(kColourCommand));
   putU16(out, kColourVariable);
   putU16(out, static_cast<uint16_t>(colour));
 }
@@ -74,20 +71,22 @@ void reportExecuted(RunState& run, int32_t k, int32_t i) {
                       elementColoursText(run));
 }
 
-// Rewrites object (k, currentObject); true when it got past the checks to
-// the magnification step.
-bool editShapeElement(RunState& run, int16_t k, ShapeEdit edit) {
-  const int16_t i = run.work.currentObject;
+// Rewrites the object; true when it got past the checks to the
+// magnification step.
+bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edit) {
+  const int16_t k = object.k;
+  const int16_t i = object.i;
   const InstructionParams& p = run.params;
   const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
   std::optional<Bytes> rec = readObjectForAction(
-      run, k, i, {.byteValues = colours, .unaltered = true, .minimumLength = kBodyOffset});
+      run, k, i, {.byteValues = colours, .unaltered = true, .minimumLength = kShapeBodyOffset});
   if (!rec) return false;
 
+  // The head is copied, but for the length, range and scale step.
   Bytes head = rec->substr(0, kHeadLength);
   magnify(run, head, i);
   if (p.rangeValue >= 0) storeU16(head, kRangeOffset, static_cast<uint16_t>(p.rangeValue));
-  Bytes body = rec->substr(kBodyOffset);
+  Bytes body = rec->substr(kShapeBodyOffset);
   char tag[2] = {'P', 'C'};
   if (k == kPolygonClass || k == kRiverClass) {
     body = replaceCode37Commands(run, std::move(body));
@@ -102,7 +101,7 @@ bool editShapeElement(RunState& run, int16_t k, ShapeEdit edit) {
     lights = lightPart(static_cast<uint8_t>(p.lightColour), extractRoadEdge(*rec), run.params.dots);
     // At night: from the night colour over the dusk and day blocks, the body
     // and the light skip, straight to the light part.
-    nightSkip = static_cast<uint16_t>(kNightSkip + body.size() + kSkipLength);
+    nightSkip = static_cast<uint16_t>(kNightSkip + body.size() + kSkipCommandLength);
   }
 
   Bytes out = head + tagCommand(tag[0], tag[1]);
@@ -129,8 +128,8 @@ bool editShapeElement(RunState& run, int16_t k, ShapeEdit edit) {
 void editShapeElements(RunState& run, int16_t k, ShapeEdit edit) {
   run.work.currentClass = k;
   bool magnifyReached = false;
-  forEachSelectedElement(run, kShapeSelections, [&] {
-    if (editShapeElement(run, k, edit)) magnifyReached = true;
+  forEachSelectedElement(run, k, kShapeSelections, [&](const SelectedObject& object) {
+    if (editShapeElement(run, object, edit)) magnifyReached = true;
   });
   if (run.params.selectMode.mode == SelectionMode::kColour) {
     run.params.colourGiven = false;
@@ -149,7 +148,9 @@ Bytes replaceCode37Commands(RunState& run, Bytes body) {
       run.console.line("Corrupt file");
       endRunAbnormally(run, kExitBadScenery);
     }
-    if (code % 128 == kColourCommand) body.replace(static_cast<size_t>(p), 5, tagCommand('S', 'K'));
+    if (code % kCommandHighBit == kColourCommand) {
+      body.replace(static_cast<size_t>(p), kColourCommandLength, tagCommand('S', 'K'));
+    }
     p += length;
   }
   return body;
@@ -161,6 +162,10 @@ void riverAction(RunState& run) { editShapeElements(run, kRiverClass, ShapeEdit:
 
 void roadAction(RunState& run) { editShapeElements(run, kRoadClass, ShapeEdit::kInPlace); }
 
+SelectMode patchSelection(const SelectMode& made) {
+  return made.mode == SelectionMode::kNone ? selectModeNamed("color") : made;
+}
+
 void patchAction(RunState& run) {
   InstructionParams& p = run.params;
   // Without a selection, "patch" takes a colour number and the one colour
@@ -168,7 +173,7 @@ void patchAction(RunState& run) {
   // is used rather than the ColourTable, and colourGiven is clear afterwards
   // (editShapeElements clears it after a "color" selection).
   if (p.selectMode.mode == SelectionMode::kNone) {
-    p.selectMode = selectModeNamed("color");
+    p.selectMode = patchSelection(p.selectMode);
     p.selectOperand = readInteger(run);
     p.dayColour = p.duskColour = p.nightColour = readInteger(run);
     p.colourGiven = true;

@@ -66,6 +66,7 @@ void exportRequested(RunState& run, const TransferRequest& request) {
     reportSkip(run, *refused);
     return;
   }
+  ++run.tally.effects;
   resetInstructionParams(run);
 }
 

@@ -22,20 +22,23 @@ bool isRegular(const std::string& path) { return system::fileKind(path) == FileK
 
 bool isDirectory(const std::string& path) { return system::fileKind(path) == FileKind::kDirectory; }
 
-// The one entry of `dir` whose name equals `component` ignoring ASCII case.
-std::optional<std::string> matchIgnoringCase(const std::string& dir, const std::string& component) {
+// The one entry of `dir` whose name equals `component` ignoring ASCII case;
+// `matches` (when given) counts them all.
+std::optional<std::string> matchIgnoringCase(const std::string& dir, const std::string& component,
+                                             int* matches = nullptr) {
   std::optional<std::vector<std::string>> entries = system::directoryEntries(dir);
   if (!entries) return std::nullopt;
   std::optional<std::string> found;
-  int matches = 0;
+  int count = 0;
   std::string wanted = lowerAscii(component);
   for (const std::string& entry : *entries) {
     if (lowerAscii(entry) == wanted) {
       found = entry;
-      ++matches;
+      ++count;
     }
   }
-  if (matches != 1) return std::nullopt;
+  if (matches != nullptr) *matches = count;
+  if (count != 1) return std::nullopt;
   return found;
 }
 
@@ -128,13 +131,19 @@ Result<std::string> findExistingFile(std::string_view name) {
   auto [prefix, last] = splitLast(path);
   std::optional<std::string> dir = resolveDirectories(prefix);
   std::string candidate = dir ? *dir + last : path;
+  int matches = 0;
   if (dir && !last.empty() && last != "." && last != ".." && !isRegular(candidate)) {
-    if (std::optional<std::string> match = matchIgnoringCase(*dir, last)) {
+    if (std::optional<std::string> match = matchIgnoringCase(*dir, last, &matches)) {
       candidate = *dir + *match;
     }
   }
   if (dir && isRegular(candidate)) return candidate;
   FileKind kind = dir && !path.empty() ? system::fileKind(candidate) : FileKind::kMissing;
+  // Which of JOB.DAT and Job.dat was meant cannot be told: said as such,
+  // not as a missing file.
+  if (kind == FileKind::kMissing && matches > 1) {
+    return Status::failure(FailureKind::kSeveralMatches);
+  }
   if (kind == FileKind::kMissing) return Status::systemError(ENOENT);
   if (kind == FileKind::kDirectory) return Status::systemError(EISDIR);
   return Status::failure(FailureKind::kNotRegularFile);
@@ -251,6 +260,7 @@ TextFile::~TextFile() { static_cast<void>(close()); }
 Status TextFile::openKept(const std::string& path) {
   static_cast<void>(close());
   created_ = false;
+  offset_ = 0;
   // Told apart only to know whether the open made the file; a dangling link
   // (which a new file's open refuses) is opened as before.
   Result<int> fd = system::openRegular(path, {Access::kWrite, Disposition::kExisting});
@@ -262,18 +272,18 @@ Status TextFile::openKept(const std::string& path) {
     }
   }
   if (!fd) return fd.status();
-  file_ = system::openStream(*fd);
-  if (file_ == nullptr) {
-    Status failed = Status::fromErrno();
-    static_cast<void>(system::closeDescriptor(*fd));
-    return failed;
-  }
+  fd_ = *fd;
+  buffer_.reserve(kTextFileBufferSize);
   return Status();
 }
 
-Status TextFile::lock() { return system::lock(fileno(file_)); }
+Status TextFile::lock() { return system::lock(fd_); }
 
-Status TextFile::truncate() { return system::truncate(fileno(file_)); }
+Status TextFile::truncate() {
+  Status emptied = system::truncate(fd_);
+  if (emptied) offset_ = 0;
+  return emptied;
+}
 
 Status TextFile::create(const std::string& path) {
   Status opened = openKept(path);
@@ -282,20 +292,37 @@ Status TextFile::create(const std::string& path) {
 }
 
 Status TextFile::write(std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), file_) == text.size()) return Status();
-  return Status::fromErrno();
+  if (buffer_.size() + text.size() > kTextFileBufferSize) {
+    if (Status flushed = flush(); !flushed) return flushed;
+  }
+  buffer_ += text;
+  return Status();
 }
 
 Status TextFile::flush() {
-  if (file_ == nullptr || std::fflush(file_) == 0) return Status();
-  return Status::fromErrno();
+  size_t done = 0;
+  while (done < buffer_.size()) {
+    Result<size_t> n = system::writeAt(fd_, buffer_.data() + done, buffer_.size() - done,
+                                       offset_ + static_cast<int64_t>(done));
+    if (!n) {
+      // What was written stays written; the rest is tried again next time.
+      buffer_.erase(0, done);
+      offset_ += static_cast<int64_t>(done);
+      return n.status();
+    }
+    done += *n;
+  }
+  offset_ += static_cast<int64_t>(done);
+  buffer_.clear();
+  return Status();
 }
 
 Status TextFile::close() {
-  if (file_ == nullptr) return Status();
-  std::FILE* f = std::exchange(file_, nullptr);
-  if (std::fclose(f) == 0) return Status();
-  return Status::fromErrno();
+  if (fd_ < 0) return Status();
+  Status flushed = flush();
+  buffer_.clear();
+  Status closed = system::closeDescriptor(std::exchange(fd_, -1));
+  return flushed ? closed : flushed;
 }
 
 namespace {

@@ -39,7 +39,7 @@ std::string nameFromText(std::string name, const std::function<bool()>& textIsUt
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.
 // Anything that is not a regular file counts as missing. The failure says
-// ENOENT (nothing, or several matches), EISDIR, or not a regular file.
+// ENOENT, several matches, EISDIR, or not a regular file.
 Result<std::string> findExistingFile(std::string_view name);
 
 // What a file is apart from its names: the device and file number it had
@@ -136,8 +136,11 @@ class BinaryFile {
   int fd_ = -1;
 };
 
-// A text file written from its start, buffered. Every operation reports
-// failure so that a full disk is never taken for success.
+// A text file written from its start, through a buffer of
+// kTextFileBufferSize bytes that goes out in one write when it fills, at
+// flush() and at the close. Every operation reports failure so that a full
+// disk is never taken for success.
+inline constexpr size_t kTextFileBufferSize = 64 * 1024;
 class TextFile {
  public:
   TextFile() = default;
@@ -155,14 +158,16 @@ class TextFile {
   Status lock();
   Status truncate();                       // to no bytes; before the first write
   Status create(const std::string& path);  // openKept, then truncate
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
   Status write(std::string_view text);
   Status flush();
   Status close();
 
  private:
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   bool created_ = false;
+  std::string buffer_;  // not yet written, from offset_ on
+  int64_t offset_ = 0;
 };
 
 // The whole of a small file, at most `maxBytes` of it.

@@ -20,9 +20,15 @@ enum ExitStatus : int {
   // The normal end of a job not carried out in full: the size limit ended
   // it, or its last save wrote no output.
   kExitIncomplete = 5,
+  // `kav --strict` only: a run that would end with kExitNormal skipped an
+  // instruction or ran an action that did nothing.
+  kExitNothingDone = 6,
   // A fault of kav itself: an exception escaped the run (the value
   // sysexits.h calls EX_SOFTWARE).
   kExitInternalError = 70,
+  // "--check": the job has findings (0 without, kExitEnvironment for a file
+  // that cannot be read).
+  kExitCheckFindings = 1,
 };
 
 struct RunEnded {  // deliberately not a std::exception

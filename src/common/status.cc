@@ -25,6 +25,8 @@ std::string Status::cause() const {
       return "unexpected end of file";
     case FailureKind::kTooLarge:
       return "file too large";
+    case FailureKind::kSeveralMatches:
+      return "several files match when case is ignored";
   }
   return "";
 }

@@ -17,6 +17,7 @@ enum class FailureKind {
   kInUse,           // another kav run holds the file's lock
   kShortRead,       // the file ends before bytes it held when it was read first
   kTooLarge,        // past the offsets the file's records can be addressed at
+  kSeveralMatches,  // no exact name, and more than one ignoring letter case
 };
 
 class [[nodiscard]] Status {
@@ -35,7 +36,8 @@ class [[nodiscard]] Status {
   int errorNumber() const { return error_number_; }  // 0 unless kSystem
   // The cause in words: the system's text for kSystem ("No such file or
   // directory"), else "not a regular file", "in use by another kav run",
-  // "unexpected end of file" or "file too large". "" on success.
+  // "unexpected end of file", "file too large" or "several files match
+  // when case is ignored". "" on success.
   std::string cause() const;
 
  private:

@@ -69,9 +69,6 @@ Status truncate(int fd);
 // An exclusive lock held until the close; fails at once with kInUse when
 // another open file holds it.
 Status lock(int fd);
-// A binary stream over the descriptor, which it then owns.
-std::FILE* openStream(int fd);
-
 // Succeeds when the name is gone afterwards; a symbolic link is removed, not
 // its target.
 Status remove(const std::string& path);

@@ -147,8 +147,6 @@ Status lock(int fd) {
   return Status::fromErrno();
 }
 
-std::FILE* openStream(int fd) { return fdopen(fd, "wb"); }
-
 Status remove(const std::string& path) {
   if (unlink(path.c_str()) == 0 || errno == ENOENT) return Status();
   return Status::fromErrno();

@@ -277,8 +277,6 @@ Status lock(int fd) {
   return Status::systemError(errnoOf(error));
 }
 
-std::FILE* openStream(int fd) { return _fdopen(fd, "wb"); }
-
 Status remove(const std::string& path) {
   if (DeleteFileW(systemPath(path).c_str()) != 0) return Status();
   DWORD error = GetLastError();

@@ -21,10 +21,12 @@ void setDirectory(RunState& run, std::string& dir) {
 void setScenery(RunState& run, std::string& name) {
   std::string value = readFileName(run);
   if (run.settings.macroActive) return;
-  name = withDefaultExtension(value, ".sc1");
+  name = sceneryFileName(value);
 }
 
 }  // namespace
+
+std::string sceneryFileName(std::string_view value) { return withDefaultExtension(value, ".sc1"); }
 
 void outdirInstruction(RunState& run) { setDirectory(run, run.settings.outDir); }
 

@@ -35,6 +35,9 @@ RunResult runInProcess(const RunRequest& request) {
     std::vector<std::string> words = splitCommandLine(request.commandTail, SIZE_MAX);
     if (cause.empty() && !words.empty() && words[0] == "--check") {
       result.exitStatus = runCheckOption({words.begin() + 1, words.end()}, console);
+    } else if (cause.empty() && !words.empty() && words[0] == "--strict") {
+      const std::string_view tail = request.commandTail;
+      result.exitStatus = startRun(tail.substr(tail.find("--strict") + 8), console, true);
     } else if (cause.empty()) {
       result.exitStatus = startRun(request.commandTail, console);
     } else {

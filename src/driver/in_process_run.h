@@ -22,7 +22,8 @@ struct RunResult {
 };
 
 // Runs one job, or checks one when the tail starts with "--check" (as
-// `kav --check` does; the other options are main's). The caller's working directory is restored
+// `kav --check` does), or runs one strictly after "--strict"; the other
+// options are main's. The caller's working directory is restored
 // afterwards; a working directory that cannot be entered is an environment error of the run. Does
 // not touch the process set-up (descriptors, signal handlers): main does that once.
 RunResult runInProcess(const RunRequest& request);

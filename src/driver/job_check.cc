@@ -18,51 +18,20 @@
 
 #include "run/select_mode.h"
 
-#include "actions/buildings.h"
-#include "actions/library.h"
-#include "actions/lines.h"
-#include "actions/radio.h"
-#include "actions/range.h"
-#include "actions/run_actions.h"
-#include "actions/runways.h"
-#include "actions/shapes.h"
-#include "actions/taxiways.h"
-#include "actions/transfer.h"
+#include "store/library_files.h"
+#include "store/working_files.h"
 
 #include "driver/file_keywords.h"
 #include "driver/keyword_table.h"
 #include "driver/keyword_values.h"
+#include "driver/macro_keywords.h"
 #include "driver/near_words.h"
-#include "driver/parameter_keywords.h"
 #include "driver/start_run.h"
 
 namespace kav {
 namespace {
 
-using Handler = void (*)(RunState&);
 using enum SelectionMode;
-
-// The selections an action takes, as its handler passes them on; any other
-// makes the run ask whether to go on ("NONE is not a valid option (POLY)").
-struct SelectingAction {
-  Handler handler;
-  std::span<const SelectionMode> taken;
-};
-
-constexpr SelectingAction kSelectingActions[] = {
-    {polyAction, kShapeSelections},        {riverAction, kShapeSelections},
-    {roadAction, kShapeSelections},        {patchAction, kShapeSelections},
-    {lineAction, kLineSelections},         {makeTaxiways, kTaxiwaySelections},
-    {buildingAction, kBuildingSelections}, {hazardAction, kHazardSelections},
-    {runwayAction, kRunwaySelections},
-};
-
-// The actions that bring the parameters back to their defaults when they end.
-constexpr Handler kResettingActions[] = {
-    reportAction, addLibraryObject, replaceAction, setObjectRange, importObject, exportObject,
-    hazardAction, buildingAction,   polyAction,    runwayAction,   riverAction,  roadAction,
-    patchAction,  lineAction,       makeTaxiways,  atisAction,     comAction,
-};
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -88,9 +57,16 @@ const std::vector<std::string_view>& keywordNames() {
   return names;
 }
 
-bool isKeyword(std::string_view item) {
-  return findKeyword(lowerAscii(trimBlanks(item))) != nullptr;
+size_t longestKeywordName() {
+  static const size_t longest = [] {
+    size_t n = 0;
+    for (std::string_view name : keywordNames()) n = std::max(n, name.size());
+    return n;
+  }();
+  return longest;
 }
+
+bool isKeyword(std::string_view item) { return findKeyword(blankTrimmed(item)) != nullptr; }
 
 // A value item as read, with its line.
 struct Value {
@@ -210,15 +186,15 @@ void JobChecker::walk(CheckedFile& file) {
     std::string item;
     while (item.empty() && !items.exhausted()) item = nextItem(file);
     const int line = items.lastItemLine();
-    const std::string word = lowerAscii(trimBlanks(item));
-    if (word == "end") return;
+    // Looked at where it lies: a long comment is not copied.
+    const std::string_view word = blankTrimmed(item);
+    if (equalsIgnoringCase(word, "end")) return;
     if (items.exhausted()) {
       if (word.empty()) return;
       if (findKeyword(word) != nullptr) {
-        note(file.name, line,
-             quoted(trimBlanks(item)) + " is not run: nothing follows its line end");
+        note(file.name, line, quoted(word) + " is not run: nothing follows its line end");
       } else {
-        checkComment(file, trimBlanks(item), line);
+        checkComment(file, word, line);
       }
       return;
     }
@@ -227,13 +203,13 @@ void JobChecker::walk(CheckedFile& file) {
 }
 
 void JobChecker::dispatch(CheckedFile& file, const std::string& item, int line) {
-  const std::string text = trimBlanks(item);
-  const KeywordRow* row = findKeyword(lowerAscii(text));
+  const std::string_view text = blankTrimmed(item);
+  const KeywordRow* row = findKeyword(text);
   if (row == nullptr) {
     checkComment(file, text, line);
     return;
   }
-  if (row->kind == KeywordKind::kAction && row->opening == FileOpening::kBeforeHandler) {
+  if (row->kind == KeywordKind::kAction && row->facts.opening == FileOpening::kBeforeHandler) {
     openFiles(file, line);
   }
   Values values;
@@ -260,10 +236,11 @@ bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::strin
       stopped_ = true;
       return false;
     }
-    std::string item = nextItem(file);
-    if (slot.kind == ValueKind::kFileName) item = file.items.fileName(std::move(item));
-    values.push_back({item, file.items.lastItemLine()});
-    if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, item, text);
+    values.push_back({nextItem(file), file.items.lastItemLine()});
+    if (slot.kind == ValueKind::kFileName) {
+      values.back().text = file.items.fileName(std::move(values.back().text));
+    }
+    if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, values.back().text, text);
   }
   return true;
 }
@@ -285,7 +262,7 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
                             std::string_view keyword) {
   if (kind != ValueKind::kNumber) return;
   const int line = file.items.lastItemLine();
-  const std::string text = trimBlanks(value);
+  const std::string_view text = blankTrimmed(value);
   if (isKeyword(text)) {
     note(file.name, line,
          quoted(text) + " is read as a value of " + quoted(keyword) + " and is not run");
@@ -297,106 +274,117 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
 void JobChecker::checkComment(CheckedFile& file, std::string_view text, int line) {
   // A quoted comment is written as such; the item is the last one read.
   if (file.items.lastItemQuoted()) return;
+  if (text.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
+  // Nothing longer is one edit from a keyword: a long comment is not copied.
+  if (text.size() > longestKeywordName() + 1) return;
   const std::string word = lowerAscii(text);
-  if (word.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
   std::string hint = suggestion(word, keywordNames());
   if (!hint.empty()) note(file.name, line, quoted(text) + " is read as a comment" + hint);
 }
 
 void JobChecker::runParameter(CheckedFile& file, const KeywordRow& row, const Values& values) {
-  const Handler branch = row.handler;
-  if (branch == findInstruction) {
-    const Value& word = values.at(0);
-    select_ = selectModeNamed(lowerAscii(trimBlanks(word.text)));
-    if (select_.mode == kUnknown) {
-      note(file.name, word.line,
-           quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
-               suggestion(select_.word, selectionWords()));
+  switch (row.facts.effect) {
+    case CheckedEffect::kSelectMode: {
+      if (!row.facts.impliedValue.empty()) {
+        select_ = selectModeNamed(row.facts.impliedValue);
+        break;
+      }
+      const Value& word = values.at(0);
+      select_ = selectModeNamed(lowerAscii(trimBlanks(word.text)));
+      if (select_.mode == kUnknown) {
+        note(file.name, word.line,
+             quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
+                 suggestion(select_.word, selectionWords()));
+      }
+      break;
     }
-  } else if (branch == numberInstruction) {
-    select_ = selectModeNamed("number");
-  } else if (branch == allInstruction) {
-    select_ = selectModeNamed("all");
-  } else if (branch == exactInstruction) {
-    select_ = selectModeNamed("exact");
-  } else if (branch == typeInstruction) {
-    classGiven_ = true;
+    case CheckedEffect::kClassGiven:
+      classGiven_ = true;
+      break;
+    default:
+      break;
   }
 }
 
 std::string* JobChecker::directoryOf(const KeywordRow& row) {
-  if (row.handler == indirInstruction) return &inDir_;
-  if (row.handler == outdirInstruction) return &outDir_;
-  if (row.handler == libdirInstruction) return &libDir_;
-  return nullptr;
+  switch (row.facts.effect) {
+    case CheckedEffect::kInDir:
+      return &inDir_;
+    case CheckedEffect::kOutDir:
+      return &outDir_;
+    case CheckedEffect::kLibDir:
+      return &libDir_;
+    default:
+      return nullptr;
+  }
 }
 
 void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row, std::string_view text,
                                     const Values& values, int line) {
-  const Handler branch = row.handler;
+  const CheckedEffect effect = row.facts.effect;
   const std::string nothingInMacro = quoted(text) + " does nothing inside a macro file";
-  if (branch == macroInstruction || branch == dirInstruction) {
+  if (effect == CheckedEffect::kMacroFile) {
     if (macroActive_) {
       note(file.name, line, nothingInMacro);
       return;
     }
-    callMacro(file, branch == dirInstruction ? "dir" : values.at(0).text, line);
+    const std::string_view implied = row.facts.impliedValue;
+    callMacro(file, implied.empty() ? values.at(0).text : std::string(implied), line);
   } else if (std::string* dir = directoryOf(row)) {
     if (values.empty()) {
       note(file.name, line, nothingInMacro + " once its directory is set");
       return;
     }
-    if (filesOpen_ && branch != libdirInstruction) {
+    if (filesOpen_ && effect != CheckedEffect::kLibDir) {
       note(file.name, line, quoted(text) + " does nothing once the working files are open");
+    }
+    // Kept as written, but an empty variable in a batch script is the usual cause.
+    if (values.at(0).text.empty()) {
+      note(file.name, line, "empty folder value: the files go to the root folder");
     }
     *dir = ensureTrailingBackslash(values.at(0).text);
   } else if (macroActive_) {
     note(file.name, line, nothingInMacro);
-  } else if (branch == inputInstruction) {
+  } else if (effect == CheckedEffect::kInputName) {
     if (filesOpen_) {
       note(file.name, line, quoted(text) + " does nothing once the working files are open");
     }
-    inputName_ = withDefaultExtension(values.at(0).text, ".sc1");
+    inputName_ = sceneryFileName(values.at(0).text);
     inputFile_ = file.name;
     inputLine_ = line;
-  } else if (branch == outputInstruction) {
-    outputName_ = withDefaultExtension(values.at(0).text, ".sc1");
+  } else if (effect == CheckedEffect::kOutputName) {
+    outputName_ = sceneryFileName(values.at(0).text);
   }
 }
 
 void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string_view text,
                            const Values& values, int line) {
-  const Handler branch = row.handler;
-  if (branch == saveAction) {
+  const KeywordFacts& facts = row.facts;
+  if (facts.effect == CheckedEffect::kSave) {
     if (macroActive_) {
       note(file.name, line, quoted(text) + " does nothing inside a macro file");
       return;
     }
     openFiles(file, line);
-    if (outputName_.empty() || outputName_.back() == '\\' || outputName_.back() == '/') {
+    if (outputNameIsEmpty(outputName_)) {
       note(file.name, line,
            quoted(text) + " comes before any \"output\": the run has no output file");
     }
     return;
   }
   openFiles(file, line);
-  if (branch == patchAction && select_.mode == kNone) select_ = selectModeNamed("color");
+  if (facts.selectionUnder != nullptr) select_ = facts.selectionUnder(select_);
   checkSelection(file, row, text, line);
   // Without its file the library action asks whether to go on, then leaves
   // the parameters as they are.
-  if ((branch == addLibraryObject || branch == replaceAction) && !libraryFileFound(file, values)) {
-    return;
-  }
-  if (std::find(std::begin(kResettingActions), std::end(kResettingActions), branch) !=
-      std::end(kResettingActions)) {
-    resetParams();
-  }
+  if (facts.effect == CheckedEffect::kLibraryFile && !libraryFileFound(file, values)) return;
+  if (facts.resets) resetParams();
 }
 
 // The library file is the instruction's last value, in libdir.
 bool JobChecker::libraryFileFound(CheckedFile& file, const Values& values) {
   if (!callerKnown_) return true;  // libdir is the caller's
-  const std::string path = libDir_ + withDefaultExtension(values.back().text, ".sc0");
+  const std::string path = libraryFilePath(libDir_, values.back().text);
   if (findExistingFile(path)) return true;
   note(file.name, values.back().line,
        "library file " + quoted(path) + " does not exist; the run asks whether to go on");
@@ -405,17 +393,12 @@ bool JobChecker::libraryFileFound(CheckedFile& file, const Values& values) {
 
 void JobChecker::checkSelection(CheckedFile& file, const KeywordRow& row, std::string_view text,
                                 int line) {
-  if (!callerKnown_) return;
-  for (const SelectingAction& action : kSelectingActions) {
-    if (action.handler != row.handler) continue;
-    if (std::find(action.taken.begin(), action.taken.end(), select_.mode) != action.taken.end()) {
-      return;
-    }
-    note(file.name, line,
-         quoted(text) + " does not take the selection " + quoted(select_.word) +
-             "; the run asks \"" + upperAscii(select_.word) + " is not a valid option (" +
-             upperAscii(text) + ")\"");
-  }
+  const std::span<const SelectionMode> taken = row.facts.selections;
+  if (!callerKnown_ || taken.empty()) return;
+  if (std::find(taken.begin(), taken.end(), select_.mode) != taken.end()) return;
+  note(file.name, line,
+       quoted(text) + " does not take the selection " + quoted(select_.word) + "; the run asks \"" +
+           upperAscii(select_.word) + " is not a valid option (" + upperAscii(text) + ")\"");
 }
 
 void JobChecker::resetParams() {
@@ -440,7 +423,7 @@ void JobChecker::openFiles(CheckedFile& file, int line) {
 }
 
 void JobChecker::callMacro(CheckedFile& file, const std::string& name, int line) {
-  const std::string fileName = withDefaultExtension(name, ".mac");
+  const std::string fileName = macroFileName(name);
   Result<std::string> path = findExistingFile(fileName);
   if (!path) {
     // The run would stop here; the check goes on, to find what else is amiss.
@@ -484,10 +467,10 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
     std::vector<Finding> findings = checker.findings();
     std::vector<std::string> files = checker.filesRead();
     for (size_t i = derived.reportOnly ? 2 : 1; i < names.size(); ++i) {
-      Result<std::string> path = findExistingFile(withDefaultExtension(names[i], ".mac"));
+      Result<std::string> path = findExistingFile(macroFileName(names[i]));
       if (path && checker.calledMacros().count(*path) != 0) continue;
       JobChecker alone{DerivedNames{}};
-      alone.checkMacroAlone(withDefaultExtension(names[i], ".mac"));
+      alone.checkMacroAlone(macroFileName(names[i]));
       for (const Finding& f : alone.findings()) {
         if (std::find(findings.begin(), findings.end(), f) == findings.end()) findings.push_back(f);
       }
@@ -496,7 +479,7 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
     sortByFileAndLine(findings, files);
     for (const Finding& finding : findings) console.line(findingLine(finding));
     console.flush();
-    return findings.empty() ? kExitNormal : 1;
+    return findings.empty() ? kExitNormal : kExitCheckFindings;
   } catch (const RunEnded& ended) {
     console.errorLine(ended.errorLine);
     return kExitEnvironment;

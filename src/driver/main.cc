@@ -24,17 +24,25 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"--check JOB", "list the mistakes of JOB and its macro files (status 1); run nothing"},
-    {"-h, --help", "print this text and exit"},
+    {"--strict", "run the job; end with status 6 where it would end with 0 but an"},
+    {"", "instruction was skipped or an action changed nothing"},
+    {"-h, --help, /?", "print this text and exit"},
     {"--version", "print the version and exit"},
 };
 
+constexpr char kUsageLines[] =
+    "usage: kav JOB          run the instructions of JOB.DAT; report in JOB.RPT\n"
+    "       kav FILE.sc1     run EZC.DAT on FILE.sc1; report in EZC.RPT, output EZC.sc1\n"
+    "       kav FILE.sc1 /r  only list FILE.sc1 in EZC.RPT\n"
+    "       kav --strict JOB | FILE.sc1\n"
+    "       kav --check JOB [MACRO.mac ...]\n"
+    "       kav OPTION\n";
+
 void printUsage() {
+  std::fputs(kUsageLines, stdout);
   std::fputs(
-      "usage: kav JOB          run the instructions of JOB.DAT; report in JOB.RPT\n"
-      "       kav FILE.sc1     run EZC.DAT on FILE.sc1; report in EZC.RPT, output EZC.sc1\n"
-      "       kav FILE.sc1 /r  only list FILE.sc1 in EZC.RPT\n"
-      "       kav --check JOB [MACRO.mac ...]\n"
-      "       kav OPTION\n"
+      "\n"
+      "A job whose name begins with \"-\" is given as ./-name.\n"
       "\n"
       "options:\n",
       stdout);
@@ -44,19 +52,42 @@ void printUsage() {
   std::fputs(
       "\n"
       "exit status: 0 done, 1 unusable scenery data, 2 no argument, 3 a file could not\n"
-      "be opened, read or written, 4 aborted by the user, 5 job not carried out in full.\n"
+      "be opened, read or written, 4 aborted by the user, 5 job not carried out in full,\n"
+      "6 (--strict only) an instruction skipped or an action that changed nothing.\n"
+      "Every run that ends with the banner writes one summary line to stderr:\n"
+      "kav: JOB.DAT: A actions, C changed, N added, D deleted, S skipped\n"
       "See kav(1) and the guide: " KAV_GUIDE_PLACE ".\n",
       stdout);
 }
 
+// A first word that is an option, never a job name.
+bool isOption(std::string_view word) {
+  return word.starts_with("--") || word == "-h" || word == "/?";
+}
+
+// Status 2 with `line` and the usage lines on stderr.
+int usageError(const std::string& line) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n%s", line.c_str(), kUsageLines);
+  return kav::kExitNoArgument;
+}
+
 // Runs the option `word` names, with the words after it, and gives its exit
-// status, or -1 when `word` is no option (then it names a job).
+// status, or -1 when `word` is no option (then it names a job) or is
+// "--strict" before a job.
 int runOption(std::string_view word, const std::vector<std::string>& rest) {
+  if (!isOption(word)) return -1;
   if (word == "--check") {
     kav::Console console;
     return kav::runCheckOption(rest, console);
   }
-  if (word == "-h" || word == "--help") {
+  if (word == "--strict") {
+    if (rest.empty() || isOption(rest[0])) {
+      return usageError("kav: --strict needs a job name or a scenery file");
+    }
+    return -1;
+  }
+  if (word == "-h" || word == "--help" || word == "/?") {
     printUsage();
     return kav::kExitNormal;
   }
@@ -64,7 +95,7 @@ int runOption(std::string_view word, const std::vector<std::string>& rest) {
     std::puts("kav " KAV_VERSION);
     return kav::kExitNormal;
   }
-  return -1;
+  return usageError("kav: unknown option " + std::string(word));
 }
 
 }  // namespace
@@ -73,19 +104,23 @@ int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
-  const std::vector<std::string> words = kav::commandArguments(argc, argv);
-  if (!words.empty()) {
-    const int status =
-        runOption(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
-    if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
-  }
-  std::string tail;
-  for (const std::string& word : words) {
-    if (!tail.empty()) tail += ' ';
-    tail += word;
-  }
+  // An option (--check) fails as a run does: memory exhausted is an internal
+  // error with its status, never an abort.
   try {
-    return kav::startRun(tail, kav::Console());
+    const std::vector<std::string> words = kav::commandArguments(argc, argv);
+    if (!words.empty()) {
+      const int status =
+          runOption(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
+      if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
+    }
+    const bool strict = !words.empty() && words[0] == "--strict";
+    const size_t first = strict ? 1 : 0;
+    std::string tail;
+    for (size_t i = first; i < words.size(); ++i) {
+      if (i > first) tail += ' ';
+      tail += words[i];
+    }
+    return kav::startRun(tail, kav::Console(), strict);
   } catch (const std::exception& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "kav: internal error: %s\n", e.what());

@@ -11,8 +11,9 @@ namespace kav {
 
 class Console;
 // Runs the job the command tail names on `console`; returns the process exit
-// status.
-int startRun(std::string_view commandTail, const Console& console);
+// status. With `strict` (`kav --strict`), a run that would end with 0 but
+// skipped an instruction or ran an action that did nothing ends with 6.
+int startRun(std::string_view commandTail, const Console& console, bool strict = false);
 
 // At most maxWords words of the tail; blanks and tabs separate them.
 std::vector<std::string> splitCommandLine(std::string_view tail, size_t maxWords);

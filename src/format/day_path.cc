@@ -7,15 +7,13 @@
 namespace kav {
 namespace {
 
-constexpr size_t kTimeTestLength = 7;  // 0x23, block length, variable, value
-
 // The bytes to step from the command at p, or 0 to stop. Adds what the
 // command draws to `path`.
 size_t stepCommand(std::string_view record, size_t p, DayPath& path) {
   const uint8_t code = byteAt(record, p);
   if (code == kSkipCommand) {
     const uint16_t length = wordAt(record, p + 1);
-    return length >= 3 ? length : 0;
+    return length >= kSkipCommandLength ? length : 0;
   }
   if (code == kTimeTestCommand) {
     if (p + kTimeTestLength > record.size()) return 0;
@@ -27,11 +25,11 @@ size_t stepCommand(std::string_view record, size_t p, DayPath& path) {
   }
   const size_t length = static_cast<size_t>(bodyCommandLength(code));
   if (length == 0 || p + length > record.size()) return 0;
-  switch (code % 128) {
+  switch (code % kCommandHighBit) {
     case kStartPointCommand:
     case kSegmentPointCommand:
-      path.points.push_back({code % 128 == kSegmentPointCommand, signedWordAt(record, p + 1),
-                             signedWordAt(record, p + 3)});
+      path.points.push_back({code % kCommandHighBit == kSegmentPointCommand,
+                             signedWordAt(record, p + 1), signedWordAt(record, p + 3)});
       break;
     case kColourCommand:
       if (path.colour < 0) path.colour = byteAt(record, p + 3) % 16;

@@ -22,7 +22,7 @@ PositionFields positionFieldsOf(int k) {
   return k >= 1 && k <= kClassCount ? kPositionFields[k] : PositionFields{0, 0};
 }
 
-int windowSize(int k) { return k >= 2 && k <= 5 ? 28 : 58; }
+int windowSize(int k) { return isOutlineClass(k) ? 28 : 58; }
 
 int colourByteOffset(int k) { return k >= 1 && k <= kClassCount ? kColourByte[k] : -1; }
 
@@ -46,26 +46,28 @@ Bytes encodeCoordinate(double position) {
 int32_t toUnsignedWord(int16_t value) { return value < 0 ? value + 65536 : value; }
 
 bool hasTagCommand(std::string_view record) {
-  return record.size() > kTagOffset + 2 && byteAt(record, kTagOffset) == 0x0B &&
-         byteAt(record, kTagOffset + 1) == 0x05 && byteAt(record, kTagOffset + 2) == 0x00;
+  return record.size() > kTagOffset + 2 && byteAt(record, kTagOffset) == kSkipCommand &&
+         wordAt(record, kTagOffset + 1) == kTagCommandLength;
 }
 
 bool isWholeRecord(std::string_view bytes) {
   return bytes.size() >= 3 && byteAt(bytes, 0) == kLeadByte && wordAt(bytes, 1) == bytes.size();
 }
 
-void setRecordLength(Bytes& record) { storeU16(record, 1, static_cast<uint16_t>(record.size())); }
+void setRecordLength(Bytes& record) {
+  storeU16(record, kRecordLengthOffset, static_cast<uint16_t>(record.size()));
+}
 
 Bytes skipCommand(uint16_t length) {
-  Bytes out(1, '\x0B');
+  Bytes out(1, static_cast<char>(kSkipCommand));
   putU16(out, length);
   return out;
 }
 
-Bytes tagCommand(char t1, char t2) { return skipCommand(5) + t1 + t2; }
+Bytes tagCommand(char t1, char t2) { return skipCommand(kTagCommandLength) + t1 + t2; }
 
 Bytes timeTest(uint16_t blockLength, uint16_t time) {
-  Bytes out(1, '\x23');
+  Bytes out(1, static_cast<char>(kTimeTestCommand));
   putU16(out, blockLength);
   putU16(out, kTimeOfDayVariable);
   putU16(out, time);
@@ -73,17 +75,17 @@ Bytes timeTest(uint16_t blockLength, uint16_t time) {
 }
 
 int bodyCommandLength(uint8_t code) {
-  switch (code % 128) {
-    case 64:
-    case 65:
-      return 5;
-    case 41:
-    case 47:
+  switch (code % kCommandHighBit) {
+    case kStartPointCommand:
+    case kSegmentPointCommand:
+      return kPointCommandLength;
+    case kOutlineEndCommand:
+    case kOtherOneByteCommand:
       return 1;
-    case 37:
-      return 5;
-    case 18:
-      return 2;
+    case kColourCommand:
+      return kColourCommandLength;
+    case kShortColourCommand:
+      return kShortColourCommandLength;
     default:
       return 0;
   }

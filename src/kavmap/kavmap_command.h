@@ -14,8 +14,9 @@ namespace kav {
 int runKavmap(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 
 // The map's name when -o gives none: the scenery's name with ".svg" in place
-// of its extension, or for two files the later one's with ".diff.svg".
-std::string defaultMapName(const std::string& scenery, bool changeMap);
+// of its extension, or for two files the later one's with ".diff.svg"; for a
+// page ".html" in place of ".svg".
+std::string defaultMapName(const std::string& scenery, bool changeMap, bool html = false);
 
 }  // namespace kav
 

@@ -36,6 +36,8 @@ void pairObjects(const MapScenery& before, MapScenery& after, Candidates& candid
       if (candidates.taken[j] || (sameBytes && before.objects[j].bytes != object.bytes)) continue;
       candidates.taken[j] = true;
       object.mark = mark;
+      object.earlierNumber = before.objects[j].number;
+      object.earlierListingLine = before.objects[j].listingLine;
       break;
     }
   }
@@ -60,6 +62,8 @@ MarkCounts markChanges(const MapScenery& before, MapScenery& after) {
     if (candidates.taken[j]) continue;
     after.objects.push_back(before.objects[j]);
     after.objects.back().mark = Mark::kDeleted;
+    after.objects.back().earlierNumber = before.objects[j].number;
+    after.objects.back().earlierListingLine = before.objects[j].listingLine;
     ++counts[static_cast<size_t>(Mark::kDeleted)];
   }
   return counts;

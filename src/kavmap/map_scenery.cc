@@ -19,18 +19,11 @@ namespace {
 // Point commands hold offsets from the reference point, 256 to a position
 // unit.
 constexpr double kPointUnitsPerPosition = 256.0;
-// Where the body commands of polygons, rivers, roads and lines begin: the
-// object's own colour command, or the tag command of a rewritten one.
-constexpr size_t kBodyCommandsOffset = 23;
-// A night element keeps the object's bytes from offset 9 on behind its
-// tagged head; a hazard light keeps its building's reference-point record
-// at kHazardLightPointOffset.
-constexpr int kNightElementShift = kTaggedHeadLength - 9;
+// A night element keeps the object's bytes behind the fixed fields behind
+// its tagged head; a hazard light keeps its building's reference-point
+// record at kHazardLightPointOffset.
+constexpr int kNightElementShift = kTaggedHeadLength - kFixedFieldsLength;
 constexpr int kHazardLightShift = kHazardLightPointOffset - kBuildingPointOffset;
-constexpr PositionFields kHazardLightFields = {19 + kHazardLightShift, 27 + kHazardLightShift};
-constexpr int kTagTextOffset = 26;
-
-bool isOutlineClass(int k) { return k >= 2 && k <= 5; }
 
 std::optional<MapPoint> pointAt(std::string_view bytes, PositionFields fields) {
   const size_t end = static_cast<size_t>(std::max(fields.east, fields.north)) + 4;
@@ -61,7 +54,7 @@ MapObject mapObject(int k, int number, const IndexedRecord& record, Bytes bytes)
   const bool tagged = hasTagCommand(bytes);
   object.colour = record.colour;
   if (isOutlineClass(k) || (tagged && k == kGateClass)) {
-    const DayPath path = walkDayPath(bytes, kBodyCommandsOffset);
+    const DayPath path = walkDayPath(bytes, kHeadLength);
     if (tagged) object.colour = path.colour;
     if (object.at) object.outlines = outlinesOf(path, *object.at);
   } else if (tagged) {
@@ -85,7 +78,9 @@ std::optional<MapPoint> referencePoint(int k, std::string_view window, std::stri
   if (isOutlineClass(k)) return pointAt(bytes, own);
   const std::string_view tag =
       bytes.size() >= kTagTextOffset + 2 ? bytes.substr(kTagTextOffset, 2) : std::string_view();
-  if (k == kBuildingClass && tag == "HL") return pointAt(bytes, kHazardLightFields);
+  if (k == kBuildingClass && tag == "HL") {
+    return pointAt(bytes, {own.east + kHazardLightShift, own.north + kHazardLightShift});
+  }
   if ((k == kBuildingClass && tag == "BC") || (k == kRunwayClass && tag == "RY")) {
     return pointAt(bytes, {own.east + kNightElementShift, own.north + kNightElementShift});
   }

@@ -34,6 +34,11 @@ struct MapObject {
   std::vector<std::vector<MapPoint>> outlines;  // polylines of two points or more
   int colour = -1;                              // the day colour 0-15, or -1
   Mark mark = Mark::kPlain;
+  // Of a before/after map: the partner's number and listing line in the
+  // earlier file (0 and empty for an added object; a deleted object's own
+  // number is the earlier file's).
+  int earlierNumber = 0;
+  std::string earlierListingLine;
 };
 
 struct MapScenery {

@@ -17,6 +17,14 @@ constexpr std::array<std::string_view, 16> kDayColours = {
 
 std::string_view dayColourFill(int c) { return kDayColours[static_cast<size_t>(c)]; }
 
+bool isPaleColour(int c) {
+  const std::string_view fill = dayColourFill(c);
+  const auto channel = [&](size_t at) {
+    return std::stoi(std::string(fill.substr(at, 2)), nullptr, 16);
+  };
+  return 0.299 * channel(1) + 0.587 * channel(3) + 0.114 * channel(5) > 180;
+}
+
 std::string attr(std::string_view name, double v) {
   return " " + std::string(name) + "=\"" + fixedNumber(v) + "\"";
 }
@@ -57,7 +65,7 @@ std::string marker(int k, double x, double y, std::string_view fill) {
     case 5:
       return rectAt(x, y, 14, 5, fill);
     case 6:
-      return rectAt(x, y, 20, 6, fill);
+      return rectAt(x, y, 16, 6, fill);
     case 7:
       return polygonAt(x, y, {{-7, 6}, {7, 6}, {0, -7}}, fill);
     case 8:
@@ -84,14 +92,19 @@ std::string_view markName(Mark mark) {
 }
 
 std::string markRing(Mark mark, double x, double y) {
-  std::string ring = "<circle" + attr("cx", x) + attr("cy", y) + attr("r", 12) + " fill=\"none\"";
   switch (mark) {
     case Mark::kChanged:
-      return ring + " stroke=\"#e07b00\" stroke-width=\"2.5\"/>";
+      return "<circle" + attr("cx", x) + attr("cy", y) + attr("r", 10.5) +
+             " fill=\"none\" stroke=\"#e07b00\" stroke-width=\"2.5\"/>";
     case Mark::kAdded:
-      return ring + " stroke=\"#12a04a\" stroke-width=\"2.5\"/>";
+      return "<rect" + attr("x", x - 9.5) + attr("y", y - 9.5) +
+             " width=\"19\" height=\"19\" rx=\"3\" fill=\"none\" stroke=\"#12a04a\" "
+             "stroke-width=\"2.5\"/>";
     case Mark::kDeleted:
-      return ring + " stroke=\"#777\" stroke-width=\"2\" stroke-dasharray=\"3,2\"/>";
+      return "<circle" + attr("cx", x) + attr("cy", y) + attr("r", 10.5) +
+             " fill=\"none\" stroke=\"#555\" stroke-width=\"2\" stroke-dasharray=\"3,2\"/>" +
+             "<line" + attr("x1", x - 7.5) + attr("y1", y + 7.5) + attr("x2", x + 7.5) +
+             attr("y2", y - 7.5) + " stroke=\"#555\" stroke-width=\"2\"/>";
     default:
       return "";
   }

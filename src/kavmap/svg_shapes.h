@@ -17,6 +17,14 @@ namespace kav {
 // The fill of day colour c (0-15), and of an object without one.
 std::string_view dayColourFill(int c);
 constexpr std::string_view kNoColour = "#ffffff";
+// Whether day colour c is so light that it needs a dark outline on the page.
+bool isPaleColour(int c);
+
+// The radius in pixels that a class marker covers, a marker with its change
+// ring, and an arrow at the frame's edge.
+constexpr double kMarkerRadius = 9;
+constexpr double kRingRadius = 12;
+constexpr double kArrowMarkRadius = 9;
 
 // ` name="v"` with v in fixed point.
 std::string attr(std::string_view name, double v);
@@ -31,7 +39,8 @@ std::string marker(int k, double x, double y, std::string_view fill);
 
 // "unchanged", "changed", "added", "deleted"; "" for kPlain.
 std::string_view markName(Mark mark);
-// The ring drawn around a changed, added or deleted object's marker.
+// The ring drawn around a changed, added or deleted object's marker: a
+// solid orange circle, a green square, a dashed grey circle crossed out.
 std::string markRing(Mark mark, double x, double y);
 // The magenta cross of the input's centre, `size` pixels from the middle,
 // with `title` (none when empty).

@@ -4,6 +4,7 @@
 #include "common/run_end.h"
 
 #include "run/run_state.h"
+#include "run/run_summary.h"
 
 namespace kav {
 
@@ -28,8 +29,9 @@ void endRun(RunState& run) {
   }
   run.console.line("");
   run.console.line(kBanner);
-  run.console.flush();
-  throwRunEnded(run.sizeLimitEnded || run.lastSaveWroteNothing ? kExitIncomplete : kExitNormal);
+  run.console.errorLine(summaryLine(run));
+  if (run.sizeLimitEnded || run.lastSaveWroteNothing) throwRunEnded(kExitIncomplete);
+  throwRunEnded(run.settings.strict && jobMissedSomething(run) ? kExitNothingDone : kExitNormal);
 }
 
 void endRunAbnormally(RunState& run, int exitCode) {

@@ -9,10 +9,11 @@ namespace kav {
 
 struct RunState;
 
-// The normal end: an empty line and the banner, every file closed, the
-// temporary file deleted. Never returns. The status is kExitIncomplete when
-// the size limit ended the job or its last save wrote no output, else
-// kExitNormal.
+// The normal end: an empty line and the banner, the summary line on stderr,
+// every file closed, the temporary file deleted. Never returns. The status
+// is kExitIncomplete when the size limit ended the job or its last save
+// wrote no output; else kExitNothingDone for a --strict run that missed
+// something (jobMissedSomething), else kExitNormal.
 [[noreturn]] void endRun(RunState& run);
 
 // An abnormal end (fatal scenery condition, abort): every file closed, the

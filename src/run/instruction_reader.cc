@@ -25,6 +25,14 @@ std::string readInstructionItem(RunState& run) {
     run.console.errorLine("kav: warning: " + source.name() +
                           " has line ends without CR; such lines are read as one item");
   }
+  // Read as written, but said: a stray quote otherwise swallows the rest of
+  // the job without a word.
+  if (source.lastItemUnclosed() && source.exhausted()) {
+    run.console.errorLine("kav: warning: " + source.name() + " line " +
+                          std::to_string(source.lastItemLine()) +
+                          ": the quote opened here does not close; the rest of the file was read "
+                          "as one value");
+  }
   return item;
 }
 

@@ -12,8 +12,16 @@ struct RunState;
 // while the report is not open; a write failure is an environment error.
 void reportLine(RunState& run, std::string_view text);
 
+// Writes `lines` to the report as they are, each already ended; the same
+// conditions as reportLine.
+void reportText(RunState& run, std::string_view lines);
+
 // Console line, then the same line in the report.
 void consoleAndReport(RunState& run, std::string_view text);
+
+// announceOpening, with the report written out first: a run that ends at
+// the open, or is killed there, keeps the report as far as it got.
+void announceFileOpening(RunState& run, std::string_view name, std::string_view role);
 
 // confirmProceed, with the report written out first: a run that is killed
 // while it waits for the answer keeps the report as far as it got.

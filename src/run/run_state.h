@@ -26,6 +26,11 @@ namespace kav {
 
 constexpr int kColourCount = 16;
 
+// Where each class's section starts in the output ([1..9]) and, at
+// kFileEndSection, where the file ends.
+constexpr int kFileEndSection = kClassCount + 1;
+using SectionOffsets = std::array<int32_t, kFileEndSection + 1>;
+
 // Settings that resetInstructionParams never touches.
 struct RunSettings {
   std::string instructionFileName;    // base name + ".DAT"
@@ -40,6 +45,9 @@ struct RunSettings {
   bool macroActive = false;
   bool endOfRun = false;
   int32_t instructionCount = 0;  // top-level items dispatched before the current one
+  // `kav --strict`: a normal end that skipped an instruction or ran an action
+  // that changed nothing ends with kExitNothingDone.
+  bool strict = false;
 };
 
 // Heading base and saved position while a macro file is read.
@@ -66,7 +74,7 @@ constexpr std::array<float, 21> kUnsetCustomValues = [] {
 // defaults, which are the values written here. Codes are byte strings.
 struct ResetParameters {
   SelectMode selectMode;  // "none"
-  int16_t objectClass = 8;
+  int16_t objectClass = kGateClass;
   bool classGiven = false;
   int16_t heading = 0;  // tenths of a degree; the macro's base heading inside a macro file
   Bytes headingCode = Bytes(2, '\0');
@@ -129,7 +137,7 @@ struct ObjectEntry {
   int32_t end = 0;    // input offset of the last byte
   int16_t range = 0;
   int32_t replacementIndex = 0;  // 0 = none, else 1.. into ReplacementStore
-  int16_t colour = -1;           // 0-15, or -1 for classes without a colour
+  int16_t colour = -1;           // 0-15, or -1 when the object has no colour byte
 };
 
 struct ClassEntry {
@@ -174,6 +182,27 @@ struct RunFiles {
   std::set<std::string> loneLfWarned;
 };
 
+// The objects the output holds that the input did not hold alike.
+struct OutputCounts {
+  int32_t changed = 0;  // input objects with other bytes
+  int32_t added = 0;
+  int32_t deleted = 0;  // input objects the output leaves out
+};
+
+// What the summary line at the end of the run counts, and what --strict
+// judges by.
+struct RunTally {
+  int32_t actions = 0;      // action instructions run, save and end excluded
+  int32_t skipped = 0;      // "Instruction skipped" lines and refused selections
+  int32_t idleActions = 0;  // actions that left `effects` as it was
+  // What the actions have done so far: objects stored with other bytes,
+  // added or deleted, and for the actions whose work lies elsewhere, an
+  // export file written, a position located, a listing asked for.
+  int64_t effects = 0;
+  // The output as the last save that wrote it holds it.
+  std::optional<OutputCounts> saved;
+};
+
 struct RunState {
   Console console;
   RunSettings settings;
@@ -187,12 +216,13 @@ struct RunState {
   ReplacementStore store;
   int32_t runningOutputSize = 0;
   bool pendingDeletionConfirm = false;
-  SceneryHeader inputHeader;  // the input's, as the index read it; empty until the files open
-  std::array<int32_t, 11> sectionOffsets{};  // [1..10], filled by the save
+  SceneryHeader inputHeader;        // the input's, as the index read it; empty until the files open
+  SectionOffsets sectionOffsets{};  // filled by the save
   // Why the normal end may tell the job was not carried out in full: the
   // size limit ended it, or the last save that ran wrote no output.
   bool sizeLimitEnded = false;
   bool lastSaveWroteNothing = false;
+  RunTally tally;
   RunFiles files;
 };
 

@@ -1,6 +1,7 @@
 #include "run/skip_lines.h"
 
 #include "run/report_file.h"
+#include "run/run_state.h"
 
 namespace kav {
 namespace {
@@ -37,6 +38,9 @@ std::string_view skipLine(SkipReason reason) {
 }
 }  // namespace
 
-void reportSkip(RunState& run, SkipReason reason) { consoleAndReport(run, skipLine(reason)); }
+void reportSkip(RunState& run, SkipReason reason) {
+  ++run.tally.skipped;
+  consoleAndReport(run, skipLine(reason));
+}
 
 }  // namespace kav

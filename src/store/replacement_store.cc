@@ -133,6 +133,8 @@ int16_t appendObject(RunState& run, int k, std::string_view bytes) {
   run.objectTable[k].resize(static_cast<size_t>(entry.objectCount) + 1);
   run.objectTable[k].back().colour = 0;
   storeReplacement(run, k, entry.objectCount, bytes);
+  // An empty record adds a deleted object: the output holds nothing more.
+  if (!bytes.empty()) ++run.tally.effects;
   return entry.objectCount;
 }
 
@@ -158,17 +160,22 @@ bool replaceObject(RunState& run, int k, int i, std::string_view bytes) {
   if (!chargeOutputSize(run, static_cast<int32_t>(bytes.size()) - objectLength(run, k, i))) {
     return false;
   }
-  storeReplacement(run, k, i, bytes);
+  replaceObjectSameLength(run, k, i, bytes);
   return true;
 }
 
 void replaceObjectSameLength(RunState& run, int k, int i, std::string_view bytes) {
+  // Bytes the object already holds are not stored again: the run's counts
+  // and --strict see that nothing changed, and the output is the same.
+  if (bytes == readObjectBytes(run, k, i)) return;
   storeReplacement(run, k, i, bytes);
+  ++run.tally.effects;
 }
 
 void deleteObject(RunState& run, int k, int i) {
   addToOutputSize(run, -objectLength(run, k, i));
   storeReplacement(run, k, i, "");
+  ++run.tally.effects;
 }
 
 }  // namespace kav

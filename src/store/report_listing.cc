@@ -13,14 +13,15 @@
 namespace kav {
 namespace {
 
-// A tagged gate keeps the head of the polygon or line it was made from.
+// A tagged gate keeps the head of the polygon or line it was made from, and
+// with it their position fields.
 constexpr PositionFields kTaggedGateFields = {11, 19};
-constexpr int kTagTextOffset = 26;
-constexpr int kFrequencyWholeOffset = 32;
-constexpr int kFrequencyFractionOffset = 31;
 
-std::string positionText(const ListedPosition& at) {
-  return "  N:" + decimalField(at.north) + "  E:" + decimalField(at.east);
+void appendPosition(std::string& line, const ListedPosition& at) {
+  line += "  N:";
+  appendDecimalField(line, at.north);
+  line += "  E:";
+  appendDecimalField(line, at.east);
 }
 
 double coordinateAt(std::string_view window, int at) {
@@ -34,22 +35,35 @@ double navaidWordPosition(std::string_view window, int at) {
   return static_cast<int16_t>(static_cast<uint16_t>(wordAt(window, at) + 0x4000));
 }
 
-std::string tagText(std::string_view window) {
-  uint8_t t1 = byteAt(window, kTagTextOffset);
-  uint8_t t2 = byteAt(window, kTagTextOffset + 1);
-  if (t1 >= 32) return "(" + std::string{static_cast<char>(t1), static_cast<char>(t2)} + ")";
-  return "(" + std::to_string(t1) + "/" + std::to_string(t2) + ")";
+void appendTagText(std::string& line, std::string_view window) {
+  const uint8_t t1 = byteAt(window, kTagTextOffset);
+  const uint8_t t2 = byteAt(window, kTagTextOffset + 1);
+  line += '(';
+  if (t1 >= 32) {
+    line += static_cast<char>(t1);
+    line += static_cast<char>(t2);
+  } else {
+    line += std::to_string(t1) + "/" + std::to_string(t2);
+  }
+  line += ')';
 }
 
-std::string taggedLine(int k, int i, std::string_view window) {
-  std::string line =
-      " " + integerField(i, 3) + " (S) R:" + integerField(signedWordAt(window, 7), 5);
-  if (std::optional<ListedPosition> at = listedPosition(k, window)) line += positionText(*at);
+void appendTaggedLine(std::string& lines, int k, int i, std::string_view window) {
+  lines += ' ';
+  appendIntegerField(lines, i, 3);
+  lines += " (S) R:";
+  appendIntegerField(lines, signedWordAt(window, kRangeOffset), 5);
+  if (std::optional<ListedPosition> at = listedPosition(k, window)) appendPosition(lines, *at);
   if (k == kNavaidClass) {
-    line += "    (1" + hexUpper(byteAt(window, kFrequencyWholeOffset)) + "." +
-            hexUpper(byteAt(window, kFrequencyFractionOffset)) + ")";
+    lines += "    (1";
+    appendHexUpper(lines, byteAt(window, kNavaidFrequencyWholeOffset));
+    lines += '.';
+    appendHexUpper(lines, byteAt(window, kNavaidFrequencyFractionOffset));
+    lines += ')';
   }
-  return line + "  " + tagText(window);
+  lines += "  ";
+  appendTagText(lines, window);
+  lines += '\n';
 }
 
 void listClassSummary(RunState& run, int k, int32_t count) {
@@ -77,7 +91,8 @@ std::optional<ListedPosition> listedPosition(int k, std::string_view window) {
     return ListedPosition{coordinateAt(window, fields.north), coordinateAt(window, fields.east)};
   }
   if (k == kNavaidClass) {
-    return ListedPosition{navaidWordPosition(window, 3), navaidWordPosition(window, 5)};
+    return ListedPosition{navaidWordPosition(window, kNavaidNorthWordOffset),
+                          navaidWordPosition(window, kNavaidEastWordOffset)};
   }
   if (k == kGateClass) {
     return ListedPosition{coordinateAt(window, kTaggedGateFields.north),
@@ -91,41 +106,74 @@ float pageByteNotation(int32_t offset) {
   return static_cast<float>(page + (offset % 256) / 1000.0);
 }
 
+void appendObjectListing(std::string& lines, int k, int i, std::string_view window, int16_t colour,
+                         int32_t start, bool diagnose) {
+  if (hasTagCommand(window)) {
+    appendTaggedLine(lines, k, i, window);
+    return;
+  }
+  lines += ' ';
+  appendIntegerField(lines, i, 3);
+  lines += "     R:";
+  appendIntegerField(lines, signedWordAt(window, kRangeOffset), 5);
+  appendPosition(lines, *listedPosition(k, window));
+  if (colour != -1) {
+    lines += "  Color:";
+    appendPrintedNumber(lines, colour);
+  }
+  lines += '\n';
+  if (diagnose) {
+    lines += " Checkout:";
+    appendPrintedNumber(lines, byteAt(window, 0));
+    lines += '/';
+    appendPrintedNumber(lines, byteAt(window, kReferencePointOffset));
+    lines += '/';
+    appendPrintedNumber(lines, byteAt(window, kTagOffset));
+    lines += '/';
+    appendPrintedNumber(lines, 0);
+    lines += '/';
+    lines += printedSingle(pageByteNotation(start));
+    lines += " (";
+    appendHexUpper(lines, static_cast<uint32_t>(start));
+    lines += ")\n";
+  }
+}
+
 std::vector<std::string> objectListingLines(int k, int i, std::string_view window, int16_t colour,
                                             int32_t start, bool diagnose) {
-  if (hasTagCommand(window)) return {taggedLine(k, i, window)};
-  std::string line =
-      " " + integerField(i, 3) + "     R:" + integerField(signedWordAt(window, 7), 5);
-  line += positionText(*listedPosition(k, window));
-  if (colour != -1) line += "  Color:" + printedNumber(colour);
-  std::vector<std::string> lines = {line};
-  if (diagnose) {
-    lines.push_back(" Checkout:" + printedNumber(byteAt(window, 0)) + "/" +
-                    printedNumber(byteAt(window, 9)) + "/" +
-                    printedNumber(byteAt(window, kTagOffset)) + "/" + printedNumber(0) + "/" +
-                    printedSingle(pageByteNotation(start)) + " (" +
-                    hexUpper(static_cast<uint32_t>(start)) + ")");
+  std::string lines;
+  appendObjectListing(lines, k, i, window, colour, start, diagnose);
+  std::vector<std::string> split;
+  for (size_t from = 0; from < lines.size();) {
+    const size_t end = lines.find('\n', from);
+    split.emplace_back(lines, from, end - from);
+    from = end + 1;
   }
-  return lines;
+  return split;
 }
 
 std::array<std::string, 2> centreLines(double east, double north) {
-  return {" East  center: " + decimalField(east) + " ",
-          " North center: " + decimalField(north) + " "};
+  std::array<std::string, 2> lines = {" East  center: ", " North center: "};
+  appendDecimalField(lines[0], east);
+  appendDecimalField(lines[1], north);
+  lines[0] += ' ';
+  lines[1] += ' ';
+  return lines;
 }
 
 void listScenery(RunState& run, const SceneryIndex& index) {
   int32_t total = 0;
+  // A class's lines, built in one buffer and handed to the report at once.
+  std::string lines;
   for (int k = 1; k <= index.lastClass; ++k) {
     const std::vector<IndexedRecord>& records = index.classes[k];
+    lines.clear();
     for (size_t j = 0; j < records.size(); ++j) {
       const IndexedRecord& record = records[j];
-      for (const std::string& line :
-           objectListingLines(k, static_cast<int>(j + 1), record.head, record.colour, record.start,
-                              run.settings.diagnose)) {
-        reportLine(run, line);
-      }
+      appendObjectListing(lines, k, static_cast<int>(j + 1), record.head, record.colour,
+                          record.start, run.settings.diagnose);
     }
+    reportText(run, lines);
     if (k == index.lastClass && index.stop != IndexStop::kComplete) return;
     listClassSummary(run, k, static_cast<int32_t>(records.size()));
     total += static_cast<int32_t>(records.size());

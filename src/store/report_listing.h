@@ -35,6 +35,9 @@ float pageByteNotation(int32_t offset);
 // The report lines for object i of class k: the object line, and for an
 // untagged object with `diagnose` on, the " Checkout:" line. `colour` is the
 // ObjectEntry colour (-1 for none); `start` the record's file offset.
+// Appended to `lines`, each with its line end, or returned one by one.
+void appendObjectListing(std::string& lines, int k, int i, std::string_view window, int16_t colour,
+                         int32_t start, bool diagnose);
 std::vector<std::string> objectListingLines(int k, int i, std::string_view window, int16_t colour,
                                             int32_t start, bool diagnose);
 

@@ -15,6 +15,7 @@
 
 #include "run/report_file.h"
 #include "run/run_state.h"
+#include "run/run_summary.h"
 
 #include "store/file_clash.h"
 #include "store/replacement_store.h"
@@ -24,8 +25,6 @@ namespace kav {
 namespace {
 
 constexpr char kDeletionQuestion[] = " You are about to delete some elements.";
-
-using SectionOffsets = std::array<int32_t, 11>;
 
 // The output's length from the lengths of the current records alone. In 64
 // bits: sections of a hostile input may overlap, so the sum of its records
@@ -74,7 +73,7 @@ void storeSectionOffsets(Bytes& header, const SectionOffsets& offsets) {
   // The index refuses inputs whose header cannot hold the offsets; this only
   // keeps the stores inside the header whatever the caller did.
   if (header.size() < kMinimumHeaderLength) header.resize(kMinimumHeaderLength, '\0');
-  storeU16(header, kFileSizeOffset, static_cast<uint16_t>(offsets[10]));
+  storeU16(header, kFileSizeOffset, static_cast<uint16_t>(offsets[kFileEndSection]));
   for (int k = 1; k <= kClassCount; ++k) {
     storeU16(header, sectionOffsetField(k), static_cast<uint16_t>(offsets[k]));
   }
@@ -130,8 +129,10 @@ void saveOutputFile(RunState& run) {
     failFileAccess("write", name, "output file", committed);
   }
   run.lastSaveWroteNothing = false;
+  run.tally.saved = countOutputObjects(run);
   consoleAndReport(run, "");
-  consoleAndReport(run, " " + name + ": " + printedNumber(run.sectionOffsets[10]) + "bytes");
+  consoleAndReport(
+      run, " " + name + ": " + printedNumber(run.sectionOffsets[kFileEndSection]) + "bytes");
 }
 
 }  // namespace kav

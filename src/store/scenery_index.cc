@@ -86,8 +86,11 @@ bool indexClass(SceneryReader& reader, SceneryIndex& index, int k) {
     record.start = static_cast<int32_t>(p);
     record.length = length;
     record.range = signedWordAt(record.head, kRangeOffset);
-    record.colour =
-        colourAt < 0 ? int16_t{-1} : static_cast<int16_t>(byteAt(record.head, colourAt) % 16);
+    // A record too short for its colour byte has none: the window would
+    // take the byte from the record after it.
+    record.colour = colourAt < 0 || colourAt >= length
+                        ? int16_t{-1}
+                        : static_cast<int16_t>(byteAt(record.head, colourAt) % 16);
     records.push_back(std::move(record));
     p += length;
   }

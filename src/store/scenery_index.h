@@ -57,10 +57,12 @@ class MemorySceneryReader : public SceneryReader {
 
 // One record of a section.
 struct IndexedRecord {
-  int32_t start = 0;    // file offset of the lead byte
-  int32_t length = 0;   // the record's length word, > 0
-  int16_t range = 0;    // signed word at offset 7
-  int16_t colour = -1;  // colour byte modulo 16, or -1 for classes without one
+  int32_t start = 0;   // file offset of the lead byte
+  int32_t length = 0;  // the record's length word, > 0
+  int16_t range = 0;   // signed word at offset 7
+  // The colour byte modulo 16; -1 for classes without one and for a record
+  // too short to hold it.
+  int16_t colour = -1;
   // The window read at `start` (windowSize(k) bytes, fewer at the file's end):
   // it may reach into the records that follow.
   Bytes head;

@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "common/run_end.h"
 
+#include "run/report_file.h"
 #include "run/run_state.h"
 
 #include "store/file_clash.h"
@@ -30,7 +31,7 @@ bool isRunFile(const RunState& run, std::string_view name) {
 
 std::optional<SkipReason> writeExportFile(RunState& run, std::string_view name,
                                           std::string_view bytes) {
-  announceOpening(run.console, name, kRole);
+  announceFileOpening(run, name, kRole);
   if (existsAsNonRegularFile(name)) return SkipReason::kCannotCreateFile;
   if (isRunFile(run, name)) return SkipReason::kFileInUse;
   // Written beside the name and renamed over it: an export that fails
@@ -47,7 +48,7 @@ std::optional<SkipReason> writeExportFile(RunState& run, std::string_view name,
 }
 
 Bytes readImportFile(RunState& run, std::string_view name) {
-  announceOpening(run.console, name, kRole);
+  announceFileOpening(run, name, kRole);
   return readExistingFile(name, kMaximumImportRead, kRole).value_or(Bytes());
 }
 

@@ -52,7 +52,7 @@ void giveBackReportFile(RunState& run) {
 // once the temporary file is locked too.
 void openReportFile(RunState& run) {
   const std::string& name = run.settings.reportFileName;
-  announceOpening(run.console, name, "report file");
+  announceFileOpening(run, name, "report file");
   refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
   // Found before the open, which must not wait on a FIFO.
@@ -83,7 +83,7 @@ Status openAndLockTemporaryFile(RunState& run) {
 void openTemporaryFile(RunState& run) {
   run.files.temporaryName = run.settings.outDir + kTemporaryBaseName;
   const std::string& name = run.files.temporaryName;
-  announceOpening(run.console, name, "temporary file");
+  announceFileOpening(run, name, "temporary file");
   if (std::optional<FileRole> other = findClash(
           run, name, prefixedInputName(run),
           {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport})) {
@@ -142,7 +142,7 @@ void takeInputFile(RunState& run) {
 // Indexes the input that takeInputFile opened. A missing input, or one that
 // is not a readable regular file, counts as a file of length 0.
 SceneryIndex openAndIndexInput(RunState& run) {
-  announceOpening(run.console, run.settings.inputName, "input file");
+  announceFileOpening(run, run.settings.inputName, "input file");
   if (!run.files.input.isOpen()) endRunFatally(run, kBadSourceLine);
   FileSceneryReader reader(run.files.input);
   SceneryIndex index = indexScenery(reader);
@@ -181,7 +181,7 @@ void loadIndex(RunState& run, SceneryIndex& index) {
 
 void createOutputFile(RunState& run, AtomicFile& output) {
   const std::string& name = run.settings.outputName;
-  announceOpening(run.console, name, "output file");
+  announceFileOpening(run, name, "output file");
   // The output replaces the name, which a device must never be.
   if (existsAsNonRegularFile(name)) failFileAccess("create", name, "output file", kNotRegular);
   if (Status created = output.create(osPath(name)); !created) {

@@ -6,13 +6,14 @@
 
 namespace kav {
 
-void deriveElementColours(RunState& run, int32_t k, int32_t i) {
+void deriveElementColours(RunState& run, int16_t k, int16_t i) {
   const int16_t c = run.objectTable[k][i].colour;
   InstructionParams& p = run.params;
-  p.dayColour = c;
-  // Only classes without a colour byte record -1; their objects never reach
-  // an element rewrite, but the table is not read outside its rows.
+  // An object without a colour (-1: a record too short for its colour byte)
+  // derives 0 throughout: too short for any rewrite too, it is then skipped
+  // as such, not for a colour value.
   const bool inTable = c >= 0 && c < kColourCount;
+  p.dayColour = inTable ? c : int16_t{0};
   p.duskColour = inTable ? run.colourTable[c].duskColour : int16_t{0};
   p.nightColour = inTable ? run.colourTable[c].nightColour : int16_t{0};
 }
@@ -20,15 +21,6 @@ void deriveElementColours(RunState& run, int32_t k, int32_t i) {
 bool derivesColours(const RunState& run, SelectionMode mode) {
   if (mode == SelectionMode::kNumber) return false;
   return mode != SelectionMode::kColour || !run.params.colourGiven;
-}
-
-void forEachSelectedElement(RunState& run, std::span<const SelectionMode> accepted,
-                            const std::function<void()>& edit) {
-  const int k = run.work.currentClass;
-  forEachSelectedObject(run, k, accepted, [&](SelectionMode mode) {
-    if (derivesColours(run, mode)) deriveElementColours(run, k, run.work.currentObject);
-    edit();
-  });
 }
 
 std::string elementColoursText(const RunState& run) {

@@ -5,7 +5,6 @@
 #define KAV_TOOLKIT_ELEMENT_COLOURS_H_
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -17,17 +16,23 @@ struct RunState;
 
 // Sets dayColour to the recorded colour c of object (k, i), duskColour and
 // nightColour to ColourTable[c]'s. REQUIRES: a valid class and object number.
-void deriveElementColours(RunState& run, int32_t k, int32_t i);
+void deriveElementColours(RunState& run, int16_t k, int16_t i);
 
 // Whether an element action derives its colours for an object picked by
 // `mode`: not for "number", nor for "color" while colourGiven is set.
 bool derivesColours(const RunState& run, SelectionMode mode);
 
-// Runs `edit` with currentObject set to each object of class currentClass
-// that the selection mode picks among `accepted`, after deriving the
-// object's own colours where the mode asks for it.
-void forEachSelectedElement(RunState& run, std::span<const SelectionMode> accepted,
-                            const std::function<void()>& edit);
+// Runs `edit(SelectedObject)` on each object of class k that the selection
+// mode picks among `accepted`, after deriving the object's own colours where
+// the mode asks for it.
+template <typename Edit>
+void forEachSelectedElement(RunState& run, int16_t k, std::span<const SelectionMode> accepted,
+                            Edit&& edit) {
+  forEachSelectedObject(run, k, accepted, [&run, &edit](const SelectedObject& object) {
+    if (derivesColours(run, object.mode)) deriveElementColours(run, object.k, object.i);
+    edit(object);
+  });
+}
 
 // " day:" + pn(dayColour) + " dusk:" + pn(duskColour) + " nite:" +
 // pn(nightColour): the end of an element action's "Executed" line.

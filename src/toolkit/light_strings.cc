@@ -9,27 +9,21 @@
 namespace kav {
 namespace {
 
-constexpr char kLightColourCommand = 0x12;
-constexpr size_t kPointCommandLength = 5;
-constexpr uint8_t kStartPoint = 64;
-constexpr uint8_t kStartPointHigh = 192;
-constexpr uint8_t kSegment = 65;
-constexpr uint8_t kDottedLine = 0x2A;
-constexpr uint8_t kOutlineEnd = 0x29;
 constexpr int16_t kMinimumDotCount = 2;
 constexpr int16_t kMaximumDotCount = 127;
 constexpr int16_t kDefaultSpacing = 8;
 constexpr int16_t kMaximumSpacing = 10000;
 
 // Road layout: the first colour command, the byte after it, then points.
-constexpr size_t kRoadKeyOffset = 23;
-constexpr size_t kRoadKeyLength = 5;
-constexpr size_t kRoadFirstPoint = 29;
-// From a repeated colour command to the outline's first point.
-constexpr size_t kOutlinePointsAfterKey = 6;
+constexpr size_t kRoadKeyOffset = kHeadLength;
+constexpr size_t kRoadKeyLength = kColourCommandLength;
+// From a colour command to the outline's first point.
+constexpr size_t kOutlinePointsAfterKey = kColourCommandLength + 1;
+constexpr size_t kRoadFirstPoint = kRoadKeyOffset + kOutlinePointsAfterKey;
 
 bool isPointCode(uint8_t code) {
-  return code == kSegment || code == kStartPoint || code == kStartPointHigh;
+  return code == kSegmentPointCommand || code == kStartPointCommand ||
+         code == (kStartPointCommand | kCommandHighBit);
 }
 
 void putPoint(Bytes& out, int16_t a, int16_t b) {
@@ -59,19 +53,22 @@ uint8_t dotCount(int16_t a0, int16_t b0, int16_t a1, int16_t b1, int16_t& dots) 
 
 Bytes buildLightString(std::string_view points, int16_t& dots) {
   Bytes out;
-  if (points.size() < kPointCommandLength || byteAt(points, 0) % 128 != kStartPoint) return out;
+  if (points.size() < kPointCommandLength ||
+      byteAt(points, 0) % kCommandHighBit != kStartPointCommand) {
+    return out;
+  }
   int16_t a0 = signedWordAt(points, 1);
   int16_t b0 = signedWordAt(points, 3);
   size_t pos = kPointCommandLength;
-  uint8_t code = kSegment;  // the second command's own code is not read
+  uint8_t code = kSegmentPointCommand;  // the second command's own code is not read
   do {
     if (pos + kPointCommandLength > points.size()) break;  // ends inside a command
     const int16_t a1 = signedWordAt(points, pos + 1);
     const int16_t b1 = signedWordAt(points, pos + 3);
     // The count is worked out for start points too (it limits `dots`).
     const uint8_t n = dotCount(a0, b0, a1, b1, dots);
-    if (code == kSegment) {
-      out.push_back(static_cast<char>(kDottedLine));
+    if (code == kSegmentPointCommand) {
+      out.push_back(static_cast<char>(kDottedLineCommand));
       putPoint(out, a0, b0);
       putPoint(out, a1, b1);
       out.push_back(static_cast<char>(n));
@@ -93,7 +90,7 @@ Bytes extractRoadEdge(std::string_view object) {
   while (true) {
     size_t p = start;
     int64_t count = 0;
-    while (p < object.size() && byteAt(object, p) != kOutlineEnd) {
+    while (p < object.size() && byteAt(object, p) != kOutlineEndCommand) {
       p += kPointCommandLength;
       ++count;
     }
@@ -107,10 +104,12 @@ Bytes extractRoadEdge(std::string_view object) {
   return edge;
 }
 
-Bytes lightSkip(size_t skipped) { return skipCommand(static_cast<uint16_t>(skipped + 3)); }
+Bytes lightSkip(size_t skipped) {
+  return skipCommand(static_cast<uint16_t>(skipped + kSkipCommandLength));
+}
 
 Bytes lightPart(uint8_t colour, std::string_view points, int16_t& dots) {
-  Bytes part{kLightColourCommand, static_cast<char>(colour)};
+  Bytes part{static_cast<char>(kShortColourCommand), static_cast<char>(colour)};
   part += buildLightString(points, dots);
   return lightSkip(part.size()) + part;
 }

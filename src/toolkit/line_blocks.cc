@@ -12,11 +12,8 @@
 namespace kav {
 namespace {
 
-constexpr uint16_t kTimeTestLength = 12;
-constexpr uint8_t kLineColour = 0x12;
-
 Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
-  return timeTest(kTimeTestLength, time) + lineDayBlock(colour) + skipCommand(skip);
+  return timeTest(kLineTimeBlockLength, time) + lineDayBlock(colour) + skipCommand(skip);
 }
 
 }  // namespace
@@ -24,10 +21,10 @@ Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
 void forEachLineToRewrite(RunState& run, std::span<const SelectionMode> accepted,
                           const std::function<void(const LineToRewrite&)>& rewrite) {
   run.work.currentClass = kLineClass;
-  forEachSelectedElement(run, accepted, [&] {
+  forEachSelectedElement(run, kLineClass, accepted, [&](const SelectedObject& object) {
     const InstructionParams& p = run.params;
     const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
-    const int16_t i = run.work.currentObject;
+    const int16_t i = object.i;
     std::optional<Bytes> line =
         readObjectForAction(run, kLineClass, i, {colours, /*unaltered=*/true, kLineBodyOffset});
     if (line) rewrite({i, *line, std::string_view(*line).substr(kLineBodyOffset)});
@@ -35,7 +32,7 @@ void forEachLineToRewrite(RunState& run, std::span<const SelectionMode> accepted
 }
 
 Bytes lineHead(const RunState& run, std::string_view line) {
-  Bytes head(line.substr(0, kLineHeadLength));
+  Bytes head(line.substr(0, kHeadLength));
   if (run.params.rangeValue >= 0) {
     storeU16(head, kRangeOffset, static_cast<uint16_t>(run.params.rangeValue));
   }
@@ -51,7 +48,7 @@ Bytes lineDuskBlock(uint8_t colour, uint16_t skip) {
 }
 
 Bytes lineDayBlock(uint8_t colour) {
-  return Bytes{static_cast<char>(kLineColour), static_cast<char>(colour)};
+  return Bytes{static_cast<char>(kShortColourCommand), static_cast<char>(colour)};
 }
 
 }  // namespace kav

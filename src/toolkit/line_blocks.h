@@ -16,20 +16,26 @@
 
 #include "common/little_endian.h"
 
+#include "format/scenery_layout.h"
+
 #include "toolkit/object_selection.h"
 
 namespace kav {
 
 struct RunState;
 
-constexpr int kLineHeadLength = 23;
-constexpr int kLineBodyOffset = 25;  // after the line's own colour command
+// A night or dusk block: the time test, the colour, the skip behind them.
+constexpr uint16_t kLineTimeBlockLength =
+    kTimeTestLength + kShortColourCommandLength + kSkipCommandLength;
 // The night skip that passes the dusk and day blocks, the dusk skip that
-// passes the day block.
-constexpr uint16_t kLineNightSkip = 17;
-constexpr uint16_t kLineDuskSkip = 5;
+// passes the day block; each counts its own three bytes.
+constexpr uint16_t kLineDuskSkip = kSkipCommandLength + kShortColourCommandLength;
+constexpr uint16_t kLineNightSkip =
+    kSkipCommandLength + kLineTimeBlockLength + kShortColourCommandLength;
 // The night skip over the dusk and day blocks, the body and a light skip.
-constexpr uint16_t kLineNightSkipPastBody = 20;
+constexpr uint16_t kLineNightSkipPastBody = kLineNightSkip + kSkipCommandLength;
+static_assert(kLineTimeBlockLength == 12 && kLineDuskSkip == 5 && kLineNightSkip == 17 &&
+              kLineNightSkipPastBody == 20);
 
 // A line being rewritten: its number, its bytes and its body (from
 // kLineBodyOffset on).
@@ -48,7 +54,7 @@ void forEachLineToRewrite(RunState& run, std::span<const SelectionMode> accepted
                           const std::function<void(const LineToRewrite&)>& rewrite);
 
 // Bytes 0-22 of a line, with rangeValue in 7-8 when it is 0 or more.
-// REQUIRES: line.size() >= kLineHeadLength.
+// REQUIRES: line.size() >= kHeadLength.
 Bytes lineHead(const RunState& run, std::string_view line);
 
 Bytes lineNightBlock(uint8_t colour, uint16_t skip);

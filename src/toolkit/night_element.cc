@@ -21,7 +21,6 @@
 namespace kav {
 namespace {
 
-constexpr int kBodyStart = 9;
 constexpr int16_t kRunwayFirstDefault = 0;
 constexpr int16_t kRunwayOtherDefault = 10;
 
@@ -44,7 +43,8 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
   const int32_t length = static_cast<int32_t>(b.size());
   // The callers judge the object first; a colour group outside the body is
   // never written.
-  if (firstColour < kBodyStart || colourCount < 0 || firstColour + colourCount > length) return;
+  if (firstColour < kFixedFieldsLength || colourCount < 0 || firstColour + colourCount > length)
+    return;
   bool changed = false;
   std::vector<int32_t> colours;
   for (int i = 0; i < colourCount; ++i) {
@@ -63,10 +63,10 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
     if (!checkByteValue(run, colour)) return;
   }
 
-  Bytes dayBody(b.substr(kBodyStart));
+  Bytes dayBody(b.substr(kFixedFieldsLength));
   Bytes nightBody = dayBody;
   for (int i = 0; i < colourCount; ++i) {
-    nightBody[firstColour + i - kBodyStart] = static_cast<char>(colours[i]);
+    nightBody[firstColour + i - kFixedFieldsLength] = static_cast<char>(colours[i]);
   }
   Bytes element =
       taggedHead(b, static_cast<uint16_t>(2 * length + 13), static_cast<uint16_t>(length + 13),

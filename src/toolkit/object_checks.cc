@@ -73,7 +73,10 @@ void markForDeletion(RunState& run, int32_t k, int32_t i, bool confirmAtSave) {
 void reportInvalidOption(RunState& run) {
   std::string question = " " + upperAscii(run.params.selectMode.word) + " is not a valid option (" +
                          upperAscii(run.work.instructionText) + ") ";
-  if (confirmProceedReported(run, question)) return;
+  if (confirmProceedReported(run, question)) {
+    ++run.tally.skipped;  // a refused selection, the run going on
+    return;
+  }
   endRunAborted(run);
 }
 

@@ -15,7 +15,8 @@ bool picks(const RunState& run, SelectionMode mode, const ObjectEntry& object) {
     case SelectionMode::kRange:
       return object.range > run.params.selectOperand;
     case SelectionMode::kColour:
-      return object.colour == run.params.selectOperand;
+      // An object without a colour (-1) is never picked by one.
+      return object.colour >= 0 && object.colour == run.params.selectOperand;
     case SelectionMode::kNone:
     case SelectionMode::kExact:
     case SelectionMode::kNumber:
@@ -29,31 +30,37 @@ bool picks(const RunState& run, SelectionMode mode, const ObjectEntry& object) {
 
 }  // namespace
 
-void forEachSelectedObject(RunState& run, int k, std::span<const SelectionMode> accepted,
-                           const std::function<void(SelectionMode)>& action) {
+std::optional<SelectionWalk> startSelection(RunState& run, int16_t k,
+                                            std::span<const SelectionMode> accepted) {
   const SelectionMode mode = run.params.selectMode.mode;
   if (std::find(accepted.begin(), accepted.end(), mode) == accepted.end()) {
     reportInvalidOption(run);
-    return;
+    return std::nullopt;
   }
-  if (mode == SelectionMode::kNumber) {
-    run.work.currentObject = run.params.selectOperand;
-    action(mode);
-    return;
-  }
-  const int16_t count = run.classTable[k].objectCount;
-  for (int32_t i = 1; i <= count; ++i) {
-    // The action may add objects to the class; the table can grow, so look
-    // the entry up afresh each time.
-    if (!picks(run, mode, run.objectTable[k][i])) continue;
-    run.work.currentObject = static_cast<int16_t>(i);
-    action(mode);
-  }
+  return SelectionWalk{k, mode, run.classTable[k].objectCount};
 }
 
-bool numberedObjectExists(RunState& run, int k, SelectionMode mode) {
-  const int16_t i = run.work.currentObject;
-  if (mode != SelectionMode::kNumber || (i >= 1 && i <= run.classTable[k].objectCount)) {
+std::optional<SelectedObject> nextSelected(RunState& run, SelectionWalk& walk) {
+  if (walk.mode == SelectionMode::kNumber) {
+    if (walk.last != 0) return std::nullopt;  // visited once already
+    walk.last = 1;
+    run.work.currentObject = run.params.selectOperand;
+    return SelectedObject{walk.k, run.params.selectOperand, walk.mode};
+  }
+  // The action may add objects to the class; the table can grow, so look
+  // each entry up afresh.
+  while (walk.last < walk.count) {
+    const auto i = static_cast<int16_t>(++walk.last);
+    if (!picks(run, walk.mode, run.objectTable[walk.k][i])) continue;
+    run.work.currentObject = i;
+    return SelectedObject{walk.k, i, walk.mode};
+  }
+  return std::nullopt;
+}
+
+bool numberedObjectExists(RunState& run, const SelectedObject& object) {
+  if (object.mode != SelectionMode::kNumber ||
+      (object.i >= 1 && object.i <= run.classTable[object.k].objectCount)) {
     return true;
   }
   reportSkip(run, SkipReason::kNoSuchElement);

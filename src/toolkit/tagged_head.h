@@ -10,15 +10,9 @@
 
 #include "common/little_endian.h"
 
+#include "format/scenery_layout.h"
+
 namespace kav {
-
-constexpr int kTaggedHeadLength = 28;
-
-// A hazard light carries its building's reference-point record (the
-// building's bytes 17-30) at offset 34, raised to the light's height.
-constexpr int kBuildingPointOffset = 17;
-constexpr int kBuildingPointLength = 14;
-constexpr int kHazardLightPointOffset = 34;
 
 // Bytes 0-8 of b with newLength at 1-2; the time test 0x23, blockLength
 // (counted from the 0x23 byte), the time-of-day variable and timeValue; the

@@ -42,13 +42,16 @@ TEST(FindExistingFileTest, ExactNameFirstThenUniqueCaseInsensitiveMatch) {
   EXPECT_EQ(found(""), std::nullopt);
 }
 
+// Several matches are said as such, not taken for a missing file.
 TEST(FindExistingFileTest, SeveralMatchesAndFifosAreNotFound) {
   TempDir dir;
   const std::string& d = dir.path();
   dir.write("twin/a.txt", "1");
   dir.write("twin/A.TXT", "2");
   ASSERT_EQ(mkfifo((d + "/pipe.DAT").c_str(), 0600), 0);
-  EXPECT_EQ(findExistingFile(d + "/twin/a.Txt").status().cause(), "No such file or directory");
+  EXPECT_EQ(findExistingFile(d + "/twin/a.Txt").status().cause(),
+            "several files match when case is ignored");
+  EXPECT_EQ(findExistingFile(d + "/twin/b.txt").status().cause(), "No such file or directory");
   EXPECT_EQ(findExistingFile(d + "/pipe.DAT").status().cause(), "not a regular file");
 }
 

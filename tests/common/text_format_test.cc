@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
 namespace kav {
 namespace {
 
@@ -24,6 +31,90 @@ TEST(TextFormatTest, TemplatesRightAlignAndMarkOverflow) {
   EXPECT_EQ(decimalField(-1234.56789), "-1234.5679");
   EXPECT_EQ(decimalField(99999.99999), "%100000.0000");
   EXPECT_EQ(decimalField(109.99999), "  110.0000");
+}
+
+// The four-decimal field as the library's fixed formatting gives it, which
+// the field's own integer arithmetic must match digit for digit.
+std::string decimalFieldByLibrary(double v) {
+  char buf[400];
+  std::string s(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4).ptr);
+  if (s == "-0.0000") s = "0.0000";
+  return s.size() > 10 ? "%" + s : std::string(10 - s.size(), ' ') + s;
+}
+
+TEST(TextFormatTest, DecimalFieldRoundsTheExactValueHalfToEven) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    const char* field;
+  } cases[] = {
+      // Ties: the exact binary value ends in 5 at the fifth decimal.
+      {0.03125, "    0.0312"},
+      {0.09375, "    0.0938"},
+      {-0.03125, "   -0.0312"},
+      {-0.09375, "   -0.0938"},
+      {16384.03125, "16384.0312"},
+      {20000.15625, "20000.1562"},
+      // Near ties that are not: the binary value lies above or below.
+      {1.00005, "    1.0001"},
+      {0.00005, "    0.0001"},
+      {-0.00005, "   -0.0001"},
+      {0.00015, "    0.0001"},
+      {0.00025, "    0.0003"},
+      {1234.56785, " 1234.5678"},
+      // No sign on what rounds to zero.
+      {-0.0, "    0.0000"},
+      {-0.00004, "    0.0000"},
+      {-1.0 / 65536, "    0.0000"},
+      {4.9406564584124654e-324, "    0.0000"},
+      // Carries into the whole part, and overflowing the field.
+      {32767.999984741211, "32768.0000"},
+      {9999.99995, " 9999.9999"},
+      {-99999.99995, "%-99999.9999"},
+      {-32768, "%-32768.0000"},
+      {4503599627370496.5, "%4503599627370496.0000"},
+      {1e19, "%10000000000000000000.0000"},
+      // Typed values that are no binary fraction.
+      {0.1, "    0.1000"},
+      {-0.3, "   -0.3000"},
+      {122.8, "  122.8000"},
+      {kInfinity, "       inf"},
+      {-kInfinity, "      -inf"},
+      {std::nan(""), "       nan"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decimalField(c.value), c.field) << c.value;
+    EXPECT_EQ(decimalFieldByLibrary(c.value), c.field) << c.value;
+  }
+}
+
+TEST(TextFormatTest, DecimalFieldMatchesTheLibraryEverywhere) {
+  // Every position a coordinate code gives near the centre, in 1/65536
+  // steps, and values of every magnitude with every fraction length.
+  for (int64_t code = -300000; code <= 300000; code += 7) {
+    for (double base : {0.0, 16384.0, -16384.0}) {
+      const double v = base + static_cast<double>(code) / 65536.0;
+      ASSERT_EQ(decimalField(v), decimalFieldByLibrary(v)) << v;
+    }
+  }
+  std::mt19937_64 random(32);
+  std::uniform_real_distribution<double> exponent(-20, 70);
+  for (int j = 0; j < 100000; ++j) {
+    const double v =
+        std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(exponent(random)) - 53);
+    for (double w : {v, -v, std::ldexp(std::round(std::ldexp(v, 8)), -8)}) {
+      ASSERT_EQ(decimalField(w), decimalFieldByLibrary(w)) << w;
+    }
+  }
+}
+
+TEST(TextFormatTest, AppendingFormsExtendTheLine) {
+  std::string line = "N:";
+  appendDecimalField(line, 16384.5);
+  appendPrintedNumber(line, -7);
+  appendIntegerField(line, 42, 5);
+  appendHexUpper(line, 0xBEEF);
+  EXPECT_EQ(line, "N:16384.5000-7    42BEEF");
 }
 
 TEST(TextFormatTest, SingleNumbersInShortestForm) {

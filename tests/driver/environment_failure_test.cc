@@ -357,7 +357,7 @@ TEST(EnvironmentFailureTest, DanglingLinksLeaveNoStrayTarget) {
     ASSERT_EQ(symlink("gone", (dir.path() + "/" + c.link).c_str()), 0);
     KavRun run = runKavIn(dir, "job", "", true);
     EXPECT_EQ(run.exitStatus, c.status) << run.stderrText;
-    EXPECT_EQ(run.stderrText, c.message);
+    EXPECT_EQ(run.warnings(), c.message);
     EXPECT_FALSE(run.has("gone"));
     EXPECT_EQ(run.file("area.sc1"), input);
     EXPECT_EQ(run.file("job.DAT"), kSaveJob);

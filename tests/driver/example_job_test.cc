@@ -65,6 +65,7 @@ struct ExampleJob {
   const char* golden;  // folder under tests/golden/
   // "Instruction skipped" lines the job shows on purpose.
   int skips;
+  const char* summary;  // the line on stderr
 };
 
 int countOf(const std::string& text, const std::string& part) {
@@ -79,7 +80,7 @@ TEST_P(ExampleJobTest, ConsoleReportAndOutputMatchTheirGoldenFiles) {
   const ExampleJob& job = GetParam();
   testing::KavRun run = testing::runKav(committedExampleFiles(), job.job, job.answers);
   ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
-  EXPECT_EQ(run.stderrText, "");
+  EXPECT_EQ(run.stderrText, std::string(job.summary) + "\n");
   const std::string golden = std::string("tests/golden/") + job.golden + "/";
   const std::string report = run.file(std::string(job.job) + ".RPT");
   testing::expectMatchesGolden(run.stdoutText, golden + "console.txt");
@@ -95,9 +96,13 @@ TEST_P(ExampleJobTest, ConsoleReportAndOutputMatchTheirGoldenFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ExampleJobTest,
-    ::testing::Values(ExampleJob{"night", "NIGHT.sc1", "", "example_job", 1},
-                      ExampleJob{"airfield", "AIRFIELD.sc1", "", "example_airfield", 0},
-                      ExampleJob{"transfer", "TRANSFER.sc1", "y\n", "example_transfer", 0}),
+    ::testing::Values(
+        ExampleJob{"night", "NIGHT.sc1", "", "example_job", 1,
+                   "kav: night.DAT: 9 actions, 9 changed, 3 added, 1 deleted, 1 skipped"},
+        ExampleJob{"airfield", "AIRFIELD.sc1", "", "example_airfield", 0,
+                   "kav: airfield.DAT: 24 actions, 0 changed, 20 added, 5 deleted, 0 skipped"},
+        ExampleJob{"transfer", "TRANSFER.sc1", "y\n", "example_transfer", 0,
+                   "kav: transfer.DAT: 6 actions, 1 changed, 2 added, 1 deleted, 0 skipped"}),
     [](const ::testing::TestParamInfo<ExampleJob>& example) {
       return std::string(example.param.job);
     });

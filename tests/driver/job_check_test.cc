@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "driver/in_process_run.h"
+#include "driver/keyword_table.h"
 
 #include "testing/every_action_job.h"
 #include "testing/kav_runner.h"
@@ -114,6 +116,12 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
        {"job.DAT:3: warning: \"outdir\" does nothing once the working files are open",
         "job.DAT:4: warning: \"indir\" does nothing once the working files are open",
         "job.DAT:6: warning: \"input\" does nothing once the working files are open"}},
+      {"empty folder values, as an empty variable in a batch script gives",
+       {{"job.DAT", datLines({"outdir,", "libdir,\"\"", "indir", "", "input,area", "end"})}},
+       {"job.DAT:1: warning: empty folder value: the files go to the root folder",
+        "job.DAT:2: warning: empty folder value: the files go to the root folder",
+        "job.DAT:3: warning: empty folder value: the files go to the root folder",
+        "job.DAT:5: warning: input file \"\\area.sc1\" does not exist"}},
       {"what a macro file cannot do, named in the macro file",
        {{"job.DAT", datLines({"libdir,lib", "input,area", "output,out", "macro,p", "end"})},
         {"p.mac", datLines({"rivr", "output,x", "save", "macro,other", "libdir,l2", "end"})}},
@@ -206,6 +214,20 @@ TEST(JobCheckTest, EveryActionJobChecksClean) {
         runKav(testing::jobFiles(testing::everyClassArea().build(), job), "--check job");
     EXPECT_EQ(run.stdoutText, "");
     EXPECT_EQ(run.exitStatus, 0);
+  }
+}
+
+// The job that runs every action is the base of the checker's reset test,
+// the hostile-input tests and the nothing-lost tests: a new action needs
+// its lines there.
+TEST(JobCheckTest, TheEveryActionJobRunsEveryActionOfTheTable) {
+  std::set<std::string> listed;
+  for (const testing::ActionLines& a : testing::everyAction()) listed.insert(a.action);
+  for (const KeywordRow& row : keywordTable()) {
+    if (row.kind != KeywordKind::kAction) continue;
+    EXPECT_EQ(listed.count(std::string(row.name)), 1u)
+        << "\"" << row.name
+        << "\" has no lines in everyAction() (tests/testing/every_action_job.cc)";
   }
 }
 

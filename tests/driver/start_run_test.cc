@@ -114,14 +114,17 @@ TEST(RunEndToEndTest, NoArgumentPrintsTwoLinesAndFails) {
 // The options come before any job: a --help.DAT beside them is not run, and
 // nothing is written but the text on stdout.
 TEST(RunEndToEndTest, HelpAndVersionOptionsPrintTheirTextAndTouchNoFile) {
-  const std::map<std::string, std::string> files = {
-      {"--help.DAT", "end\r\n"}, {"-h.DAT", "end\r\n"}, {"--version.DAT", "end\r\n"}};
+  const std::map<std::string, std::string> files = {{"--help.DAT", "end\r\n"},
+                                                    {"-h.DAT", "end\r\n"},
+                                                    {"--version.DAT", "end\r\n"},
+                                                    {"--verbose.DAT", "end\r\n"}};
   KavRun help = runKav(files, "--help");
   EXPECT_EQ(help.stdoutText.rfind("usage: kav JOB ", 0), 0u) << help.stdoutText;
   EXPECT_NE(help.stdoutText.find("  --version      print the version and exit\n"),
             std::string::npos);
   EXPECT_NE(help.stdoutText.find("5 job not carried out in full"), std::string::npos);
-  for (const char* args : {"--help", "-h", "--version", "--help extra"}) {
+  EXPECT_NE(help.stdoutText.find("given as ./-name"), std::string::npos);
+  for (const char* args : {"--help", "-h", "/?", "--version", "--help extra"}) {
     KavRun run = runKav(files, args);
     EXPECT_EQ(run.exitStatus, 0) << args;
     EXPECT_EQ(run.stderrText, "") << args;
@@ -130,6 +133,34 @@ TEST(RunEndToEndTest, HelpAndVersionOptionsPrintTheirTextAndTouchNoFile) {
               std::string(args) == "--version" ? "kav " KAV_VERSION "\n" : help.stdoutText)
         << args;
   }
+}
+
+// Any other first word beginning with "--" is no job either: status 2, and
+// the usage lines on stderr; so is "--strict" without a job after it.
+TEST(RunEndToEndTest, UnknownOptionsAndAStrictWithoutJobAreRefused) {
+  const std::map<std::string, std::string> files = {{"--verbose.DAT", "end\r\n"},
+                                                    {"--.DAT", "end\r\n"}};
+  const std::string usage = runKav({}, "--help").stdoutText;
+  const std::string usageLines = usage.substr(0, usage.find("\n\n") + 1);
+  ASSERT_TRUE(usageLines.starts_with("usage: kav JOB ")) << usageLines;
+  const std::pair<const char*, const char*> cases[] = {
+      {"--verbose", "kav: unknown option --verbose\n"},
+      {"-- job", "kav: unknown option --\n"},
+      {"--strict", "kav: --strict needs a job name or a scenery file\n"},
+      {"--strict --check job", "kav: --strict needs a job name or a scenery file\n"},
+  };
+  for (const auto& [args, line] : cases) {
+    KavRun run = runKav(files, args);
+    EXPECT_EQ(run.exitStatus, 2) << args;
+    EXPECT_EQ(run.stdoutText, "") << args;
+    EXPECT_EQ(run.stderrText, line + usageLines) << args;
+    EXPECT_EQ(run.files, files) << args;
+  }
+  // A job whose name begins with "-" is given with its folder.
+  KavRun job = runKav({{"-job.DAT", "end\r\n"}}, "./-job");
+  EXPECT_NE(job.stdoutText.find("  Attempting to open ./-job.DAT (DAT file)\n"), std::string::npos)
+      << job.stdoutText;
+  EXPECT_TRUE(job.has("-job.RPT"));
 }
 
 TEST(RunEndToEndTest, StartsWithTheBannerAndTheDatFile) {
@@ -189,7 +220,7 @@ TEST(RunEndToEndTest, EndRulesDecideWhichItemsRun) {
     // A lost save is no save that ran: the status stays 0.
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(echoLines(run.file("EZC.RPT")), c.echoes);
-    EXPECT_EQ(run.stderrText, c.warning);
+    EXPECT_EQ(run.warnings(), c.warning);
   }
 }
 
@@ -201,7 +232,7 @@ TEST(RunEndToEndTest, LastItemOfAMacroFileWarns) {
                        {"m.mac", "north,5\r\nreport"}},
                       "area.sc1");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.stderrText,
+  EXPECT_EQ(run.warnings(),
             "kav: warning: the last item of m.mac (\"report\", line 2) was not run: nothing "
             "follows its line end\n");
   EXPECT_EQ(echoLines(run.file("EZC.RPT")),
@@ -228,6 +259,14 @@ TEST(RunEndToEndTest, InstructionFileFoundIgnoringCase) {
       {{"area.sc1", minimalScenery()}, {"JOB.dat", "input,area.sc1\r\nreport\r\n\r\n"}}, "Job");
   EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
   EXPECT_TRUE(run.has("job.RPT"));
+}
+
+TEST(RunEndToEndTest, SeveralCaseMatchesOfTheInstructionFileAreSaidAsSuch) {
+  if (!testing::tempFolderKeepsLetterCase()) GTEST_SKIP() << "case twins cannot be two files here";
+  KavRun run = runKav({{"Out/JOB.DAT", "report\r\n"}, {"Out/Job.dat", "report\r\n"}}, "out/job");
+  EXPECT_EQ(run.exitStatus, 3);
+  EXPECT_EQ(run.stderrText,
+            "kav: cannot open out/job.DAT (DAT file): several files match when case is ignored\n");
 }
 
 // The message names the instruction as written and the line it starts on:
@@ -270,7 +309,7 @@ TEST(RunEndToEndTest, ValuesRunningPastTheEndNameTheInstructionAndItsLine) {
 
 TEST(RunEndToEndTest, LoneLineFeedsWarnOnceAndJoinLines) {
   KavRun run = runJob("report\r\nab\ncd\nef\r\n\r\n");
-  EXPECT_EQ(run.stderrText,
+  EXPECT_EQ(run.warnings(),
             "kav: warning: EZC.DAT has line ends without CR; such lines are read as one item\n");
   EXPECT_EQ(echoLines(run.file("EZC.RPT"))[1], " Ref: 1       Comment: abcdef");
 }
@@ -313,7 +352,7 @@ TEST(RunEndToEndTest, LoneLineFeedWarningOncePerMacroFile) {
                        {"m.mac", "a\nb\r\n\r\n"}},
                       "area.sc1");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.stderrText,
+  EXPECT_EQ(run.warnings(),
             "kav: warning: m.mac has line ends without CR; such lines are read as one item\n");
   EXPECT_EQ(echoLines(run.file("EZC.RPT")),
             (std::vector<std::string>{

@@ -137,19 +137,28 @@ TEST(KavmapTest, HelpVersionAndWrongWords) {
   TempDir dir;
   MapRun help = testing::runKavmapIn(dir, {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: kavmap SCENERY.SC1 [-o MAP.svg]\n", 0), 0u) << help.out;
+  EXPECT_EQ(
+      help.out.rfind(
+          "usage: kavmap SCENERY.SC1 [-o MAP.svg] [--all | --around EAST,NORTH,RADIUS] [--html]\n",
+          0),
+      0u)
+      << help.out;
   MapRun version = testing::runKavmapIn(dir, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "kavmap " KAV_VERSION "\n");
-  for (const std::vector<std::string>& words :
-       std::vector<std::vector<std::string>>{{},
-                                             {"a.sc1", "b.sc1", "c.sc1"},
-                                             {"a.sc1", "-o"},
-                                             {"-x", "a.sc1"},
-                                             {"a.sc1", "-o", "m", "-o", "n"}}) {
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {}, {"a.sc1", "b.sc1", "c.sc1"}, {"a.sc1", "-o"}, {"a.sc1", "-o", "m", "-o", "n"}}) {
     MapRun run = testing::runKavmapIn(dir, words);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "kavmap: try 'kavmap --help'\n");
+  }
+  // An option it does not know: its usage lines, the text before the first
+  // blank line of the help.
+  const std::string usage = help.out.substr(0, help.out.find("\n\n") + 1);
+  for (const char* option : {"--anything-unknown", "-x"}) {
+    MapRun run = testing::runKavmapIn(dir, {"a.sc1", option});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "kavmap: unknown option " + std::string(option) + "\n" + usage);
   }
   EXPECT_TRUE(testing::filesIn(dir.path()).empty());
 }
@@ -214,6 +223,7 @@ struct ReadmeMap {
   const char* output;
   const char* svg;  // under docs/
   std::vector<const char*> titles;
+  std::vector<std::string> frame;  // kavmap's frame option, if any
 };
 
 TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
@@ -227,7 +237,8 @@ TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
        "night-map.svg",
        {"runway [6] #1, length 129, changed", "building [9] #1, length 133, changed",
         "line [5] #1, length 40, deleted", "gate [8] #1, length",
-        "building [9] #3, length 54, added", "navaid [1] #2, length"}},
+        "building [9] #3, length 54, added", "navaid [1] #2, length"},
+       {}},
       // The ILS and gates the library objects replace are gone, the row of
       // masts and the radio entries are new.
       {"airfield",
@@ -236,7 +247,8 @@ TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
        "FIELD.SC1",
        "AIRFIELD.sc1",
        "airfield-map.svg",
-       {", deleted", ", added", ", unchanged"}},
+       {", deleted", ", added", ", unchanged"},
+       {"--around", "16379,20100,7"}},
   };
   for (const ReadmeMap& m : maps) {
     SCOPED_TRACE(m.job);
@@ -245,7 +257,9 @@ TEST(KavmapTest, ReadmeMapsOfTheExampleJobsAreCurrent) {
       dir.write(name, testing::readFile(std::string(KAV_SOURCE_DIR) + "/examples/" + name));
     }
     ASSERT_EQ(testing::runKavIn(dir, m.job, "", false).exitStatus, 0);
-    MapRun run = testing::runKavmapIn(dir, {m.input, m.output, "-o", m.svg});
+    std::vector<std::string> words = {m.input, m.output, "-o", m.svg};
+    words.insert(words.end(), m.frame.begin(), m.frame.end());
+    MapRun run = testing::runKavmapIn(dir, words);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string svg = testing::filesIn(dir.path()).at(m.svg);
     expectWellFormed(svg);

@@ -219,12 +219,19 @@ TEST(HostileInputTest, EachBadInputEndsWithItsMessageAndStatus) {
       {"lone LF line ends",
        text("input,area\r\noutput,out\r\nreport\r\nnote\nmore\r\nsave\r\nend\r\n"), 0, saved, saved,
        input, "kav: warning: job.DAT has line ends without CR; such lines are read as one item\n"},
+      {"unclosed quote",
+       text("input,area\r\noutput,out\r\nreport\r\nsave\r\n\"note, end\r\nmore\r\n"), 0, saved,
+       saved, input,
+       "kav: warning: job.DAT line 5: the quote opened here does not close; the rest of the file "
+       "was read as one value\n"},
   };
   for (const BadInputCase& c : cases) {
     SCOPED_TRACE(c.name);
     KavRun run = runKav(c.files, "job");
     EXPECT_EQ(run.exitStatus, c.status) << run.stdoutText << run.stderrText;
-    EXPECT_EQ(run.stderrText, c.stderrText);
+    EXPECT_EQ(run.warnings(), c.stderrText);
+    // Only the ends with the banner have the summary line.
+    EXPECT_EQ(run.summary().empty(), c.status != 0 && c.status != 5) << run.stderrText;
     expectFilesKept(run, c.files);
     if (c.status == 1) {
       EXPECT_TRUE(run.stdoutText.ends_with(c.console)) << run.stdoutText;
@@ -373,6 +380,33 @@ TEST(HostileInputTest, EveryActionOnShortAndOddRecordsEndsCleanly) {
     expectCleanEnd(testing::jobFiles(oddRecords(random).build(), testing::jobText(body)),
                    "case " + std::to_string(n));
   }
+}
+
+// Three 44-byte hangars (class 8, colour byte 45) and a 26-byte polygon
+// (colour byte 26): none holds its colour byte, so none is listed with a
+// colour, and no colour selection picks one, whatever follows it.
+TEST(HostileInputTest, ARecordTooShortForItsColourByteHasNoColour) {
+  SceneryBuilder area;
+  area.add(Record(2, 26)).add(Record(2, 30).colour(14));
+  for (int i = 0; i < 3; ++i) area.add(Record(8, 44));
+  // The byte after the short polygon is the lead byte 0x3E, colour 14.
+  KavRun run =
+      runKav({{"area.sc1", area.build()},
+              {"job.DAT", datLines({"input", "area", "output", "out", "find", "color", "14", "poly",
+                                    "find", "color", "12", "poly", "save", "end"})}},
+             "job");
+  EXPECT_EQ(run.exitStatus, 0) << run.stdoutText << run.stderrText;
+  const std::string& report = run.file("job.RPT");
+  for (const char* listed : {"   1     R:    0  N:16384.0000  E:16384.0000\n",
+                             "   2     R:    0  N:16384.0000  E:16384.0000  Color: 14 \n",
+                             "   3     R:    0  N:16384.0000  E:16384.0000\n"}) {
+    EXPECT_TRUE(contains(report, listed)) << listed << report;
+  }
+  EXPECT_FALSE(contains(report, "Color: 12")) << report;
+  // Only the whole polygon was picked and changed.
+  EXPECT_TRUE(contains(report, "  Executed: element type 2   # 2 ")) << report;
+  EXPECT_FALSE(contains(report, "# 1 ")) << report;
+  EXPECT_FALSE(contains(run.stdoutText, "element too short")) << run.stdoutText;
 }
 
 }  // namespace

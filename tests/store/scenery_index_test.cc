@@ -103,6 +103,28 @@ TEST(SceneryIndexTest, RecordThatCannotStepIsCorrupt) {
   EXPECT_EQ(index.corruptOffset, builder.sectionOffset(5));
 }
 
+TEST(SceneryIndexTest, ARecordTooShortForItsColourByteHasNoColour) {
+  // Each class's colour byte at the record's length and one byte further:
+  // the shorter record's window would reach the next record's length word.
+  struct Case {
+    int k;
+    int colourAt;
+  };
+  for (const Case& c : {Case{2, 26}, Case{4, 26}, Case{5, 24}, Case{8, 45}}) {
+    SCOPED_TRACE(c.k);
+    SceneryBuilder builder;
+    builder.add(Record(c.k, c.colourAt))
+        .add(Record(c.k, c.colourAt + 1).colour(9))
+        .add(Record(c.k, c.colourAt));
+    const SceneryIndex index = indexOf(builder.build());
+    ASSERT_EQ(index.stop, IndexStop::kComplete);
+    ASSERT_EQ(index.classes[c.k].size(), 3u);
+    EXPECT_EQ(index.classes[c.k][0].colour, -1);
+    EXPECT_EQ(index.classes[c.k][1].colour, 9);
+    EXPECT_EQ(index.classes[c.k][2].colour, -1);
+  }
+}
+
 // Fails every read that starts at or after `failFrom`.
 class FailingReader : public SceneryReader {
  public:

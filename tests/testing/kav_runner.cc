@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "common/unicode_text.h"
@@ -34,6 +35,19 @@ std::vector<std::string> kavCommand(const std::string& args) {
   std::istringstream split(args);
   for (std::string word; split >> word;) command.push_back(word);
   return command;
+}
+
+std::string KavRun::summary() const {
+  static const std::regex kSummary(
+      "kav: .*: [0-9]+ actions, [0-9]+ changed, [0-9]+ added, [0-9]+ deleted, [0-9]+ skipped\n");
+  const size_t start = stderrText.rfind('\n', stderrText.size() < 2 ? 0 : stderrText.size() - 2);
+  const std::string last = stderrText.substr(start == std::string::npos ? 0 : start + 1);
+  return std::regex_match(last, kSummary) ? last.substr(0, last.size() - 1) : "";
+}
+
+std::string KavRun::warnings() const {
+  const std::string line = summary();
+  return line.empty() ? stderrText : stderrText.substr(0, stderrText.size() - line.size() - 1);
 }
 
 const std::string& KavRun::file(const std::string& name) const {

@@ -26,12 +26,19 @@ struct KavRun {
   // The file's bytes, or "" with a test failure when it is missing.
   const std::string& file(const std::string& name) const;
   bool has(const std::string& name) const { return files.count(name) != 0; }
+  // The last line of stderr when it is the summary line of a normal end
+  // ("kav: job.DAT: 2 actions, ..."), else "".
+  std::string summary() const;
+  // stderr without that summary line: the warnings and errors of the run.
+  std::string warnings() const;
 };
 
 // How the environment of a run is spoiled, for the tests of what kav does
 // when it fails.
 struct RunOptions {
   long fileSizeLimit = -1;  // bytes (RLIMIT_FSIZE), or -1 for none
+  // Bytes of address space (RLIMIT_AS), or -1 for none: memory runs out there.
+  long addressSpaceLimit = -1;
   // Descriptors 0, 1 and 2 closed at the start, as `kav job <&- >&-` does.
   bool closeStdin = false, closeStdout = false, closeStderr = false;
   // kav is killed with SIGALRM when it runs longer: a hang fails the test

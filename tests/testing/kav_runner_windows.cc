@@ -92,8 +92,8 @@ int waitForExit(HANDLE process, unsigned timeoutSeconds) {
 std::optional<EndedRun> runInDirectory(const std::string& dir,
                                        const std::vector<std::string>& words,
                                        const RunOptions& options) {
-  if (options.fileSizeLimit >= 0) {
-    ADD_FAILURE() << "no file-size limit on Windows";
+  if (options.fileSizeLimit >= 0 || options.addressSpaceLimit >= 0) {
+    ADD_FAILURE() << "no file-size or memory limit on Windows";
     return std::nullopt;
   }
   std::string line = commandLine(words);

@@ -54,7 +54,7 @@ TEST(ForEachSelectedObjectTest, EachModePicksItsObjects) {
                                             SelectionMode::kColour, SelectionMode::kHeight,
                                             SelectionMode::kAll};
     forEachSelectedObject(run, 2, kEveryMode,
-                          [&](SelectionMode) { picked.push_back(run.work.currentObject); });
+                          [&](const SelectedObject& o) { picked.push_back(o.i); });
     EXPECT_EQ(picked, c.picked);
   }
 }
@@ -70,7 +70,7 @@ TEST(ForEachSelectedObjectTest, AModeTheActionDoesNotTakeAsksAndRunsNothing) {
     run.work.instructionText = "taxi";
     int calls = 0;
     constexpr SelectionMode kNumberOrColour[] = {SelectionMode::kNumber, SelectionMode::kColour};
-    forEachSelectedObject(run, 2, kNumberOrColour, [&](SelectionMode) { ++calls; });
+    forEachSelectedObject(run, 2, kNumberOrColour, [&](const SelectedObject&) { ++calls; });
     EXPECT_EQ(calls, 0);
     EXPECT_NE(t.consoleText().find("is not a valid option (TAXI)"), std::string::npos);
   }
@@ -78,7 +78,8 @@ TEST(ForEachSelectedObjectTest, AModeTheActionDoesNotTakeAsksAndRunsNothing) {
   t.open();
   t.run().params.selectMode = selectModeNamed("all");
   constexpr SelectionMode kNumberOnly[] = {SelectionMode::kNumber};
-  EXPECT_THROW(forEachSelectedObject(t.run(), 2, kNumberOnly, [](SelectionMode) {}), RunEnded);
+  EXPECT_THROW(forEachSelectedObject(t.run(), 2, kNumberOnly, [](const SelectedObject&) {}),
+               RunEnded);
 }
 
 TEST(ForEachSelectedObjectTest, LoopsToTheCountTakenBeforeTheLoopOverDeletedObjects) {
@@ -90,9 +91,12 @@ TEST(ForEachSelectedObjectTest, LoopsToTheCountTakenBeforeTheLoopOverDeletedObje
   std::vector<int> picked;
   std::vector<bool> checksPassed;
   constexpr SelectionMode kAllOnly[] = {SelectionMode::kAll};
-  forEachSelectedObject(run, 2, kAllOnly, [&](SelectionMode) {
-    picked.push_back(run.work.currentObject);
-    checksPassed.push_back(readObjectForAction(run, 2, run.work.currentObject, {}).has_value());
+  forEachSelectedObject(run, 2, kAllOnly, [&](const SelectedObject& o) {
+    // The loop leaves the object it visits in currentObject too.
+    EXPECT_EQ(run.work.currentObject, o.i);
+    EXPECT_EQ(o.k, 2);
+    picked.push_back(o.i);
+    checksPassed.push_back(readObjectForAction(run, 2, o.i, {}).has_value());
     // Objects added by the action are not visited by the same loop.
     ASSERT_NE(addObject(run, 2, Record(2, 30).bytes()), 0);
   });
@@ -117,7 +121,7 @@ TEST(ForEachSelectedObjectTest, AnAddedObjectIsSelectedByRangeZeroAndColourZero)
     std::vector<int> picked;
     constexpr SelectionMode kRangeOrColour[] = {SelectionMode::kRange, SelectionMode::kColour};
     forEachSelectedObject(run, 2, kRangeOrColour,
-                          [&](SelectionMode) { picked.push_back(run.work.currentObject); });
+                          [&](const SelectedObject& o) { picked.push_back(o.i); });
     EXPECT_EQ(picked, c.picked);
   }
 }
