@@ -105,7 +105,8 @@ Result<int> openRegular(const std::string& path, OpenMode mode) {
     ::close(fd);
     return checked;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK, which kept the open from waiting, stays: the reads and
+  // writes of a regular file never wait on it.
   return fd;
 }
 
@@ -156,6 +157,10 @@ Status replace(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) == 0) return Status();
   return Status::fromErrno();
 }
+
+bool namesAreBytes() { return true; }
+
+std::string utf8FromAnsi(std::string_view text) { return std::string(text); }
 
 unsigned long processId() { return static_cast<unsigned long>(getpid()); }
 
