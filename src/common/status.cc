@@ -27,6 +27,8 @@ std::string Status::cause() const {
       return "file too large";
     case FailureKind::kSeveralMatches:
       return "several files match when case is ignored";
+    case FailureKind::kOtherNames:
+      return "it has other names (hard links); remove it first";
   }
   return "";
 }
