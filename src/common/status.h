@@ -19,6 +19,8 @@ enum class FailureKind {
   kTooLarge,        // past the offsets the file's records can be addressed at
   kSeveralMatches,  // no exact name, and more than one ignoring letter case
   kOtherNames,      // the file has hard links besides the name kav opened
+  kBadContents,     // the file's bytes are not what such a file holds
+  kSameAsInput,     // the file to be written is one that is read
 };
 
 class [[nodiscard]] Status {
@@ -42,11 +44,20 @@ class [[nodiscard]] Status {
   // first". "" on success.
   std::string cause() const;
 
+  // This failure with the whole line that tells it to the user, where the
+  // code that found it knows more than cause() says ("kavmap: cannot open
+  // area.sc1 (input file): No such file or directory", or a corrupt file's
+  // line naming the byte).
+  Status toldAs(std::string line) const;
+  // The line given by toldAs, or "".
+  const std::string& line() const { return line_; }
+
  private:
   Status(FailureKind kind, int errorNumber) : kind_(kind), error_number_(errorNumber) {}
 
   FailureKind kind_ = FailureKind::kNone;
   int error_number_ = 0;
+  std::string line_;
 };
 
 // A value, or the Status of the failure that left none.
