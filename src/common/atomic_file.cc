@@ -6,9 +6,23 @@
 
 #include "common/process_guard.h"
 #include "common/system_file.h"
+#include "common/unicode_text.h"
 
 namespace kav {
 namespace {
+
+// Most file systems take names of up to 255 bytes (NTFS: UTF-16 units): the
+// file's own name is cut short in its sibling's so that the mark after it
+// fits, at a whole UTF-8 sequence.
+constexpr size_t kLongestSiblingStem = 200;
+
+std::string siblingStem(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  if (path.size() - start <= kLongestSiblingStem) return path;
+  const std::string cut = path.substr(0, start + kLongestSiblingStem);
+  return cut.substr(0, lengthWithoutCutSequence(cut));
+}
 
 // The folder part of an operating-system path, "" for the current folder.
 std::string folderOf(const std::string& path) {
@@ -47,8 +61,9 @@ bool stillNamed(const BinaryFile& file, const std::string& path) {
 // be taken was left by a run that was killed outright. A process number
 // alone would prove nothing: numbers are reused, and folders are shared.
 void removeAbandonedSiblings(const std::string& path) {
-  const std::string folder = folderOf(path);
-  const std::string base = path.substr(folder.size()) + ".kav-";
+  const std::string stem = siblingStem(path);
+  const std::string folder = folderOf(stem);
+  const std::string base = stem.substr(folder.size()) + ".kav-";
   std::optional<std::vector<std::string>> entries = system::directoryEntries(folder);
   if (!entries) return;
   for (const std::string& entry : *entries) {
@@ -67,7 +82,7 @@ AtomicFile::~AtomicFile() { static_cast<void>(discard()); }
 Status AtomicFile::create(const std::string& path) {
   if (Status discarded = discard(); !discarded) return discarded;
   removeAbandonedSiblings(path);
-  const std::string base = path + ".kav-" + std::to_string(system::processId());
+  const std::string base = siblingStem(path) + ".kav-" + std::to_string(system::processId());
   // A name still taken by a live run of the same number (another machine on
   // a shared folder), or a sibling another run's sweep took between its
   // creation and its lock, makes the next attempt use the next name.

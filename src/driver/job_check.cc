@@ -237,6 +237,9 @@ bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::strin
       return false;
     }
     values.push_back({nextItem(file), file.items.lastItemLine()});
+    if (slot.kind == ValueKind::kFileName) {
+      values.back().text = file.items.fileName(std::move(values.back().text));
+    }
     if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, values.back().text, text);
   }
   return true;
