@@ -83,6 +83,17 @@ bool sameFile(std::string_view a, std::string_view b);
 // never looked up again by its own name.
 bool namesFile(std::string_view name, const FileIdentity& file);
 
+// A name looked up once, for comparing it with several others as the two
+// above do: the file it denotes now (the empty identity when none) and its
+// normalised absolute path.
+struct ComparedName {
+  FileIdentity file;
+  std::string path;
+};
+ComparedName comparedName(std::string_view name);
+bool sameFile(const ComparedName& a, std::string_view b);
+bool namesFile(const ComparedName& name, const FileIdentity& file);
+
 // Removes the file (a symbolic link itself, not its target); succeeds when
 // the name is gone afterwards.
 Status removeFile(std::string_view name);
@@ -122,6 +133,8 @@ class BinaryFile {
   // Up to `count` bytes at `offset`; fewer at the end of the file, none past
   // it.
   Result<Bytes> readAt(int64_t offset, size_t count) const;
+  // The same into `out`, which has room for `count` bytes: the count read.
+  Result<size_t> readInto(int64_t offset, char* out, size_t count) const;
   // Exactly `count` bytes at `offset`: a file that ends before them fails as
   // a short read.
   Result<Bytes> readExactly(int64_t offset, size_t count) const;

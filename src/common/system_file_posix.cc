@@ -105,7 +105,8 @@ Result<int> openRegular(const std::string& path, OpenMode mode) {
     ::close(fd);
     return checked;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK, which kept the open from waiting, stays: the reads and
+  // writes of a regular file never wait on it.
   return fd;
 }
 
