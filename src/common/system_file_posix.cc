@@ -105,7 +105,8 @@ Result<int> openRegular(const std::string& path, OpenMode mode) {
     ::close(fd);
     return checked;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK, which kept the open from waiting, stays: the reads and
+  // writes of a regular file never wait on it.
   return fd;
 }
 
@@ -139,6 +140,25 @@ Result<int64_t> fileSize(int fd) {
 Status truncate(int fd) {
   if (ftruncate(fd, 0) == 0) return Status();
   return Status::fromErrno();
+}
+
+Result<uint64_t> linkCount(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return Status::fromErrno();
+  return static_cast<uint64_t>(st.st_nlink);
+}
+
+Status sync(int fd) {
+  if (fsync(fd) == 0) return Status();
+  return Status::fromErrno();
+}
+
+Status syncFolder(const std::string& dir) {
+  int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Status::fromErrno();
+  Status synced = sync(fd);
+  ::close(fd);
+  return synced;
 }
 
 Status lock(int fd) {

@@ -84,10 +84,7 @@ struct CheckedFile {
 class JobChecker {
  public:
   explicit JobChecker(const DerivedNames& names)
-      : inDir_(names.inDir),
-        outDir_(names.outDir),
-        inputName_(names.inputName),
-        outputName_(names.outputName) {}
+      : outDir_(names.outDir), inputName_(names.inputName), outputName_(names.outputName) {}
 
   void checkMain(const std::string& name);
   // A macro file checked on its own: what its caller set up is not known.
