@@ -140,6 +140,10 @@ class BinaryFile {
   Result<Bytes> readExactly(int64_t offset, size_t count) const;
   Status writeAt(int64_t offset, std::string_view bytes);
   Result<int64_t> size() const;
+  // How many names (hard links) the file has.
+  Result<uint64_t> linkCount() const;
+  // What was written is on the disk when this succeeds.
+  Status sync();
   Status close();
 
  private:
@@ -169,6 +173,8 @@ class TextFile {
   // An exclusive lock held until the close; fails at once, as in use, when
   // another open file holds it.
   Status lock();
+  // How many names (hard links) the file has.
+  Result<uint64_t> linkCount() const;
   Status truncate();                       // to no bytes; before the first write
   Status create(const std::string& path);  // openKept, then truncate
   bool isOpen() const { return fd_ >= 0; }
