@@ -127,6 +127,13 @@ std::string nameFromText(std::string name, const std::function<bool()>& textIsUt
   }
 }
 
+std::string editorName(std::string_view written, const std::string& found) {
+  if (!system::namesIgnoreCase()) return found;
+  std::string shown(written);
+  std::replace(shown.begin(), shown.end(), '/', '\\');
+  return shown;
+}
+
 std::string osPath(std::string_view name) {
   std::string path = slashes(name);
   auto [prefix, last] = splitLast(path);
@@ -279,6 +286,10 @@ Status BinaryFile::writeAt(int64_t offset, std::string_view bytes) {
 
 Result<int64_t> BinaryFile::size() const { return system::fileSize(fd_); }
 
+Result<uint64_t> BinaryFile::linkCount() const { return system::linkCount(fd_); }
+
+Status BinaryFile::sync() { return system::sync(fd_); }
+
 Status BinaryFile::close() {
   if (fd_ < 0) return Status();
   return system::closeDescriptor(std::exchange(fd_, -1));
@@ -310,6 +321,8 @@ Status TextFile::openKept(const std::string& path) {
 }
 
 Status TextFile::lock() { return system::lock(fd_); }
+
+Result<uint64_t> TextFile::linkCount() const { return system::linkCount(fd_); }
 
 Status TextFile::truncate() {
   Status emptied = system::truncate(fd_);

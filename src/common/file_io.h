@@ -38,6 +38,13 @@ std::string osPath(std::string_view name);
 // into UTF-8 from the code page.
 std::string nameFromText(std::string name, const std::function<bool()>& textIsUtf8);
 
+// A file's name as messages show it for an editor to open, from the name as
+// written and the path it was found under: that path on POSIX systems, where
+// letter case tells files apart ("sub/row.mac" for "SUB\ROW.MAC"); on
+// Windows, whose names ignore case, the name as written with "\" between its
+// folders ("SUB\ROW.MAC").
+std::string editorName(std::string_view written, const std::string& found);
+
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.
 // Anything that is not a regular file counts as missing. The failure says
@@ -142,6 +149,10 @@ class BinaryFile {
   Result<Bytes> readExactly(int64_t offset, size_t count) const;
   Status writeAt(int64_t offset, std::string_view bytes);
   Result<int64_t> size() const;
+  // How many names (hard links) the file has.
+  Result<uint64_t> linkCount() const;
+  // What was written is on the disk when this succeeds.
+  Status sync();
   Status close();
 
  private:
@@ -171,6 +182,8 @@ class TextFile {
   // An exclusive lock held until the close; fails at once, as in use, when
   // another open file holds it.
   Status lock();
+  // How many names (hard links) the file has.
+  Result<uint64_t> linkCount() const;
   Status truncate();                       // to no bytes; before the first write
   Status create(const std::string& path);  // openKept, then truncate
   bool isOpen() const { return fd_ >= 0; }

@@ -177,6 +177,9 @@ struct RunFiles {
   std::optional<BufferedReader> inputCache;
   std::optional<BufferedReader> temporaryCache;
   std::string temporaryName;  // outDir + "kav.xxx"
+  // The temporary file as this run opened it: the normal end removes the
+  // name only while it still denotes that file.
+  FileIdentity temporaryIdentity;
   bool filesOpen = false;
   // Instruction and macro files already warned about lone LFs: a macro file
   // read again is not warned about again.
