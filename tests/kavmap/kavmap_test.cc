@@ -211,6 +211,10 @@ TEST(KavmapTest, FailuresLeaveNoMap) {
        {"good.sc1", "-o", "pipe.svg"},
        3,
        "kavmap: cannot write pipe.svg (map file): not a regular file\n"},
+      {"map is the input through a linked folder",
+       {"good.sc1", "-o", "SUB/UP/GOOD.SC1"},
+       1,
+       "Output file cannot be the same as input, please correct.\n"},
       {"map is the null device",
        {"good.sc1", "-o", "/dev/null"},
        3,
@@ -226,6 +230,8 @@ TEST(KavmapTest, FailuresLeaveNoMap) {
     std::filesystem::create_directory(dir.path() + "/maps");
 #ifndef _WIN32
     ASSERT_EQ(mkfifo((dir.path() + "/pipe.svg").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path() + "/sub");
+    std::filesystem::create_directory_symlink("..", dir.path() + "/sub/up");
 #endif
     const auto before = testing::filesIn(dir.path());
     MapRun run = testing::runKavmapIn(dir, c.words);
