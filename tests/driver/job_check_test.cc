@@ -140,6 +140,11 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
        {"job.DAT:1: warning: the working files open here, but no \"input\" has named the "
         "scenery file",
         "job.DAT:2: warning: \"input\" does nothing once the working files are open"}},
+      {"a selection made inside a macro file ends with it, as the run resets",
+       {{"job.DAT", datLines({"input,area", "macro,pick", "poly", "end"})},
+        {"pick.mac", datLines({"#,1", "end"})}},
+       {"job.DAT:3: warning: \"poly\" does not take the selection \"none\"; the run asks "
+        "\"NONE is not a valid option (POLY)\""}},
       {"a macro file named on the command line is checked on its own",
        {{"job.DAT", datLines({"input,area", "end"})}, {"spare.mac", datLines({"rivr", "end"})}},
        {"spare.mac:1: warning: \"rivr\" is read as a comment; did you mean \"river\"?"},
@@ -187,6 +192,11 @@ TEST(JobCheckTest, CleanFilesGiveNoFinding) {
        {{"job.DAT",
          testing::utf16File(datLines({"input,area", "macro,place", "all", "poly", "end"}))},
         {"place.mac", testing::utf16File(datLines({"north,100", "end"}), true)}},
+       {}},
+      // "lin" and "rod" are one edit from "line" and "road", but a word of
+      // three letters is as likely a note.
+      {"comments of three letters near a keyword",
+       {{"job.DAT", datLines({"input,area", "lin", "rod", "Rem", "report", "end"})}},
        {}},
       {"the last item is a comment or end, a quoted comment is meant",
        {{"job.DAT", datLines({"input,area", "report", "\"rivr\"", "the end"})}},

@@ -155,6 +155,20 @@ std::string crowdedField(int crowd, int rangeStep) {
   return s.build();
 }
 
+// --around 1000,1000,86 frames east and north 900 to 1100 exactly (86 is
+// the framed share of 100): the lines and values at 1100 lie on the right
+// and top edges and are drawn, as are those at 900 on the left and bottom.
+TEST(MapFrameTest, GridLinesAndValuesOnTheEdgesAreDrawn) {
+  SceneryBuilder s;
+  s.centre(1000, 1000);
+  s.add(Record(1, 58).range(40).position(1000, 1000));
+  const std::string svg = mapOf(s.build(), {"--around", "1000,1000,86"});
+  EXPECT_EQ(countOf(svg, "<line x1=\"730.00\" y1=\"50.00\" x2=\"730.00\" y2=\"690.00\""), 1u);
+  EXPECT_EQ(countOf(svg, "<line x1=\"90.00\" y1=\"50.00\" x2=\"730.00\" y2=\"50.00\""), 1u);
+  EXPECT_EQ(countOf(svg, ">1100.0000</text>"), 2u);
+  EXPECT_EQ(countOf(svg, ">900.0000</text>"), 2u);
+}
+
 TEST(MapOptionsTest, ACrowdAtOnePointBesideASpreadField) {
   const std::string one = mapOf(crowdedField(40, 0), {});
   expectEveryMarkVisible(one, 240);
