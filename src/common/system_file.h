@@ -93,6 +93,10 @@ bool namesAreBytes();
 // no such code page, unchanged.
 std::string utf8FromAnsi(std::string_view text);
 
+// True where the file system takes names in any letter case and "\" is
+// the folder separator (Windows).
+bool namesIgnoreCase();
+
 // This process's number, for names that no other run uses at the same time.
 unsigned long processId();
 

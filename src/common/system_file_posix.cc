@@ -202,6 +202,8 @@ bool namesAreBytes() { return true; }
 
 std::string utf8FromAnsi(std::string_view text) { return std::string(text); }
 
+bool namesIgnoreCase() { return false; }
+
 unsigned long processId() { return static_cast<unsigned long>(getpid()); }
 
 }  // namespace kav::system
