@@ -125,6 +125,13 @@ std::string nameFromText(std::string name, const std::function<bool()>& textIsUt
   }
 }
 
+std::string editorName(std::string_view written, const std::string& found) {
+  if (!system::namesIgnoreCase()) return found;
+  std::string shown(written);
+  std::replace(shown.begin(), shown.end(), '/', '\\');
+  return shown;
+}
+
 std::string osPath(std::string_view name) {
   std::string path = slashes(name);
   auto [prefix, last] = splitLast(path);

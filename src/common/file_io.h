@@ -36,6 +36,13 @@ std::string osPath(std::string_view name);
 // into UTF-8 from the code page.
 std::string nameFromText(std::string name, const std::function<bool()>& textIsUtf8);
 
+// A file's name as messages show it for an editor to open, from the name as
+// written and the path it was found under: that path on POSIX systems, where
+// letter case tells files apart ("sub/row.mac" for "SUB\ROW.MAC"); on
+// Windows, whose names ignore case, the name as written with "\" between its
+// folders ("SUB\ROW.MAC").
+std::string editorName(std::string_view written, const std::string& found);
+
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.
 // Anything that is not a regular file counts as missing. The failure says

@@ -162,6 +162,24 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
   }
 }
 
+// A finding names its file by the path the command line or the job gave, so
+// that an editor opened where the check ran finds it: on POSIX systems as
+// the file is found (its case from the disk), on Windows as written, with the
+// system's "\".
+TEST(JobCheckTest, FindingsNameFilesAsAnEditorOpensThem) {
+  const bool windows = !testing::tempFolderKeepsLetterCase();
+  testing::KavRun run =
+      runKav({{"area.sc1", area()},
+              {"jobs/night.DAT", datLines({"input,area", "macro,jobs\\SUB\\Row", "rivr", "end"})},
+              {"jobs/sub/row.mac", datLines({"polly", "end"})}},
+             "--check jobs/night");
+  const std::string job = windows ? "jobs\\night.DAT" : "jobs/night.DAT";
+  const std::string macro = windows ? "jobs\\SUB\\Row.mac" : "jobs/sub/row.mac";
+  EXPECT_EQ(run.stdoutText,
+            job + ":3: warning: \"rivr\" is read as a comment; did you mean \"river\"?\n" + macro +
+                ":1: warning: \"polly\" is read as a comment; did you mean \"poly\"?\n");
+}
+
 // Values that read as the writer meant, selections taken, a run ended by its
 // own "end": nothing to say, status 0.
 TEST(JobCheckTest, CleanFilesGiveNoFinding) {
