@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "common/run_end.h"
 #include "common/system_file.h"
 #include "common/text_format.h"
+#include "common/unicode_text.h"
 
 namespace kav {
 namespace {
@@ -91,7 +93,37 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return lowerAscii(a) == lowerAscii(b);
 }
 
+// The identity of what `name` denotes now, without its path: for comparing
+// with another identity, which looks at the file alone.
+FileIdentity pathlessIdentityOf(std::string_view name) {
+  const std::optional<system::FileKey> key = system::fileKey(osPath(name));
+  if (!key) return FileIdentity();
+  return FileIdentity(key->volume, key->index, std::string());
+}
+
 }  // namespace
+
+std::string nameFromText(std::string name, const std::function<bool()>& textIsUtf8) {
+  if (system::namesAreBytes()) return name;
+  if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; })) return name;
+  const bool utf8 = textIsUtf8();
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(name.find_first_of("\\/", start), name.size());
+    const std::string_view part = std::string_view(name).substr(start, end - start);
+    if (utf8) {
+      out += validUtf8(part);
+    } else if (isValidUtf8(part)) {
+      out += system::utf8FromAnsi(part);
+    } else {
+      out += part;
+    }
+    if (end == name.size()) return out;
+    out += name[end];
+    start = end + 1;
+  }
+}
 
 std::string osPath(std::string_view name) {
   std::string path = slashes(name);
@@ -135,13 +167,23 @@ FileIdentity identityOf(std::string_view name) {
   return identityFromKey(system::fileKey(osPath(name)), name);
 }
 
-bool sameFile(std::string_view a, std::string_view b) {
-  return identityOf(a) == identityOf(b) || sameIgnoringCase(normalised(a), normalised(b));
-}
+bool sameFile(std::string_view a, std::string_view b) { return sameFile(comparedName(a), b); }
 
 bool namesFile(std::string_view name, const FileIdentity& file) {
   if (!file.known()) return false;
-  return identityOf(name) == file || sameIgnoringCase(normalised(name), file.path());
+  return namesFile(comparedName(name), file);
+}
+
+ComparedName comparedName(std::string_view name) {
+  return {pathlessIdentityOf(name), normalised(name)};
+}
+
+bool sameFile(const ComparedName& a, std::string_view b) {
+  return a.file == pathlessIdentityOf(b) || sameIgnoringCase(a.path, normalised(b));
+}
+
+bool namesFile(const ComparedName& name, const FileIdentity& file) {
+  return file.known() && (name.file == file || sameIgnoringCase(name.path, file.path()));
 }
 
 Status removeFile(std::string_view name) { return system::remove(osPath(name)); }
@@ -194,18 +236,26 @@ FileIdentity BinaryFile::identity(const std::string& path) const {
 Status BinaryFile::lock() { return system::lock(fd_); }
 
 Result<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
-  if (offset < 0) return Bytes();
-  Bytes out(count, '\0');
+  // Read into room that is not cleared first: a count far above the file's
+  // size (a buffer's worth from a small file) costs only what is read.
+  const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(count);
+  Result<size_t> done = readInto(offset, room.get(), count);
+  if (!done) return done.status();
+  return Bytes(room.get(), *done);
+}
+
+Result<size_t> BinaryFile::readInto(int64_t offset, char* out, size_t count) const {
+  if (offset < 0) return size_t{0};
   size_t done = 0;
   while (done < count) {
-    Result<size_t> n =
-        system::readAt(fd_, out.data() + done, count - done, offset + static_cast<int64_t>(done));
+    const size_t asked = count - done;
+    Result<size_t> n = system::readAt(fd_, out + done, asked, offset + static_cast<int64_t>(done));
     if (!n) return n.status();
-    if (*n == 0) break;
     done += *n;
+    // A regular file (and kav opens no other) reads short only at its end.
+    if (*n < asked) break;
   }
-  out.resize(done);
-  return out;
+  return done;
 }
 
 Result<Bytes> BinaryFile::readExactly(int64_t offset, size_t count) const {
@@ -226,6 +276,10 @@ Status BinaryFile::writeAt(int64_t offset, std::string_view bytes) {
 }
 
 Result<int64_t> BinaryFile::size() const { return system::fileSize(fd_); }
+
+Result<uint64_t> BinaryFile::linkCount() const { return system::linkCount(fd_); }
+
+Status BinaryFile::sync() { return system::sync(fd_); }
 
 Status BinaryFile::close() {
   if (fd_ < 0) return Status();
@@ -255,6 +309,8 @@ Status TextFile::openKept(const std::string& path) {
 }
 
 Status TextFile::lock() { return system::lock(fd_); }
+
+Result<uint64_t> TextFile::linkCount() const { return system::linkCount(fd_); }
 
 Status TextFile::truncate() {
   Status emptied = system::truncate(fd_);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,16 @@ struct OpenMode;
 // directory on the way that exists only in another letter case taken as
 // found (the last component stays as written).
 std::string osPath(std::string_view name);
+
+// A name read from a text file, in the form the rest of file access takes.
+// Where names go to the system as bytes (POSIX systems) it is `name` itself.
+// On Windows a name's parts are read as UTF-8 when they are valid UTF-8 and
+// in the ANSI code page otherwise; `textIsUtf8` (asked only for a name that
+// is not plain ASCII) says how the file that holds it was decided, and the
+// parts are made to read that way: from a UTF-8 file an invalid sequence
+// becomes "?", from an ANSI file a part that would pass for UTF-8 is turned
+// into UTF-8 from the code page.
+std::string nameFromText(std::string name, const std::function<bool()>& textIsUtf8);
 
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.
@@ -72,6 +83,17 @@ bool sameFile(std::string_view a, std::string_view b);
 // never looked up again by its own name.
 bool namesFile(std::string_view name, const FileIdentity& file);
 
+// A name looked up once, for comparing it with several others as the two
+// above do: the file it denotes now (the empty identity when none) and its
+// normalised absolute path.
+struct ComparedName {
+  FileIdentity file;
+  std::string path;
+};
+ComparedName comparedName(std::string_view name);
+bool sameFile(const ComparedName& a, std::string_view b);
+bool namesFile(const ComparedName& name, const FileIdentity& file);
+
 // Removes the file (a symbolic link itself, not its target); succeeds when
 // the name is gone afterwards.
 Status removeFile(std::string_view name);
@@ -111,11 +133,17 @@ class BinaryFile {
   // Up to `count` bytes at `offset`; fewer at the end of the file, none past
   // it.
   Result<Bytes> readAt(int64_t offset, size_t count) const;
+  // The same into `out`, which has room for `count` bytes: the count read.
+  Result<size_t> readInto(int64_t offset, char* out, size_t count) const;
   // Exactly `count` bytes at `offset`: a file that ends before them fails as
   // a short read.
   Result<Bytes> readExactly(int64_t offset, size_t count) const;
   Status writeAt(int64_t offset, std::string_view bytes);
   Result<int64_t> size() const;
+  // How many names (hard links) the file has.
+  Result<uint64_t> linkCount() const;
+  // What was written is on the disk when this succeeds.
+  Status sync();
   Status close();
 
  private:
@@ -145,6 +173,8 @@ class TextFile {
   // An exclusive lock held until the close; fails at once, as in use, when
   // another open file holds it.
   Status lock();
+  // How many names (hard links) the file has.
+  Result<uint64_t> linkCount() const;
   Status truncate();                       // to no bytes; before the first write
   Status create(const std::string& path);  // openKept, then truncate
   bool isOpen() const { return fd_ >= 0; }

@@ -70,6 +70,7 @@ InstructionSource::InstructionSource(std::string name, std::string_view role, Bi
 }
 
 void InstructionSource::useMark(const ByteOrderMark& mark) {
+  mark_ = mark.mark;
   if (mark.mark == TextMark::kUtf16Le || mark.mark == TextMark::kUtf16Be) {
     utf16_.emplace(mark.mark == TextMark::kUtf16Be);
   }
@@ -104,6 +105,37 @@ void InstructionSource::advance() {
   const char c = text_[pos_];
   if (c == kLf || (c == kCr && next() != kLf)) ++line_;
   ++pos_;
+}
+
+bool InstructionSource::namesInUtf8() {
+  if (names_in_utf8_) return *names_in_utf8_;
+  if (mark_ != TextMark::kNone || !file_.isOpen()) {
+    // A text given as such is held whole, and UTF-16 is read as UTF-8.
+    names_in_utf8_ = mark_ != TextMark::kNone || isValidUtf8(text_);
+    return *names_in_utf8_;
+  }
+  // The whole file, piece by piece: a sequence cut by a piece's end is
+  // checked with the next.
+  std::string piece;
+  for (int64_t offset = 0;;) {
+    Result<Bytes> chunk = file_.readAt(offset, kFileBufferSize);
+    if (!chunk) failFileAccess("read", name_, role_, chunk.status());
+    if (chunk->empty()) break;
+    offset += static_cast<int64_t>(chunk->size());
+    piece += *chunk;
+    const size_t whole = lengthWithoutCutSequence(piece);
+    if (!isValidUtf8(std::string_view(piece).substr(0, whole))) {
+      names_in_utf8_ = false;
+      return false;
+    }
+    piece.erase(0, whole);
+  }
+  names_in_utf8_ = piece.empty();
+  return *names_in_utf8_;
+}
+
+std::string InstructionSource::fileName(std::string item) {
+  return nameFromText(std::move(item), [this] { return namesInUtf8(); });
 }
 
 bool InstructionSource::takeLoneLfWarning() {

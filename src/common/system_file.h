@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/status.h"
@@ -65,6 +66,14 @@ Result<size_t> readAt(int fd, char* out, size_t count, int64_t offset);
 Result<size_t> writeAt(int fd, const char* bytes, size_t count, int64_t offset);
 Result<int64_t> fileSize(int fd);
 Status truncate(int fd);
+// How many names (hard links) the open file has.
+Result<uint64_t> linkCount(int fd);
+// Makes what was written to the file durable: on the disk, not only in the
+// system's cache.
+Status sync(int fd);
+// The same for a folder's entries ("" is the current folder), so that a
+// rename in it survives a power loss; nothing where folders are not synced.
+Status syncFolder(const std::string& dir);
 // An exclusive lock held until the close; fails at once with kInUse when
 // another open file holds it.
 Status lock(int fd);
@@ -73,6 +82,14 @@ Status lock(int fd);
 Status remove(const std::string& path);
 // Renames `from` over `to`, which is replaced in one step.
 Status replace(const std::string& from, const std::string& to);
+
+// True where names go to the system as the bytes they are (POSIX systems);
+// false on Windows, where the bytes are read as UTF-8 or in the ANSI code
+// page (wide_text_windows.h).
+bool namesAreBytes();
+// Text in the ANSI code page as UTF-8 (Windows); elsewhere, where there is
+// no such code page, unchanged.
+std::string utf8FromAnsi(std::string_view text);
 
 // This process's number, for names that no other run uses at the same time.
 unsigned long processId();

@@ -105,7 +105,8 @@ Result<int> openRegular(const std::string& path, OpenMode mode) {
     ::close(fd);
     return checked;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK, which kept the open from waiting, stays: the reads and
+  // writes of a regular file never wait on it.
   return fd;
 }
 
@@ -141,6 +142,25 @@ Status truncate(int fd) {
   return Status::fromErrno();
 }
 
+Result<uint64_t> linkCount(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return Status::fromErrno();
+  return static_cast<uint64_t>(st.st_nlink);
+}
+
+Status sync(int fd) {
+  if (fsync(fd) == 0) return Status();
+  return Status::fromErrno();
+}
+
+Status syncFolder(const std::string& dir) {
+  int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Status::fromErrno();
+  Status synced = sync(fd);
+  ::close(fd);
+  return synced;
+}
+
 Status lock(int fd) {
   if (flock(fd, LOCK_EX | LOCK_NB) == 0) return Status();
   if (errno == EWOULDBLOCK) return Status::failure(FailureKind::kInUse);
@@ -156,6 +176,10 @@ Status replace(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) == 0) return Status();
   return Status::fromErrno();
 }
+
+bool namesAreBytes() { return true; }
+
+std::string utf8FromAnsi(std::string_view text) { return std::string(text); }
 
 unsigned long processId() { return static_cast<unsigned long>(getpid()); }
 

@@ -14,12 +14,12 @@ namespace {
 // item is not read: it is dispatched next as an item of its own.
 void setDirectory(RunState& run, std::string& dir) {
   if (!dir.empty() && run.settings.macroActive) return;
-  dir = ensureTrailingBackslash(readText(run));
+  dir = ensureTrailingBackslash(readFileName(run));
 }
 
 // The name is always read; a macro file cannot change it.
 void setScenery(RunState& run, std::string& name) {
-  std::string value = readText(run);
+  std::string value = readFileName(run);
   if (run.settings.macroActive) return;
   name = sceneryFileName(value);
 }

@@ -84,10 +84,7 @@ struct CheckedFile {
 class JobChecker {
  public:
   explicit JobChecker(const DerivedNames& names)
-      : inDir_(names.inDir),
-        outDir_(names.outDir),
-        inputName_(names.inputName),
-        outputName_(names.outputName) {}
+      : outDir_(names.outDir), inputName_(names.inputName), outputName_(names.outputName) {}
 
   void checkMain(const std::string& name);
   // A macro file checked on its own: what its caller set up is not known.
@@ -237,6 +234,9 @@ bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::strin
       return false;
     }
     values.push_back({nextItem(file), file.items.lastItemLine()});
+    if (slot.kind == ValueKind::kFileName) {
+      values.back().text = file.items.fileName(std::move(values.back().text));
+    }
     if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, values.back().text, text);
   }
   return true;

@@ -41,7 +41,7 @@ void openMacroFile(RunState& run, const std::string& name) {
 
 std::string macroFileName(std::string_view name) { return withDefaultExtension(name, ".mac"); }
 
-void macroInstruction(RunState& run) { openMacroFile(run, readText(run)); }
+void macroInstruction(RunState& run) { openMacroFile(run, readFileName(run)); }
 
 void dirInstruction(RunState& run) { openMacroFile(run, "dir"); }
 

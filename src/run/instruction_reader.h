@@ -1,7 +1,7 @@
 // Reading instruction items from the current source (the macro file while
 // one is active) and an instruction's values from them, each converted by
-// the leading-numeric rule. The branches and the handlers that read their
-// own values (library, ils, gate, replace) read through it.
+// the leading-numeric rule. Every handler reads its instruction's values
+// through it, in the order its row in the keyword table gives.
 #ifndef KAV_RUN_INSTRUCTION_READER_H_
 #define KAV_RUN_INSTRUCTION_READER_H_
 
@@ -29,6 +29,9 @@ int16_t readInteger(RunState& run);
 std::string readWord(RunState& run);
 // The next item as the reader gives it.
 std::string readText(RunState& run);
+// The next item as a file or directory name, read as the file that holds it
+// reads names (InstructionSource::fileName).
+std::string readFileName(RunState& run);
 
 // A class and an object number: read from the next two items, or under
 // "exact" taken from objectClass and selectOperand without reading.

@@ -246,6 +246,40 @@ TEST(MapOptionsTest, AroundRefusesWhatIsNotThreeNumbers) {
   EXPECT_EQ(testing::filesIn(dir.path()).size(), 1u);
 }
 
+// The page fails as the map does: no page, and an earlier one left as it was.
+TEST(MapOptionsTest, HtmlPageFailuresLeaveNoPage) {
+  const std::string good = testing::everyClassScenery();
+  const std::string corrupt =
+      testing::withByte(good, static_cast<size_t>(SceneryBuilder().sectionOffset(1)), 0x20);
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{"bad.sc1", "--html", "-o", "old.html"},
+       1,
+       "Corrupt file; cannot proceed [hcode: 32 / 35 \n"},
+      {{"good.sc1", "--html", "-o", "GOOD.SC1"},
+       1,
+       "Output file cannot be the same as input, please correct.\n"},
+      {{"none.sc1", "--html"},
+       3,
+       "kavmap: cannot open none.sc1 (input file): No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("good.sc1", good);
+    dir.write("bad.sc1", corrupt);
+    dir.write("old.html", "an earlier page");
+    const auto before = testing::filesIn(dir.path());
+    const MapRun run = testing::runKavmapIn(dir, c.words);
+    EXPECT_EQ(run.status, c.status) << c.words[0];
+    EXPECT_EQ(run.err, c.line) << c.words[0];
+    EXPECT_EQ(testing::filesIn(dir.path()), before) << c.words[0];
+  }
+}
+
 // The page holds the map, its own script and style and nothing that loads
 // from elsewhere; file text is escaped in it as in the SVG.
 void expectSelfContained(const std::string& page) {
