@@ -27,7 +27,9 @@ FileKind fileKind(const std::string& path);
 std::optional<std::vector<std::string>> directoryEntries(const std::string& dir);
 
 // The absolute form of `path` with "." and ".." resolved and "/" between
-// its parts, for comparing names.
+// its parts, for comparing names. Where the system has symbolic links, the
+// nearest folder on the path that exists is taken by its real path: through
+// a link to "..", sub/up/area.sc1 is the area.sc1 beside sub.
 std::string absoluteNormalPath(const std::string& path);
 
 // What tells one file from another on its system: device and inode, or
@@ -90,6 +92,10 @@ bool namesAreBytes();
 // Text in the ANSI code page as UTF-8 (Windows); elsewhere, where there is
 // no such code page, unchanged.
 std::string utf8FromAnsi(std::string_view text);
+
+// True where the file system takes names in any letter case and "\" is
+// the folder separator (Windows).
+bool namesIgnoreCase();
 
 // This process's number, for names that no other run uses at the same time.
 unsigned long processId();

@@ -308,6 +308,8 @@ Status replace(const std::string& from, const std::string& to) {
 
 bool namesAreBytes() { return false; }
 
+bool namesIgnoreCase() { return true; }
+
 unsigned long processId() { return GetCurrentProcessId(); }
 
 }  // namespace kav::system

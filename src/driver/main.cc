@@ -55,8 +55,7 @@ void printUsage() {
       "be opened, read or written, 4 aborted by the user, 5 job not carried out in full,\n"
       "6 (--strict only) an instruction skipped or an action that changed nothing.\n"
       "Every run that ends with the banner writes one summary line to stderr:\n"
-      "kav: JOB.DAT: A actions, C changed, N added, D deleted, S skipped\n"
-      "See kav(1) and the guide: " KAV_GUIDE_PLACE ".\n",
+      "kav: JOB.DAT: A actions, C changed, N added, D deleted, S skipped\n" KAV_HELP_SEE "\n",
       stdout);
 }
 

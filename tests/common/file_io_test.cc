@@ -61,6 +61,17 @@ TEST(SameFileTest, ComparesIdentityThenNormalisedPaths) {
   EXPECT_TRUE(sameFile(d + "/new.sc1", d + "/New.sc1"));    // case twins
 }
 
+// One file on disk is the same device and file number: equal numbers on
+// two devices are two files, whatever their paths.
+TEST(FileIdentityTest, DeviceAndNumberBothDecide) {
+  const FileIdentity a(1, 7, "/x/a.sc1");
+  EXPECT_TRUE(a == FileIdentity(1, 7, "/y/b.sc1"));
+  EXPECT_FALSE(a == FileIdentity(2, 7, "/x/a.sc1"));
+  EXPECT_FALSE(a == FileIdentity(1, 8, "/x/a.sc1"));
+  EXPECT_FALSE(a == FileIdentity());
+  EXPECT_FALSE(FileIdentity() == FileIdentity());
+}
+
 TEST(BinaryFileTest, ReadsShortAtTheEndAndWritesAtOffsets) {
   TempDir dir;
   std::string path = dir.path() + "/f.bin";
