@@ -118,21 +118,30 @@ void addHazardLight(RunState& run, const SelectedObject& building, std::string_v
                    "  #" + printedNumber(added));
 }
 
-// Lights or rewrites the building, the current object, when its type,
-// length and colour group are those of a known building type and its height
-// reaches heightThreshold; any other object is left alone without a line.
-void examineBuilding(RunState& run, const SelectedObject& building, BuildingLighting lighting) {
-  const int16_t i = building.i;
-  const int32_t length = objectLength(run, kBuildingClass, i);
-  if (length <= kShortestBuilding) return;
-  const Bytes b = readObjectBytes(run, kBuildingClass, i);
+// The type of building b when its type, length and colour group are those of
+// a known building type that `lighting` works on; nullptr otherwise.
+const BuildingType* typeToLight(std::string_view b, BuildingLighting lighting) {
+  const auto length = static_cast<int32_t>(b.size());
+  if (length <= kShortestBuilding) return nullptr;
   const BuildingType* type = buildingTypeOf(byteAt(b, kBuildingTypeOffset) & 0x7F);
-  if (type == nullptr || !listed(type->lengths, length)) return;
-  if (lighting == BuildingLighting::kHazardLights && !type->hazardLit) return;
-  const int colourCount = colourCountOf(b, *type);
+  if (type == nullptr || !listed(type->lengths, length)) return nullptr;
+  if (lighting == BuildingLighting::kHazardLights && !type->hazardLit) return nullptr;
   // A colour group that would pass the end marks a record that is not what
   // its type says.
-  if (type->firstColour + colourCount > length) return;
+  if (type->firstColour + colourCountOf(b, *type) > length) return nullptr;
+  return type;
+}
+
+// Lights or rewrites the building, the current object, when typeToLight
+// knows it and its height reaches heightThreshold; any other object is left
+// alone without a line.
+void examineBuilding(RunState& run, const SelectedObject& building, BuildingLighting lighting) {
+  const int16_t i = building.i;
+  if (objectLength(run, kBuildingClass, i) <= kShortestBuilding) return;
+  const Bytes b = readObjectBytes(run, kBuildingClass, i);
+  const BuildingType* type = typeToLight(b, lighting);
+  if (type == nullptr) return;
+  const int colourCount = colourCountOf(b, *type);
   const int16_t h = buildingHeight(b, *type);
   if (h < run.work.heightThreshold) return;
   if (lighting == BuildingLighting::kHazardLights) {
@@ -148,9 +157,8 @@ void examineBuilding(RunState& run, const SelectedObject& building, BuildingLigh
 void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   run.work.currentClass = kBuildingClass;
   if (run.params.selectMode.mode == SelectionMode::kHeight) {
-    // Feet to metres, kept for later instructions.
-    run.work.heightThreshold =
-        toInteger16(12 * static_cast<int32_t>(run.params.selectOperand) / 39.0);
+    // Kept for later instructions.
+    run.work.heightThreshold = heightThresholdOf(run.params.selectOperand);
   }
   forEachSelectedObject(run, kBuildingClass,
                         lighting == BuildingLighting::kHazardLights
@@ -167,6 +175,16 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
 }
 
 }  // namespace
+
+int16_t heightThresholdOf(int16_t feet) {
+  return toInteger16(12 * static_cast<int32_t>(feet) / 39.0);
+}
+
+bool buildingLitAtThreshold(std::string_view b, int16_t threshold, bool hazard) {
+  const BuildingType* type =
+      typeToLight(b, hazard ? BuildingLighting::kHazardLights : BuildingLighting::kNightElements);
+  return type != nullptr && buildingHeight(b, *type) >= threshold;
+}
 
 void hazardAction(RunState& run) { runBuildingLighting(run, BuildingLighting::kHazardLights); }
 

@@ -3,6 +3,9 @@
 #ifndef KAV_ACTIONS_BUILDINGS_H_
 #define KAV_ACTIONS_BUILDINGS_H_
 
+#include <cstdint>
+#include <string_view>
+
 #include "run/select_mode.h"
 
 namespace kav {
@@ -22,6 +25,15 @@ inline constexpr SelectionMode kBuildingSelections[] = {
 // instructions; "all" sets it to 1. Both end with the parameter reset.
 void hazardAction(RunState& run);
 void buildingAction(RunState& run);
+
+// The height threshold in metres that "find,height,FEET" sets.
+int16_t heightThresholdOf(int16_t feet);
+
+// Whether "hazard" (with `hazard`) or "building" works on a building of
+// bytes b at that threshold: its type, length and colour group are those of
+// a known building type (for "hazard" one that takes a light), and its
+// height reaches the threshold.
+bool buildingLitAtThreshold(std::string_view b, int16_t threshold, bool hazard);
 
 }  // namespace kav
 

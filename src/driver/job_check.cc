@@ -1,6 +1,8 @@
 #include "driver/job_check.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <span>
@@ -16,11 +18,15 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
+#include "format/scenery_layout.h"
+
 #include "run/select_mode.h"
 
 #include "actions/buildings.h"
+#include "actions/delete.h"
 #include "actions/library.h"
 #include "actions/lines.h"
+#include "actions/locate.h"
 #include "actions/radio.h"
 #include "actions/range.h"
 #include "actions/run_actions.h"
@@ -34,6 +40,7 @@
 #include "driver/keyword_values.h"
 #include "driver/near_words.h"
 #include "driver/parameter_keywords.h"
+#include "driver/scenery_lookup.h"
 #include "driver/start_run.h"
 
 namespace kav {
@@ -44,18 +51,52 @@ using enum SelectionMode;
 
 // The selections an action takes, as its handler passes them on; any other
 // makes the run ask whether to go on ("NONE is not a valid option (POLY)").
+// The class is the one the selection picks in.
 struct SelectingAction {
   Handler handler;
   std::span<const SelectionMode> taken;
+  int objectClass;
 };
 
 constexpr SelectingAction kSelectingActions[] = {
-    {polyAction, kShapeSelections},        {riverAction, kShapeSelections},
-    {roadAction, kShapeSelections},        {patchAction, kShapeSelections},
-    {lineAction, kLineSelections},         {makeTaxiways, kTaxiwaySelections},
-    {buildingAction, kBuildingSelections}, {hazardAction, kHazardSelections},
-    {runwayAction, kRunwaySelections},
+    {polyAction, kShapeSelections, kPolygonClass},
+    {riverAction, kShapeSelections, kRiverClass},
+    {roadAction, kShapeSelections, kRoadClass},
+    {patchAction, kShapeSelections, kPolygonClass},
+    {lineAction, kLineSelections, kLineClass},
+    {makeTaxiways, kTaxiwaySelections, kLineClass},
+    {buildingAction, kBuildingSelections, kBuildingClass},
+    {hazardAction, kHazardSelections, kBuildingClass},
+    {runwayAction, kRunwaySelections, kRunwayClass},
 };
+
+const SelectingAction* selectingAction(Handler handler) {
+  for (const SelectingAction& action : kSelectingActions) {
+    if (action.handler == handler) return &action;
+  }
+  return nullptr;
+}
+
+// The actions on one object that their values (or "exact") name: the class
+// is value `classValue`, the object number the value after it.
+struct AddressingAction {
+  Handler handler;
+  size_t classValue;
+};
+
+constexpr AddressingAction kAddressingActions[] = {
+    {deleteAction, 0},
+    {locateAction, 0},
+    {setObjectRange, 0},
+    {exportObject, 1},
+};
+
+const AddressingAction* addressingAction(Handler handler) {
+  for (const AddressingAction& action : kAddressingActions) {
+    if (action.handler == handler) return &action;
+  }
+  return nullptr;
+}
 
 // The actions that bring the parameters back to their defaults when they end.
 constexpr Handler kResettingActions[] = {
@@ -105,13 +146,19 @@ struct CheckedFile {
   InstructionSource items;
 };
 
+// The integer value of a number item, as the handlers read it.
+int16_t integerOf(const Value& value) { return toInteger16(parseNumber(value.text)); }
+
 class JobChecker {
  public:
-  explicit JobChecker(const DerivedNames& names)
+  // `scenery`, when not empty, is read in place of the input the job names.
+  explicit JobChecker(const DerivedNames& names, std::string scenery = "")
       : inDir_(names.inDir),
         outDir_(names.outDir),
         inputName_(names.inputName),
-        outputName_(names.outputName) {}
+        outputName_(names.outputName),
+        sceneryName_(std::move(scenery)),
+        reportOnly_(names.reportOnly) {}
 
   void checkMain(const std::string& name);
   // A macro file checked on its own: what its caller set up is not known.
@@ -119,6 +166,9 @@ class JobChecker {
   const std::vector<Finding>& findings() const { return findings_; }
   const std::set<std::string>& calledMacros() const { return calledMacros_; }
   const std::vector<std::string>& filesRead() const { return filesRead_; }
+  // Why the input scenery was not read, or "" when it was (or the file that
+  // could not be used has its finding).
+  const std::string& sceneryNotRead() const { return notRead_; }
 
  private:
   void walk(CheckedFile& file);
@@ -138,6 +188,13 @@ class JobChecker {
   bool libraryFileFound(CheckedFile& file, const Values& values);
   void checkSelection(CheckedFile& file, const KeywordRow& row, std::string_view text, int line);
   void openFiles(CheckedFile& file, int line);
+  void readScenery(const std::string& file, int line);
+  void checkSceneryObjects(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                           const Values& values, int line);
+  void checkSelected(CheckedFile& file, const SelectingAction& action, std::string_view text,
+                     int line);
+  void checkAddressed(CheckedFile& file, std::string_view text, int k, int i, int line);
+  void takeEffects(const KeywordRow& row, int addressed);
   void callMacro(CheckedFile& file, const std::string& name, int line);
   std::string* directoryOf(const KeywordRow& row);
   void resetParams();
@@ -156,6 +213,13 @@ class JobChecker {
   bool callerKnown_ = true;  // false in a macro file checked on its own
   std::string inputFile_;    // where "input" named the input, if it did
   int inputLine_ = 0;
+  int16_t objectClass_ = kGateClass;  // as "type" and "exact" set it; 8 after a reset
+  int16_t selectOperand_ = 0;         // the number, colour, range or height selected by
+  // The input scenery once read, under the name it was read by.
+  std::string sceneryName_;
+  std::optional<SceneryLookup> scenery_;
+  std::string notRead_ = "the job ends before the working files open";
+  bool reportOnly_ = false;  // the run ends at the opening: no action runs
 };
 
 void JobChecker::note(const std::string& file, int line, std::string text) {
@@ -307,6 +371,12 @@ void JobChecker::runParameter(CheckedFile& file, const KeywordRow& row, const Va
   if (branch == findInstruction) {
     const Value& word = values.at(0);
     select_ = selectModeNamed(lowerAscii(trimBlanks(word.text)));
+    if (select_.mode == kExact) {
+      objectClass_ = integerOf(values.at(1));
+      selectOperand_ = integerOf(values.at(2));
+    } else if (values.size() > 1) {
+      selectOperand_ = integerOf(values[1]);
+    }
     if (select_.mode == kUnknown) {
       note(file.name, word.line,
            quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
@@ -314,12 +384,16 @@ void JobChecker::runParameter(CheckedFile& file, const KeywordRow& row, const Va
     }
   } else if (branch == numberInstruction) {
     select_ = selectModeNamed("number");
+    selectOperand_ = integerOf(values.at(0));
   } else if (branch == allInstruction) {
     select_ = selectModeNamed("all");
   } else if (branch == exactInstruction) {
     select_ = selectModeNamed("exact");
+    objectClass_ = integerOf(values.at(0));
+    selectOperand_ = integerOf(values.at(1));
   } else if (branch == typeInstruction) {
     classGiven_ = true;
+    objectClass_ = integerOf(values.at(0));
   }
 }
 
@@ -383,8 +457,12 @@ void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string
     return;
   }
   openFiles(file, line);
-  if (branch == patchAction && select_.mode == kNone) select_ = selectModeNamed("color");
+  if (branch == patchAction && select_.mode == kNone) {
+    select_ = selectModeNamed("color");
+    selectOperand_ = integerOf(values.at(0));
+  }
   checkSelection(file, row, text, line);
+  checkSceneryObjects(file, row, text, values, line);
   // Without its file the library action asks whether to go on, then leaves
   // the parameters as they are.
   if ((branch == addLibraryObject || branch == replaceAction) && !libraryFileFound(file, values)) {
@@ -424,6 +502,7 @@ void JobChecker::checkSelection(CheckedFile& file, const KeywordRow& row, std::s
 void JobChecker::resetParams() {
   select_ = SelectMode{};
   classGiven_ = false;
+  objectClass_ = kGateClass;
 }
 
 // Where the run opens its working files: the input must be named by then and
@@ -439,7 +518,158 @@ void JobChecker::openFiles(CheckedFile& file, int line) {
     note(named ? inputFile_ : file.name, named ? inputLine_ : line,
          "input file " + quoted(inDir_ + inputName_) + " does not exist");
   }
+  if (inputLine_ != 0) {
+    readScenery(inputFile_, inputLine_);
+  } else {
+    readScenery(file.name, line);
+  }
   outputName_ = outDir_ + outputName_;
+}
+
+// The scenery the run would open here, or the one named in its place; a
+// file the run could not use is one finding, at `file`:`line`.
+void JobChecker::readScenery(const std::string& file, int line) {
+  if (!callerKnown_ || reportOnly_) {
+    notRead_.clear();
+    return;
+  }
+  if (sceneryName_.empty() && !inputName_.empty()) sceneryName_ = inDir_ + inputName_;
+  if (sceneryName_.empty()) {
+    notRead_ = "no \"input\" names it";
+    return;
+  }
+  if (!findExistingFile(sceneryName_)) {
+    notRead_ = "input file " + quoted(sceneryName_) + " does not exist";
+    return;
+  }
+  notRead_.clear();
+  std::string fatalLine;
+  scenery_ = SceneryLookup::read(sceneryName_, fatalLine);
+  if (!scenery_) {
+    note(file, line,
+         "input file " + quoted(sceneryName_) + " cannot be used: the run ends with " +
+             quoted(fatalLine));
+  }
+}
+
+constexpr char kNoSuchElement[] = "\"Instruction skipped (no such element)\"";
+
+std::string nothingChanges(std::string_view text, const std::string& why) {
+  return quoted(text) + ": " + why + "; the action changes nothing";
+}
+
+// What the input shows the instruction will select nothing in: an object
+// number the class does not have (counting what the job may add before this
+// line), a colour, range or height no object has, a class the input leaves
+// empty. Only what holds whatever the earlier instructions did is told.
+void JobChecker::checkSceneryObjects(CheckedFile& file, const KeywordRow& row,
+                                     std::string_view text, const Values& values, int line) {
+  if (!scenery_) return;
+  int addressed = 0;  // the class an action on one object names
+  if (const SelectingAction* action = selectingAction(row.handler)) {
+    const bool taken =
+        std::find(action->taken.begin(), action->taken.end(), select_.mode) != action->taken.end();
+    if (taken) checkSelected(file, *action, text, line);
+  } else if (const AddressingAction* address = addressingAction(row.handler)) {
+    const bool exact = select_.mode == kExact;
+    const int k = exact ? objectClass_ : integerOf(values.at(address->classValue));
+    const int i = exact ? selectOperand_ : integerOf(values.at(address->classValue + 1));
+    checkAddressed(file, text, k, i, line);
+    addressed = k;
+  } else if (row.handler == importObject) {
+    // As readImportRequest takes the class.
+    const int k = select_.mode == kExact || classGiven_ ? objectClass_ : integerOf(values.at(1));
+    if (k < 1 || k > kClassCount) {
+      note(file.name, line,
+           quoted(text) + ": there is no class " + std::to_string(k) +
+               "; the run writes \"Instruction skipped (no such object)\"");
+    }
+    addressed = k;
+  }
+  takeEffects(row, addressed);
+}
+
+void JobChecker::checkSelected(CheckedFile& file, const SelectingAction& action,
+                               std::string_view text, int line) {
+  const int k = action.objectClass;
+  const int32_t most = scenery_->mostObjects(k);
+  const std::string in = " in " + sceneryName_;
+  if (select_.mode == kNumber) {
+    if (selectOperand_ >= 1 && selectOperand_ <= most) return;
+    note(file.name, line,
+         quoted(text) + ": class " + std::to_string(k) + " has no object " +
+             std::to_string(selectOperand_) + in + " (" + std::to_string(most) +
+             " by this line at most); the run writes " + kNoSuchElement);
+    return;
+  }
+  if (most == 0) {
+    note(file.name, line, nothingChanges(text, "class " + std::to_string(k) + " is empty" + in));
+    return;
+  }
+  const std::string some = "no object of class " + std::to_string(k) + in;
+  if (select_.mode == kColour && !scenery_->mayHaveColour(k, selectOperand_)) {
+    note(file.name, line,
+         nothingChanges(text, some + " has the colour " + std::to_string(selectOperand_)));
+  } else if (select_.mode == kRange && !scenery_->mayHaveRangeAbove(k, selectOperand_)) {
+    note(file.name, line,
+         nothingChanges(text, some + " has a range above " + std::to_string(selectOperand_)));
+  } else if (select_.mode == kHeight &&
+             !scenery_->mayLightBuilding(heightThresholdOf(selectOperand_),
+                                         action.handler == hazardAction)) {
+    note(file.name, line,
+         nothingChanges(text, "no building" + in + " that it works on is " +
+                                  std::to_string(selectOperand_) + " feet high"));
+  }
+}
+
+void JobChecker::checkAddressed(CheckedFile& file, std::string_view text, int k, int i, int line) {
+  if (k < 1 || k > kClassCount) {
+    note(file.name, line,
+         quoted(text) + ": there is no class " + std::to_string(k) +
+             "; the run writes \"Instruction skipped (no such object type)\"");
+    return;
+  }
+  const int32_t most = scenery_->mostObjects(k);
+  if (i >= 1 && i <= most) return;
+  note(file.name, line,
+       quoted(text) + ": class " + std::to_string(k) + " has no object " + std::to_string(i) +
+           " in " + sceneryName_ + " (" + std::to_string(most) +
+           " by this line at most); the run writes " + kNoSuchElement);
+}
+
+// What the action may add to the scenery or change in it, for the
+// instructions after it: an upper bound on the objects of each class, and
+// the classes whose objects may no longer be as the input holds them.
+void JobChecker::takeEffects(const KeywordRow& row, int addressed) {
+  const Handler branch = row.handler;
+  if (const SelectingAction* action = selectingAction(branch)) {
+    const int k = action->objectClass;
+    scenery_->mayChange(k);
+    // Patched polygons and taxiways become new gate-class objects, one per
+    // object at most; hazard lights are new buildings.
+    if (branch == patchAction || branch == makeTaxiways) {
+      scenery_->mayAdd(kGateClass, scenery_->mostObjects(k));
+    } else if (branch == hazardAction) {
+      scenery_->mayAdd(kBuildingClass, scenery_->mostObjects(k));
+    }
+  } else if (branch == addLibraryObject || branch == replaceAction) {
+    scenery_->mayAdd(objectClass_ >= 1 && objectClass_ <= kClassCount ? objectClass_ : kGateClass,
+                     1);
+    scenery_->mayChange(kNavaidClass);  // the ILS or gate it takes the place of
+    scenery_->mayChange(kGateClass);
+  } else if (branch == importObject) {
+    if (addressed >= 1 && addressed <= kClassCount) scenery_->mayAdd(addressed, 1);
+  } else if (branch == atisAction || branch == comAction || branch == vorAction ||
+             branch == ndbAction) {
+    scenery_->mayAdd(kNavaidClass, 1);
+  } else if (branch == locateIls || branch == locateGate) {
+    scenery_->mayChange(branch == locateIls ? kNavaidClass : kGateClass);
+  } else if (branch == deleteAction || branch == setObjectRange) {
+    if (addressed >= 1 && addressed <= kClassCount) scenery_->mayChange(addressed);
+  } else if (branch != reportAction && branch != locateAction && branch != exportObject) {
+    // An action not known here may add anything anywhere.
+    scenery_->mayAdd(0, kMaximumObjectsPerClass);
+  }
 }
 
 void JobChecker::callMacro(CheckedFile& file, const std::string& name, int line) {
@@ -482,15 +712,33 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
     std::vector<std::string> words(names.begin(),
                                    names.begin() + std::min<size_t>(names.size(), 2));
     DerivedNames derived = deriveFileNames(words);
-    JobChecker checker(derived);
+    // The first scenery file among the names after the job is read in
+    // place of the job's input; the others are macro files.
+    std::vector<std::string> macros;
+    std::string scenery;
+    for (size_t i = derived.reportOnly ? 2 : 1; i < names.size(); ++i) {
+      if (scenery.empty() && namesSceneryFile(names[i])) {
+        scenery = names[i];
+      } else {
+        macros.push_back(names[i]);
+      }
+    }
+    if (!scenery.empty() && !findExistingFile(scenery)) {
+      failFileAccess("open", scenery, "input file", Status::systemError(ENOENT));
+    }
+    JobChecker checker(derived, scenery);
     checker.checkMain(derived.instructionFileName);
     std::vector<Finding> findings = checker.findings();
     std::vector<std::string> files = checker.filesRead();
-    for (size_t i = derived.reportOnly ? 2 : 1; i < names.size(); ++i) {
-      Result<std::string> path = findExistingFile(withDefaultExtension(names[i], ".mac"));
+    if (!checker.sceneryNotRead().empty()) {
+      console.errorLine("kav: the scenery was not read (" + checker.sceneryNotRead() +
+                        "): the findings are those of the job alone");
+    }
+    for (const std::string& name : macros) {
+      Result<std::string> path = findExistingFile(withDefaultExtension(name, ".mac"));
       if (path && checker.calledMacros().count(*path) != 0) continue;
       JobChecker alone{DerivedNames{}};
-      alone.checkMacroAlone(withDefaultExtension(names[i], ".mac"));
+      alone.checkMacroAlone(withDefaultExtension(name, ".mac"));
       for (const Finding& f : alone.findings()) {
         if (std::find(findings.begin(), findings.end(), f) == findings.end()) findings.push_back(f);
       }

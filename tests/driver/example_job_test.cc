@@ -25,28 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& examplesDir() {
-  static const fs::path kDir = fs::path(KAV_SOURCE_DIR) / "examples";
-  return kDir;
-}
+using testing::readFile;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The files a user gets in examples/ (sceneries, jobs, macros, library
-// files), by relative path; not what a run there leaves behind.
-std::map<std::string, std::string> committedExampleFiles() {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(examplesDir())) {
-    const std::string extension = e.path().extension().string();
-    if (extension == ".SC1" || extension == ".DAT" || extension == ".mac" || extension == ".sc0") {
-      files[fs::relative(e.path(), examplesDir()).generic_string()] = readFile(e.path());
-    }
-  }
-  return files;
-}
+using testing::committedExampleFiles;
 
 TEST(ExampleFilesTest, CommittedBinaryFilesAreWhatTheExampleCodeMakes) {
   const std::map<std::string, std::string> committed = committedExampleFiles();
