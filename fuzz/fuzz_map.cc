@@ -3,6 +3,7 @@
 // the before/after map against the fixed scenery of the other targets in
 // both directions.
 #include <string>
+#include <utility>
 
 #include "store/scenery_index.h"
 
@@ -17,8 +18,10 @@ namespace {
 
 bool mapOf(const std::string& bytes, const std::string& name, kav::MapScenery& scenery) {
   kav::MemorySceneryReader reader(bytes);
-  kav::MapFailure failure;
-  return kav::mapSceneryFrom(reader, name, scenery, failure);
+  kav::Result<kav::MapScenery> map = kav::mapSceneryFrom(reader, name);
+  if (!map) return false;
+  scenery = std::move(*map);
+  return true;
 }
 
 }  // namespace

@@ -151,6 +151,11 @@ void examineBuilding(RunState& run, const SelectedObject& building, BuildingLigh
   }
 }
 
+// The height threshold in metres that "find,height,FEET" sets.
+int16_t heightThresholdOf(int16_t feet) {
+  return toInteger16(12 * static_cast<int32_t>(feet) / 39.0);
+}
+
 // Runs `lighting` over the buildings the selection picks, then resets the
 // parameters. "height" sets heightThreshold from a height in feet; "all"
 // ("building" only) sets it to 1.
@@ -174,16 +179,20 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   resetInstructionParams(run);
 }
 
-}  // namespace
-
-int16_t heightThresholdOf(int16_t feet) {
-  return toInteger16(12 * static_cast<int32_t>(feet) / 39.0);
+// Whether `lighting` works on building b at the height threshold in metres.
+bool lightsAtThreshold(std::string_view b, int16_t threshold, BuildingLighting lighting) {
+  const BuildingType* type = typeToLight(b, lighting);
+  return type != nullptr && buildingHeight(b, *type) >= threshold;
 }
 
-bool buildingLitAtThreshold(std::string_view b, int16_t threshold, bool hazard) {
-  const BuildingType* type =
-      typeToLight(b, hazard ? BuildingLighting::kHazardLights : BuildingLighting::kNightElements);
-  return type != nullptr && buildingHeight(b, *type) >= threshold;
+}  // namespace
+
+bool hazardWorksOn(std::string_view b, int16_t feet) {
+  return lightsAtThreshold(b, heightThresholdOf(feet), BuildingLighting::kHazardLights);
+}
+
+bool buildingWorksOn(std::string_view b, int16_t feet) {
+  return lightsAtThreshold(b, heightThresholdOf(feet), BuildingLighting::kNightElements);
 }
 
 void hazardAction(RunState& run) { runBuildingLighting(run, BuildingLighting::kHazardLights); }

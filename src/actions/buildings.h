@@ -26,14 +26,12 @@ inline constexpr SelectionMode kBuildingSelections[] = {
 void hazardAction(RunState& run);
 void buildingAction(RunState& run);
 
-// The height threshold in metres that "find,height,FEET" sets.
-int16_t heightThresholdOf(int16_t feet);
-
-// Whether "hazard" (with `hazard`) or "building" works on a building of
-// bytes b at that threshold: its type, length and colour group are those of
-// a known building type (for "hazard" one that takes a light), and its
-// height reaches the threshold.
-bool buildingLitAtThreshold(std::string_view b, int16_t threshold, bool hazard);
+// Whether "hazard" or "building" after "find,height,FEET" works on a
+// building of bytes b: its type, length and colour group are those of a
+// known building type (for "hazard" one that takes a light), and its height
+// reaches the threshold of FEET.
+bool hazardWorksOn(std::string_view b, int16_t feet);
+bool buildingWorksOn(std::string_view b, int16_t feet);
 
 }  // namespace kav
 

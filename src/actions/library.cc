@@ -126,10 +126,10 @@ int findObject(RunState& run, int k, int32_t length, Bytes& bytes, Match matches
 }  // namespace
 
 void addLibraryObject(RunState& run) {
-  const std::string name = readInstructionItem(run);
+  const std::string name = readFileName(run);
   const int16_t objectClass = run.params.objectClass;
   const int k = objectClass >= 1 && objectClass <= kClassCount ? objectClass : kGateClass;
-  const std::string path = libraryFilePath(run, name);
+  const std::string path = libraryFilePath(run.settings.libDir, name);
   announceFileOpening(run, path, "scenery file");
   std::optional<Bytes> file = readLibraryFile(path);
   if (!file) {

@@ -16,8 +16,10 @@ void saveAction(RunState& run);
 // the parameters.
 void reportAction(RunState& run);
 
-// "end" (the item "END"): the working files are open; the instruction loop
-// ends the run after its echo.
+// "end" (the item "END"): does nothing itself. The instruction loop decides
+// the end (see run/end_of_run.h): it dispatches "END" so that the working
+// files are opened as for any action and the item echoed, then ends the run
+// with endRun.
 void endAction(RunState& run);
 
 }  // namespace kav

@@ -162,6 +162,10 @@ void riverAction(RunState& run) { editShapeElements(run, kRiverClass, ShapeEdit:
 
 void roadAction(RunState& run) { editShapeElements(run, kRoadClass, ShapeEdit::kInPlace); }
 
+SelectMode patchSelection(const SelectMode& made) {
+  return made.mode == SelectionMode::kNone ? selectModeNamed("color") : made;
+}
+
 void patchAction(RunState& run) {
   InstructionParams& p = run.params;
   // Without a selection, "patch" takes a colour number and the one colour
@@ -169,7 +173,7 @@ void patchAction(RunState& run) {
   // is used rather than the ColourTable, and colourGiven is clear afterwards
   // (editShapeElements clears it after a "color" selection).
   if (p.selectMode.mode == SelectionMode::kNone) {
-    p.selectMode = selectModeNamed("color");
+    p.selectMode = patchSelection(p.selectMode);
     p.selectOperand = readInteger(run);
     p.dayColour = p.duskColour = p.nightColour = readInteger(run);
     p.colourGiven = true;

@@ -39,6 +39,10 @@ void riverAction(RunState& run);
 void roadAction(RunState& run);
 void patchAction(RunState& run);
 
+// The selection "patch" works under: the one made, or "color" when none was
+// (its two values then name the colour number and the colour).
+SelectMode patchSelection(const SelectMode& made);
+
 // Steps over the body commands of a polygon or river and turns every colour
 // command (code 37) into the skip command tagged "SK". An unknown command
 // writes "Corrupt file" and ends the run without saving.

@@ -23,7 +23,7 @@ namespace kav {
 
 TransferRequest readImportRequest(RunState& run) {
   TransferRequest request;
-  request.fileName = readText(run);
+  request.fileName = readFileName(run);
   InstructionParams& p = run.params;
   if (p.selectMode.mode == SelectionMode::kExact) {
     request.k = p.objectClass;
@@ -38,7 +38,7 @@ TransferRequest readImportRequest(RunState& run) {
 
 TransferRequest readExportRequest(RunState& run) {
   TransferRequest request;
-  request.fileName = readText(run);
+  request.fileName = readFileName(run);
   readAddress(run, request.k, request.i);
   return request;
 }

@@ -20,7 +20,8 @@ class AtomicFile {
   ~AtomicFile();  // discards an uncommitted sibling
 
   // Creates the sibling of `path` (an operating-system path), named after it
-  // and this process ("OUT.sc1.kav-1234"), for writing.
+  // and this process ("OUT.sc1.kav-1234"; a name of over 200 bytes is cut
+  // there), for writing.
   Status create(const std::string& path);
   BinaryFile& file() { return file_; }
   const std::string& siblingPath() const { return sibling_; }

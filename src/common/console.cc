@@ -5,15 +5,39 @@
 
 namespace kav {
 
+namespace {
+
+// Every text bound for a terminal goes out here, and only here: the one place
+// where what a file holds is fitted to the terminal that shows it.
+void writeToTerminal(std::FILE* terminal, std::string_view text) {
+  terminal::write(terminal, text);
+}
+
+void writeText(std::FILE* stream, bool isTerminal, std::string_view text) {
+  if (isTerminal) {
+    writeToTerminal(stream, text);
+  } else {
+    std::fwrite(text.data(), 1, text.size(), stream);
+  }
+}
+
+}  // namespace
+
 Console::Console() : Console(stdout, stdin, stderr) {
   out_is_terminal_ = terminal::isTerminal(stdout);
   in_is_terminal_ = terminal::isTerminal(stdin);
+  err_is_terminal_ = terminal::isTerminal(stderr);
 }
 
 Console::Console(std::FILE* out, std::FILE* in, std::FILE* err)
-    : out_(out), in_(in), err_(err), out_is_terminal_(false), in_is_terminal_(false) {}
+    : out_(out),
+      in_(in),
+      err_(err),
+      out_is_terminal_(false),
+      in_is_terminal_(false),
+      err_is_terminal_(false) {}
 
-void Console::write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), out_); }
+void Console::write(std::string_view text) { writeText(out_, out_is_terminal_, text); }
 
 void Console::line(std::string_view text) {
   write(text);
@@ -30,8 +54,7 @@ void Console::flush() { std::fflush(out_); }
 
 void Console::errorLine(std::string_view text) {
   flush();
-  std::fwrite(text.data(), 1, text.size(), err_);
-  std::fputc('\n', err_);
+  writeText(err_, err_is_terminal_, std::string(text) + "\n");
   std::fflush(err_);
 }
 
@@ -49,6 +72,10 @@ std::string Console::readLine() {
   if (answer.size() > kMaximumAnswerLength) answer.clear();
   if (!in_is_terminal_) line(answer);
   return answer;
+}
+
+void writeStandardText(std::FILE* stream, std::string_view text) {
+  writeText(stream, terminal::isTerminal(stream), text);
 }
 
 void announceOpening(Console& console, std::string_view name, std::string_view role) {

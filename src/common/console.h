@@ -43,7 +43,12 @@ class Console {
   std::FILE* err_;
   bool out_is_terminal_;
   bool in_is_terminal_;
+  bool err_is_terminal_;
 };
+
+// Writes `text` to a standard stream: to a terminal as the console does, to
+// a file or a pipe as bytes. Errors are ignored, as the console's are.
+void writeStandardText(std::FILE* stream, std::string_view text);
 
 // The line that names a file just before it is opened:
 // "  Attempting to open " + name + " (" + role + ")", flushed.

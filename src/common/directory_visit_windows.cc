@@ -5,22 +5,27 @@
 #include <cstring>
 
 #include "common/directory_visit.h"
+#include "common/wide_text_windows.h"
 
 namespace kav {
 
+using system::utf8FromWide;
+using system::wideName;
+
 DirectoryVisit::DirectoryVisit() {
-  char path[MAX_PATH * 4];
-  DWORD length = GetCurrentDirectoryA(sizeof path, path);
-  if (length > 0 && length < sizeof path) savedPath_.assign(path, length);
+  wchar_t path[MAX_PATH * 4];
+  DWORD length = GetCurrentDirectoryW(MAX_PATH * 4, path);
+  if (length > 0 && length < MAX_PATH * 4)
+    savedPath_ = utf8FromWide(std::wstring_view(path, length));
 }
 
 DirectoryVisit::~DirectoryVisit() {
-  if (entered_ && SetCurrentDirectoryA(savedPath_.c_str()) == 0) std::abort();
+  if (entered_ && SetCurrentDirectoryW(wideName(savedPath_).c_str()) == 0) std::abort();
 }
 
 std::string DirectoryVisit::enter(const std::string& path) {
   if (savedPath_.empty()) return std::strerror(ENAMETOOLONG);
-  if (SetCurrentDirectoryA(path.c_str()) == 0) return std::strerror(ENOENT);
+  if (SetCurrentDirectoryW(wideName(path).c_str()) == 0) return std::strerror(ENOENT);
   entered_ = true;
   return "";
 }

@@ -9,6 +9,7 @@
 #include "common/run_end.h"
 #include "common/system_file.h"
 #include "common/text_format.h"
+#include "common/unicode_text.h"
 
 namespace kav {
 namespace {
@@ -92,6 +93,28 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+std::string nameFromText(std::string name, const std::function<bool()>& textIsUtf8) {
+  if (system::namesAreBytes()) return name;
+  if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; })) return name;
+  const bool utf8 = textIsUtf8();
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(name.find_first_of("\\/", start), name.size());
+    const std::string_view part = std::string_view(name).substr(start, end - start);
+    if (utf8) {
+      out += validUtf8(part);
+    } else if (isValidUtf8(part)) {
+      out += system::utf8FromAnsi(part);
+    } else {
+      out += part;
+    }
+    if (end == name.size()) return out;
+    out += name[end];
+    start = end + 1;
+  }
+}
 
 std::string osPath(std::string_view name) {
   std::string path = slashes(name);

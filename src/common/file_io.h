@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,16 @@ struct OpenMode;
 // directory on the way that exists only in another letter case taken as
 // found (the last component stays as written).
 std::string osPath(std::string_view name);
+
+// A name read from a text file, in the form the rest of file access takes.
+// Where names go to the system as bytes (POSIX systems) it is `name` itself.
+// On Windows a name's parts are read as UTF-8 when they are valid UTF-8 and
+// in the ANSI code page otherwise; `textIsUtf8` (asked only for a name that
+// is not plain ASCII) says how the file that holds it was decided, and the
+// parts are made to read that way: from a UTF-8 file an invalid sequence
+// becomes "?", from an ANSI file a part that would pass for UTF-8 is turned
+// into UTF-8 from the code page.
+std::string nameFromText(std::string name, const std::function<bool()>& textIsUtf8);
 
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.

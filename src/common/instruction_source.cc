@@ -1,6 +1,7 @@
 #include "common/instruction_source.h"
 
 #include <utility>
+#include <vector>
 
 #include "common/buffered_file.h"
 #include "common/run_end.h"
@@ -10,6 +11,39 @@ namespace {
 
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
+
+// An item's bytes, gathered in pieces and joined once at its end: a long item
+// then costs about twice its length at the peak, where one string grown byte
+// by byte holds three times that while it moves to a larger buffer.
+class ItemBytes {
+ public:
+  void add(char c) {
+    if (current_.size() == kPieceSize) {
+      pieces_.push_back(std::move(current_));
+      current_ = std::string();
+      current_.reserve(kPieceSize);
+    }
+    current_.push_back(c);
+  }
+  std::string take() {
+    if (pieces_.empty()) return std::move(current_);
+    size_t total = current_.size();
+    for (const std::string& piece : pieces_) total += piece.size();
+    std::string item;
+    item.reserve(total);
+    for (std::string& piece : pieces_) {
+      item += piece;
+      std::string().swap(piece);
+    }
+    item += current_;
+    return item;
+  }
+
+ private:
+  static constexpr size_t kPieceSize = 64 * 1024;
+  std::vector<std::string> pieces_;
+  std::string current_;
+};
 
 }  // namespace
 
@@ -36,6 +70,7 @@ InstructionSource::InstructionSource(std::string name, std::string_view role, Bi
 }
 
 void InstructionSource::useMark(const ByteOrderMark& mark) {
+  mark_ = mark.mark;
   if (mark.mark == TextMark::kUtf16Le || mark.mark == TextMark::kUtf16Be) {
     utf16_.emplace(mark.mark == TextMark::kUtf16Be);
   }
@@ -72,6 +107,37 @@ void InstructionSource::advance() {
   ++pos_;
 }
 
+bool InstructionSource::namesInUtf8() {
+  if (names_in_utf8_) return *names_in_utf8_;
+  if (mark_ != TextMark::kNone || !file_.isOpen()) {
+    // A text given as such is held whole, and UTF-16 is read as UTF-8.
+    names_in_utf8_ = mark_ != TextMark::kNone || isValidUtf8(text_);
+    return *names_in_utf8_;
+  }
+  // The whole file, piece by piece: a sequence cut by a piece's end is
+  // checked with the next.
+  std::string piece;
+  for (int64_t offset = 0;;) {
+    Result<Bytes> chunk = file_.readAt(offset, kFileBufferSize);
+    if (!chunk) failFileAccess("read", name_, role_, chunk.status());
+    if (chunk->empty()) break;
+    offset += static_cast<int64_t>(chunk->size());
+    piece += *chunk;
+    const size_t whole = lengthWithoutCutSequence(piece);
+    if (!isValidUtf8(std::string_view(piece).substr(0, whole))) {
+      names_in_utf8_ = false;
+      return false;
+    }
+    piece.erase(0, whole);
+  }
+  names_in_utf8_ = piece.empty();
+  return *names_in_utf8_;
+}
+
+std::string InstructionSource::fileName(std::string item) {
+  return nameFromText(std::move(item), [this] { return namesInUtf8(); });
+}
+
 bool InstructionSource::takeLoneLfWarning() {
   if (!lone_lf_seen_ || lone_lf_reported_) return false;
   lone_lf_reported_ = true;
@@ -85,11 +151,12 @@ void InstructionSource::dropLoneLf() {
 }
 
 std::string InstructionSource::quotedItem() {
-  std::string item;
+  ItemBytes bytes;
   while (!atEnd() && text_[pos_] != '"') {
-    item.push_back(text_[pos_]);
+    bytes.add(text_[pos_]);
     advance();
   }
+  std::string item = bytes.take();
   item_unclosed_ = atEnd();
   if (!atEnd()) advance();
   while (!atEnd() && text_[pos_] == ' ') advance();
@@ -111,7 +178,7 @@ std::string InstructionSource::readItem() {
     advance();
     return quotedItem();
   }
-  std::string item;
+  ItemBytes bytes;
   while (!atEnd()) {
     char c = text_[pos_];
     if (c == ',') {
@@ -127,9 +194,10 @@ std::string InstructionSource::readItem() {
       dropLoneLf();
       continue;
     }
-    if (c != '\0') item.push_back(c);
+    if (c != '\0') bytes.add(c);
     advance();
   }
+  std::string item = bytes.take();
   size_t start = item.find_first_not_of("\t\n");
   if (start == std::string::npos) return "";
   item.erase(0, start);
@@ -137,7 +205,9 @@ std::string InstructionSource::readItem() {
     size_t close = item.find('"', 1);
     item_quoted_ = true;
     item_unclosed_ = close == std::string::npos;
-    return item.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    if (close != std::string::npos) item.erase(close);
+    item.erase(0, 1);
+    return item;
   }
   size_t last = item.find_last_not_of(' ');
   item.erase(last + 1);

@@ -53,6 +53,15 @@ class InstructionSource {
   // reports it once).
   bool takeLoneLfWarning();
 
+  // How names in this file are read where the system needs to know (on
+  // Windows), decided once for the whole file: as UTF-8 when it has a
+  // byte-order mark (UTF-16 is read as UTF-8) or all its bytes are valid
+  // UTF-8, else in the ANSI code page. A read error is an environment error.
+  bool namesInUtf8();
+  // `item`, a file or directory name read from this file, in the form file
+  // access takes it (nameFromText of file_io.h).
+  std::string fileName(std::string item);
+
  private:
   // Makes at least `count` bytes from pos_ on available, unless the text
   // ends first; false then.
@@ -78,6 +87,8 @@ class InstructionSource {
   int64_t file_offset_ = 0;  // of the byte after text_'s last
   bool file_ended_ = true;
   std::optional<Utf16Decoder> utf16_;  // for a file marked as UTF-16
+  TextMark mark_ = TextMark::kNone;
+  std::optional<bool> names_in_utf8_;  // once decided
   std::string text_;                   // the bytes not yet consumed start at pos_
   size_t pos_ = 0;
   bool open_ = false;

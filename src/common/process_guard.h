@@ -5,6 +5,7 @@
 #define KAV_COMMON_PROCESS_GUARD_H_
 
 #include <string>
+#include <vector>
 
 namespace kav {
 
@@ -13,6 +14,11 @@ namespace kav {
 // all three carry bytes unchanged where the system would translate line ends
 // (Windows). False when that fails (the process cannot run safely).
 bool openClosedStandardDescriptors();
+
+// The words of the command line after the program's name, from `argv` as
+// main gets it. On Windows they come from the UTF-16 command line instead,
+// as UTF-8, so that a name in any script reaches the files as typed.
+std::vector<std::string> commandArguments(int argc, char** argv);
 
 // Ignores SIGPIPE and SIGXFSZ (a closed pipe or a file-size limit is then a
 // failed write that the run reports), and lets SIGTERM, SIGINT and SIGHUP

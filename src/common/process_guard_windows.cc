@@ -5,12 +5,15 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <mutex>
 
 #include "common/process_guard.h"
 #include "common/removed_on_signal.h"
 #include "common/terminal.h"
+#include "common/wide_text_windows.h"
 
 namespace kav {
 namespace {
@@ -27,7 +30,7 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     return FALSE;
   }
   removalLock.lock();
-  if (const char* removed = fileRemovedOnSignal()) DeleteFileA(removed);
+  if (const char* removed = fileRemovedOnSignal()) DeleteFileW(system::systemPath(removed).c_str());
   TerminateProcess(GetCurrentProcess(), kControlCExit);
   return TRUE;
 }
@@ -38,6 +41,16 @@ bool isOpen(int fd) {
 }
 
 }  // namespace
+
+std::vector<std::string> commandArguments(int argc, char** argv) {
+  int count = 0;
+  LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (words == nullptr) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(system::utf8FromWide(words[i]));
+  LocalFree(words);
+  return arguments;
+}
 
 bool openClosedStandardDescriptors() {
   for (int fd = 0; fd <= 2; ++fd) {

@@ -1,5 +1,7 @@
-// The one way a run ends early: RunEnded, thrown only by the functions below
-// and caught once, in the driver, while the files can still be closed.
+// The one way a run ends, normally or not: RunEnded, thrown only by the
+// functions below and those of run/end_of_run.h (which lists every end, where
+// it is decided and its status), and caught once, in the driver, while the
+// files can still be closed.
 #ifndef KAV_COMMON_RUN_END_H_
 #define KAV_COMMON_RUN_END_H_
 

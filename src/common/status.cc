@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace kav {
 
@@ -27,8 +28,18 @@ std::string Status::cause() const {
       return "file too large";
     case FailureKind::kSeveralMatches:
       return "several files match when case is ignored";
+    case FailureKind::kBadContents:
+      return "not a valid file of its kind";
+    case FailureKind::kSameAsInput:
+      return "the same file as an input";
   }
   return "";
+}
+
+Status Status::toldAs(std::string line) const {
+  Status told = *this;
+  told.line_ = std::move(line);
+  return told;
 }
 
 }  // namespace kav

@@ -18,6 +18,8 @@ enum class FailureKind {
   kShortRead,       // the file ends before bytes it held when it was read first
   kTooLarge,        // past the offsets the file's records can be addressed at
   kSeveralMatches,  // no exact name, and more than one ignoring letter case
+  kBadContents,     // the file's bytes are not what such a file holds
+  kSameAsInput,     // the file to be written is one that is read
 };
 
 class [[nodiscard]] Status {
@@ -40,11 +42,20 @@ class [[nodiscard]] Status {
   // when case is ignored". "" on success.
   std::string cause() const;
 
+  // This failure with the whole line that tells it to the user, where the
+  // code that found it knows more than cause() says ("kavmap: cannot open
+  // area.sc1 (input file): No such file or directory", or a corrupt file's
+  // line naming the byte).
+  Status toldAs(std::string line) const;
+  // The line given by toldAs, or "".
+  const std::string& line() const { return line_; }
+
  private:
   Status(FailureKind kind, int errorNumber) : kind_(kind), error_number_(errorNumber) {}
 
   FailureKind kind_ = FailureKind::kNone;
   int error_number_ = 0;
+  std::string line_;
 };
 
 // A value, or the Status of the failure that left none.

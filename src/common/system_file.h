@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/status.h"
@@ -73,6 +74,14 @@ Status lock(int fd);
 Status remove(const std::string& path);
 // Renames `from` over `to`, which is replaced in one step.
 Status replace(const std::string& from, const std::string& to);
+
+// True where names go to the system as the bytes they are (POSIX systems);
+// false on Windows, where the bytes are read as UTF-8 or in the ANSI code
+// page (wide_text_windows.h).
+bool namesAreBytes();
+// Text in the ANSI code page as UTF-8 (Windows); elsewhere, where there is
+// no such code page, unchanged.
+std::string utf8FromAnsi(std::string_view text);
 
 // This process's number, for names that no other run uses at the same time.
 unsigned long processId();

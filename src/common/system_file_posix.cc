@@ -157,6 +157,10 @@ Status replace(const std::string& from, const std::string& to) {
   return Status::fromErrno();
 }
 
+bool namesAreBytes() { return true; }
+
+std::string utf8FromAnsi(std::string_view text) { return std::string(text); }
+
 unsigned long processId() { return static_cast<unsigned long>(getpid()); }
 
 }  // namespace kav::system

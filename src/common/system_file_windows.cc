@@ -1,7 +1,7 @@
-// Win32 calls on names taken as bytes in the ANSI code page, as the DOS-era
-// files and instruction texts hold them. Every open shares reading, writing
-// and deletion, as files are shared on POSIX systems: a caught Ctrl-C can
-// then remove a sibling that is still open.
+// Win32 calls on names as UTF-16 (wide_text_windows.h tells how the bytes
+// are read), of any length. Every open shares reading, writing and deletion,
+// as files are shared on POSIX systems: a caught Ctrl-C can then remove a
+// sibling that is still open.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "common/system_file.h"
+#include "common/wide_text_windows.h"
 
 namespace kav::system {
 namespace {
@@ -63,7 +64,7 @@ HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 class QueryHandle {
  public:
   explicit QueryHandle(const std::string& path)
-      : handle_(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+      : handle_(CreateFileW(systemPath(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                             FILE_FLAG_BACKUP_SEMANTICS, nullptr)) {}
   ~QueryHandle() {
     if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
@@ -143,35 +144,42 @@ FileKind fileKind(const std::string& path) {
   QueryHandle query(path);
   BY_HANDLE_FILE_INFORMATION info;
   if (!query.information(info)) {
-    return GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ? FileKind::kMissing
-                                                                       : FileKind::kOther;
+    return GetFileAttributesW(systemPath(path).c_str()) == INVALID_FILE_ATTRIBUTES
+               ? FileKind::kMissing
+               : FileKind::kOther;
   }
   if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileKind::kDirectory;
   return FileKind::kRegular;
 }
 
 std::optional<std::vector<std::string>> directoryEntries(const std::string& dir) {
-  std::string pattern = dir;
-  if (!pattern.empty() && pattern.back() != '/' && pattern.back() != '\\' &&
-      pattern.back() != ':') {
-    pattern += '/';
+  std::wstring pattern = dir.empty() ? L"" : systemPath(dir);
+  if (!pattern.empty() && pattern.back() != L'/' && pattern.back() != L'\\' &&
+      pattern.back() != L':') {
+    pattern += L'\\';
   }
-  pattern += '*';
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  pattern += L'*';
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(pattern.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return std::nullopt;
   std::vector<std::string> names;
   do {
-    names.emplace_back(found.cFileName);
-  } while (FindNextFileA(search, &found) != 0);
+    names.push_back(utf8FromWide(found.cFileName));
+  } while (FindNextFileW(search, &found) != 0);
   FindClose(search);
   return names;
 }
 
 std::string absoluteNormalPath(const std::string& path) {
-  char buffer[MAX_PATH * 4];
-  DWORD length = GetFullPathNameA(path.c_str(), sizeof buffer, buffer, nullptr);
-  std::string full = length == 0 || length >= sizeof buffer ? path : std::string(buffer, length);
+  const std::wstring wide = wideName(path);
+  std::wstring buffer(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD length = buffer.empty()
+                           ? 0
+                           : GetFullPathNameW(wide.c_str(), static_cast<DWORD>(buffer.size()),
+                                              buffer.data(), nullptr);
+  std::string full = length == 0 || length >= buffer.size()
+                         ? path
+                         : utf8FromWide(std::wstring_view(buffer.data(), length));
   for (char& c : full) {
     if (c == '\\') c = '/';
   }
@@ -195,12 +203,13 @@ std::optional<FileKey> openFileKey(int fd) {
 // denied; a device or a pipe is refused by its handle's type, as the open
 // itself does not wait on either.
 Result<int> openRegular(const std::string& path, OpenMode mode) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
+  const std::wstring name = systemPath(path);
+  DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return Status::systemError(EISDIR);
   }
   DWORD flags = FILE_ATTRIBUTE_NORMAL | (mode.refuseLink ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-  HANDLE handle = CreateFileA(path.c_str(), desiredAccess(mode.access), kShareAll, nullptr,
+  HANDLE handle = CreateFileW(name.c_str(), desiredAccess(mode.access), kShareAll, nullptr,
                               creationDisposition(mode.disposition), flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return lastError();
   if (Status regular = checkRegular(handle, mode.refuseLink); !regular) {
@@ -269,18 +278,21 @@ Status lock(int fd) {
 }
 
 Status remove(const std::string& path) {
-  if (DeleteFileA(path.c_str()) != 0) return Status();
+  if (DeleteFileW(systemPath(path).c_str()) != 0) return Status();
   DWORD error = GetLastError();
   if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return Status();
   return Status::systemError(errnoOf(error));
 }
 
 Status replace(const std::string& from, const std::string& to) {
-  if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return Status();
   }
   return lastError();
 }
+
+bool namesAreBytes() { return false; }
 
 unsigned long processId() { return GetCurrentProcessId(); }
 

@@ -6,12 +6,19 @@
 #define KAV_COMMON_TERMINAL_H_
 
 #include <cstdio>
+#include <string_view>
 
 namespace kav::terminal {
 
 // True for a terminal or console window; false for a file, a pipe or the
 // null device.
 bool isTerminal(std::FILE* stream);
+
+// Writes `text` to the terminal `out` writes to: as bytes on POSIX systems;
+// on Windows as UTF-16 through WriteConsoleW, the bytes read as UTF-8 when
+// they are valid UTF-8 and in the ANSI code page otherwise, so that a name
+// shows as it was written whatever the console's code page.
+void write(std::FILE* out, std::string_view text);
 
 // Clears the screen of the terminal `out` writes to.
 void clear(std::FILE* out);

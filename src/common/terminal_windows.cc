@@ -4,7 +4,11 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+
 #include "common/terminal.h"
+#include "common/wide_text_windows.h"
 
 namespace kav::terminal {
 namespace {
@@ -18,6 +22,22 @@ HANDLE handleOf(std::FILE* stream) {
 bool isTerminal(std::FILE* stream) {
   DWORD mode;
   return GetConsoleMode(handleOf(stream), &mode) != 0;
+}
+
+void write(std::FILE* out, std::string_view text) {
+  std::fflush(out);  // what went out as bytes comes first
+  const std::wstring wide = system::wideText(text);
+  HANDLE console = handleOf(out);
+  // Older consoles take a limited amount per call.
+  constexpr size_t kPiece = 8192;
+  for (size_t done = 0; done < wide.size();) {
+    const DWORD count = static_cast<DWORD>(std::min(kPiece, wide.size() - done));
+    DWORD written = 0;
+    if (WriteConsoleW(console, wide.data() + done, count, &written, nullptr) == 0 || written == 0) {
+      return;  // console write errors are not fatal
+    }
+    done += written;
+  }
 }
 
 void clear(std::FILE* out) {

@@ -184,11 +184,24 @@ std::string upperAscii(std::string_view s) {
   return out;
 }
 
-std::string trimBlanks(std::string_view s) {
+std::string trimBlanks(std::string_view s) { return std::string(blankTrimmed(s)); }
+
+std::string_view blankTrimmed(std::string_view s) {
   size_t begin = s.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return "";
+  if (begin == std::string_view::npos) return {};
   size_t end = s.find_last_not_of(' ');
-  return std::string(s.substr(begin, end - begin + 1));
+  return s.substr(begin, end - begin + 1);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace kav

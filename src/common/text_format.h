@@ -42,6 +42,10 @@ std::string lowerAscii(std::string_view s);
 std::string upperAscii(std::string_view s);
 // Removes blanks (character 32 only) at both ends.
 std::string trimBlanks(std::string_view s);
+// The same without a copy: the part of `s` between its blanks.
+std::string_view blankTrimmed(std::string_view s);
+// True when the two are equal with A-Z taken as a-z.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace kav
 

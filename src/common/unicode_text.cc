@@ -1,7 +1,5 @@
 #include "common/unicode_text.h"
 
-#include <cstdint>
-
 namespace kav {
 namespace {
 
@@ -95,6 +93,18 @@ bool isValidUtf8(std::string_view text) {
   }
   return true;
 }
+
+size_t lengthWithoutCutSequence(std::string_view text) {
+  for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+    if (isContinuation(byte)) continue;
+    const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? text.size() - back : text.size();
+  }
+  return text.size();
+}
+
+std::string validUtf8(std::string_view text) { return utf8FromUtf16(utf16FromUtf8(text)); }
 
 std::string utf8FromUtf16(std::u16string_view units) {
   std::string out;

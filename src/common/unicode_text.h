@@ -13,6 +13,13 @@ namespace kav {
 // byte, no overlong form, no surrogate, nothing past U+10FFFF.
 bool isValidUtf8(std::string_view text);
 
+// The length of `text` without a UTF-8 sequence cut short by its end (at
+// most 3 bytes), for a text checked piece by piece.
+size_t lengthWithoutCutSequence(std::string_view text);
+
+// `text` with each byte that starts no valid UTF-8 sequence turned into "?".
+std::string validUtf8(std::string_view text);
+
 // The UTF-16 text `units` as UTF-8. A surrogate without its pair becomes "?".
 std::string utf8FromUtf16(std::u16string_view units);
 

@@ -19,7 +19,7 @@ namespace kav {
 namespace {
 
 void runHandler(RunState& run, const KeywordRow& row) {
-  if (row.kind == KeywordKind::kAction && row.opening == FileOpening::kBeforeHandler) {
+  if (row.kind == KeywordKind::kAction && row.facts.opening == FileOpening::kBeforeHandler) {
     openWorkingFiles(run);
   }
   const int64_t effectsBefore = run.tally.effects;
@@ -33,27 +33,39 @@ void runHandler(RunState& run, const KeywordRow& row) {
 
 }  // namespace
 
-void dispatchInstruction(RunState& run, std::string_view item) {
-  std::string text = trimBlanks(item);
-  std::string keyword = lowerAscii(text);
-  run.work.instructionText = text;
+void dispatchInstruction(RunState& run, std::string item) {
+  // Trimmed where it lies and kept once: a long item is held a single time
+  // through the branch and the echo.
+  const size_t last = item.find_last_not_of(' ');
+  item.erase(last == std::string::npos ? 0 : last + 1);
+  item.erase(0, item.find_first_not_of(' '));
+  run.work.instructionText = std::move(item);
+  const std::string& text = run.work.instructionText;
   // Before the files are open the output size is not known yet.
   if (run.files.filesOpen && !checkOutputSizeLimit(run)) {
     run.sizeLimitEnded = true;
     saveOutputFile(run);
     endRun(run);
   }
-  const KeywordRow* row = findKeyword(keyword);
+  const KeywordRow* row = findKeyword(text);
   if (row != nullptr) runHandler(run, *row);
   if (run.files.filesOpen) endInstructionReads(run);
   echoInstruction(run, text, row == nullptr);
+  // Released once echoed: a long comment is not held while the next item is
+  // read.
+  std::string().swap(run.work.instructionText);
 }
 
 void echoInstruction(RunState& run, std::string_view text, bool comment) {
   if (!run.files.filesOpen) return;
   std::string line = " Ref:" + printedNumber(run.settings.instructionCount);
   padToZone(line);
-  line += comment ? "Comment: " + std::string(text) : "Instruction: " + upperAscii(text);
+  if (comment) {
+    line.reserve(line.size() + 9 + text.size());
+    line.append("Comment: ").append(text);
+  } else {
+    line += "Instruction: " + upperAscii(text);
+  }
   consoleAndReport(run, line);
   if (run.settings.diagnose) {
     reportLine(run, " E:" + decimalField(run.params.positionEast) +

@@ -14,17 +14,19 @@ namespace {
 // item is not read: it is dispatched next as an item of its own.
 void setDirectory(RunState& run, std::string& dir) {
   if (!dir.empty() && run.settings.macroActive) return;
-  dir = ensureTrailingBackslash(readText(run));
+  dir = ensureTrailingBackslash(readFileName(run));
 }
 
 // The name is always read; a macro file cannot change it.
 void setScenery(RunState& run, std::string& name) {
-  std::string value = readText(run);
+  std::string value = readFileName(run);
   if (run.settings.macroActive) return;
-  name = withDefaultExtension(value, ".sc1");
+  name = sceneryFileName(value);
 }
 
 }  // namespace
+
+std::string sceneryFileName(std::string_view value) { return withDefaultExtension(value, ".sc1"); }
 
 void outdirInstruction(RunState& run) { setDirectory(run, run.settings.outDir); }
 

@@ -1,22 +1,26 @@
-// The file keywords and the directory and file-name texts they record.
+// The file keywords and the directory and file-name texts they record
+// (macro files: driver/macro_keywords.h).
 #ifndef KAV_DRIVER_FILE_KEYWORDS_H_
 #define KAV_DRIVER_FILE_KEYWORDS_H_
+
+#include <string>
+#include <string_view>
 
 namespace kav {
 
 struct RunState;
 
 // The handlers of the file keywords: names and directories of the run's
-// files, and macro files.
-void macroInstruction(RunState& run);
-void dirInstruction(RunState& run);
+// files.
 void outdirInstruction(RunState& run);
 void indirInstruction(RunState& run);
 void libdirInstruction(RunState& run);
 void outputInstruction(RunState& run);
 void inputInstruction(RunState& run);
-// Called by the instruction loop when the macro file ends.
-void closeMacroFile(RunState& run);
+
+// The scenery file name "input" and "output" record for `value`: ".sc1"
+// appended when it holds no ".".
+std::string sceneryFileName(std::string_view value);
 
 }  // namespace kav
 

@@ -22,88 +22,21 @@
 
 #include "run/select_mode.h"
 
-#include "actions/buildings.h"
-#include "actions/delete.h"
-#include "actions/library.h"
-#include "actions/lines.h"
-#include "actions/locate.h"
-#include "actions/radio.h"
-#include "actions/range.h"
-#include "actions/run_actions.h"
-#include "actions/runways.h"
-#include "actions/shapes.h"
-#include "actions/taxiways.h"
-#include "actions/transfer.h"
+#include "store/library_files.h"
+#include "store/working_files.h"
 
 #include "driver/file_keywords.h"
 #include "driver/keyword_table.h"
 #include "driver/keyword_values.h"
+#include "driver/macro_keywords.h"
 #include "driver/near_words.h"
-#include "driver/parameter_keywords.h"
 #include "driver/scenery_lookup.h"
 #include "driver/start_run.h"
 
 namespace kav {
 namespace {
 
-using Handler = void (*)(RunState&);
 using enum SelectionMode;
-
-// The selections an action takes, as its handler passes them on; any other
-// makes the run ask whether to go on ("NONE is not a valid option (POLY)").
-// The class is the one the selection picks in.
-struct SelectingAction {
-  Handler handler;
-  std::span<const SelectionMode> taken;
-  int objectClass;
-};
-
-constexpr SelectingAction kSelectingActions[] = {
-    {polyAction, kShapeSelections, kPolygonClass},
-    {riverAction, kShapeSelections, kRiverClass},
-    {roadAction, kShapeSelections, kRoadClass},
-    {patchAction, kShapeSelections, kPolygonClass},
-    {lineAction, kLineSelections, kLineClass},
-    {makeTaxiways, kTaxiwaySelections, kLineClass},
-    {buildingAction, kBuildingSelections, kBuildingClass},
-    {hazardAction, kHazardSelections, kBuildingClass},
-    {runwayAction, kRunwaySelections, kRunwayClass},
-};
-
-const SelectingAction* selectingAction(Handler handler) {
-  for (const SelectingAction& action : kSelectingActions) {
-    if (action.handler == handler) return &action;
-  }
-  return nullptr;
-}
-
-// The actions on one object that their values (or "exact") name: the class
-// is value `classValue`, the object number the value after it.
-struct AddressingAction {
-  Handler handler;
-  size_t classValue;
-};
-
-constexpr AddressingAction kAddressingActions[] = {
-    {deleteAction, 0},
-    {locateAction, 0},
-    {setObjectRange, 0},
-    {exportObject, 1},
-};
-
-const AddressingAction* addressingAction(Handler handler) {
-  for (const AddressingAction& action : kAddressingActions) {
-    if (action.handler == handler) return &action;
-  }
-  return nullptr;
-}
-
-// The actions that bring the parameters back to their defaults when they end.
-constexpr Handler kResettingActions[] = {
-    reportAction, addLibraryObject, replaceAction, setObjectRange, importObject, exportObject,
-    hazardAction, buildingAction,   polyAction,    runwayAction,   riverAction,  roadAction,
-    patchAction,  lineAction,       makeTaxiways,  atisAction,     comAction,
-};
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -129,16 +62,32 @@ const std::vector<std::string_view>& keywordNames() {
   return names;
 }
 
-bool isKeyword(std::string_view item) {
-  return findKeyword(lowerAscii(trimBlanks(item))) != nullptr;
+size_t longestKeywordName() {
+  static const size_t longest = [] {
+    size_t n = 0;
+    for (std::string_view name : keywordNames()) n = std::max(n, name.size());
+    return n;
+  }();
+  return longest;
 }
+
+bool isKeyword(std::string_view item) { return findKeyword(blankTrimmed(item)) != nullptr; }
 
 // A value item as read, with its line.
 struct Value {
   std::string text;
   int line = 0;
+  size_t slot = 0;  // of the row's values
 };
 using Values = std::vector<Value>;
+
+// The value read for the row's slot `slot`, or nothing when it was not read.
+const Value* valueOfSlot(const Values& values, size_t slot) {
+  for (const Value& value : values) {
+    if (value.slot == slot) return &value;
+  }
+  return nullptr;
+}
 
 // An instruction or macro file being read.
 struct CheckedFile {
@@ -153,8 +102,7 @@ class JobChecker {
  public:
   // `scenery`, when not empty, is read in place of the input the job names.
   explicit JobChecker(const DerivedNames& names, std::string scenery = "")
-      : inDir_(names.inDir),
-        outDir_(names.outDir),
+      : outDir_(names.outDir),
         inputName_(names.inputName),
         outputName_(names.outputName),
         sceneryName_(std::move(scenery)),
@@ -191,10 +139,9 @@ class JobChecker {
   void readScenery(const std::string& file, int line);
   void checkSceneryObjects(CheckedFile& file, const KeywordRow& row, std::string_view text,
                            const Values& values, int line);
-  void checkSelected(CheckedFile& file, const SelectingAction& action, std::string_view text,
-                     int line);
+  void checkSelected(CheckedFile& file, const KeywordRow& row, std::string_view text, int line);
   void checkAddressed(CheckedFile& file, std::string_view text, int k, int i, int line);
-  void takeEffects(const KeywordRow& row, int addressed);
+  void takeEffects(const KeywordRow& row, int named);
   void callMacro(CheckedFile& file, const std::string& name, int line);
   std::string* directoryOf(const KeywordRow& row);
   void resetParams();
@@ -274,15 +221,15 @@ void JobChecker::walk(CheckedFile& file) {
     std::string item;
     while (item.empty() && !items.exhausted()) item = nextItem(file);
     const int line = items.lastItemLine();
-    const std::string word = lowerAscii(trimBlanks(item));
-    if (word == "end") return;
+    // Looked at where it lies: a long comment is not copied.
+    const std::string_view word = blankTrimmed(item);
+    if (equalsIgnoringCase(word, "end")) return;
     if (items.exhausted()) {
       if (word.empty()) return;
       if (findKeyword(word) != nullptr) {
-        note(file.name, line,
-             quoted(trimBlanks(item)) + " is not run: nothing follows its line end");
+        note(file.name, line, quoted(word) + " is not run: nothing follows its line end");
       } else {
-        checkComment(file, trimBlanks(item), line);
+        checkComment(file, word, line);
       }
       return;
     }
@@ -291,13 +238,13 @@ void JobChecker::walk(CheckedFile& file) {
 }
 
 void JobChecker::dispatch(CheckedFile& file, const std::string& item, int line) {
-  const std::string text = trimBlanks(item);
-  const KeywordRow* row = findKeyword(lowerAscii(text));
+  const std::string_view text = blankTrimmed(item);
+  const KeywordRow* row = findKeyword(text);
   if (row == nullptr) {
     checkComment(file, text, line);
     return;
   }
-  if (row->kind == KeywordKind::kAction && row->opening == FileOpening::kBeforeHandler) {
+  if (row->kind == KeywordKind::kAction && row->facts.opening == FileOpening::kBeforeHandler) {
     openFiles(file, line);
   }
   Values values;
@@ -324,9 +271,12 @@ bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::strin
       stopped_ = true;
       return false;
     }
-    std::string item = nextItem(file);
-    values.push_back({item, file.items.lastItemLine()});
-    if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, item, text);
+    values.push_back({nextItem(file), file.items.lastItemLine(),
+                      static_cast<size_t>(&slot - row.values.data())});
+    if (slot.kind == ValueKind::kFileName) {
+      values.back().text = file.items.fileName(std::move(values.back().text));
+    }
+    if (!file.items.lastItemQuoted()) checkValue(file, slot.kind, values.back().text, text);
   }
   return true;
 }
@@ -348,7 +298,7 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
                             std::string_view keyword) {
   if (kind != ValueKind::kNumber) return;
   const int line = file.items.lastItemLine();
-  const std::string text = trimBlanks(value);
+  const std::string_view text = blankTrimmed(value);
   if (isKeyword(text)) {
     note(file.name, line,
          quoted(text) + " is read as a value of " + quoted(keyword) + " and is not run");
@@ -360,66 +310,78 @@ void JobChecker::checkValue(CheckedFile& file, ValueKind kind, std::string_view 
 void JobChecker::checkComment(CheckedFile& file, std::string_view text, int line) {
   // A quoted comment is written as such; the item is the last one read.
   if (file.items.lastItemQuoted()) return;
+  if (text.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
+  // Nothing longer is one edit from a keyword: a long comment is not copied.
+  if (text.size() > longestKeywordName() + 1) return;
   const std::string word = lowerAscii(text);
-  if (word.size() < 4) return;  // too short to tell a typo from a note ("rem", "ok")
   std::string hint = suggestion(word, keywordNames());
   if (!hint.empty()) note(file.name, line, quoted(text) + " is read as a comment" + hint);
 }
 
 void JobChecker::runParameter(CheckedFile& file, const KeywordRow& row, const Values& values) {
-  const Handler branch = row.handler;
-  if (branch == findInstruction) {
-    const Value& word = values.at(0);
-    select_ = selectModeNamed(lowerAscii(trimBlanks(word.text)));
-    if (select_.mode == kExact) {
-      objectClass_ = integerOf(values.at(1));
-      selectOperand_ = integerOf(values.at(2));
-    } else if (values.size() > 1) {
-      selectOperand_ = integerOf(values[1]);
+  switch (row.facts.effect) {
+    case CheckedEffect::kSelectMode: {
+      if (!row.facts.impliedValue.empty()) {
+        select_ = selectModeNamed(row.facts.impliedValue);
+      } else {
+        const Value& word = values.at(0);
+        select_ = selectModeNamed(lowerAscii(trimBlanks(word.text)));
+        if (select_.mode == kUnknown) {
+          note(file.name, word.line,
+               quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
+                   suggestion(select_.word, selectionWords()));
+        }
+      }
+      // The numbers after the word: "exact" takes the class and the object,
+      // the others what they select by.
+      const size_t numbers = values.size() - (row.facts.impliedValue.empty() ? 1 : 0);
+      if (select_.mode == kExact && numbers >= 2) {
+        objectClass_ = integerOf(values[values.size() - 2]);
+        selectOperand_ = integerOf(values.back());
+      } else if (numbers >= 1) {
+        selectOperand_ = integerOf(values.back());
+      }
+      break;
     }
-    if (select_.mode == kUnknown) {
-      note(file.name, word.line,
-           quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
-               suggestion(select_.word, selectionWords()));
-    }
-  } else if (branch == numberInstruction) {
-    select_ = selectModeNamed("number");
-    selectOperand_ = integerOf(values.at(0));
-  } else if (branch == allInstruction) {
-    select_ = selectModeNamed("all");
-  } else if (branch == exactInstruction) {
-    select_ = selectModeNamed("exact");
-    objectClass_ = integerOf(values.at(0));
-    selectOperand_ = integerOf(values.at(1));
-  } else if (branch == typeInstruction) {
-    classGiven_ = true;
-    objectClass_ = integerOf(values.at(0));
+    case CheckedEffect::kClassGiven:
+      classGiven_ = true;
+      objectClass_ = integerOf(values.at(0));
+      break;
+    default:
+      break;
   }
 }
 
 std::string* JobChecker::directoryOf(const KeywordRow& row) {
-  if (row.handler == indirInstruction) return &inDir_;
-  if (row.handler == outdirInstruction) return &outDir_;
-  if (row.handler == libdirInstruction) return &libDir_;
-  return nullptr;
+  switch (row.facts.effect) {
+    case CheckedEffect::kInDir:
+      return &inDir_;
+    case CheckedEffect::kOutDir:
+      return &outDir_;
+    case CheckedEffect::kLibDir:
+      return &libDir_;
+    default:
+      return nullptr;
+  }
 }
 
 void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row, std::string_view text,
                                     const Values& values, int line) {
-  const Handler branch = row.handler;
+  const CheckedEffect effect = row.facts.effect;
   const std::string nothingInMacro = quoted(text) + " does nothing inside a macro file";
-  if (branch == macroInstruction || branch == dirInstruction) {
+  if (effect == CheckedEffect::kMacroFile) {
     if (macroActive_) {
       note(file.name, line, nothingInMacro);
       return;
     }
-    callMacro(file, branch == dirInstruction ? "dir" : values.at(0).text, line);
+    const std::string_view implied = row.facts.impliedValue;
+    callMacro(file, implied.empty() ? values.at(0).text : std::string(implied), line);
   } else if (std::string* dir = directoryOf(row)) {
     if (values.empty()) {
       note(file.name, line, nothingInMacro + " once its directory is set");
       return;
     }
-    if (filesOpen_ && branch != libdirInstruction) {
+    if (filesOpen_ && effect != CheckedEffect::kLibDir) {
       note(file.name, line, quoted(text) + " does nothing once the working files are open");
     }
     // Kept as written, but an empty variable in a batch script is the usual cause.
@@ -429,55 +391,53 @@ void JobChecker::runFileInstruction(CheckedFile& file, const KeywordRow& row, st
     *dir = ensureTrailingBackslash(values.at(0).text);
   } else if (macroActive_) {
     note(file.name, line, nothingInMacro);
-  } else if (branch == inputInstruction) {
+  } else if (effect == CheckedEffect::kInputName) {
     if (filesOpen_) {
       note(file.name, line, quoted(text) + " does nothing once the working files are open");
     }
-    inputName_ = withDefaultExtension(values.at(0).text, ".sc1");
+    inputName_ = sceneryFileName(values.at(0).text);
     inputFile_ = file.name;
     inputLine_ = line;
-  } else if (branch == outputInstruction) {
-    outputName_ = withDefaultExtension(values.at(0).text, ".sc1");
+  } else if (effect == CheckedEffect::kOutputName) {
+    outputName_ = sceneryFileName(values.at(0).text);
   }
 }
 
 void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string_view text,
                            const Values& values, int line) {
-  const Handler branch = row.handler;
-  if (branch == saveAction) {
+  const KeywordFacts& facts = row.facts;
+  if (facts.effect == CheckedEffect::kSave) {
     if (macroActive_) {
       note(file.name, line, quoted(text) + " does nothing inside a macro file");
       return;
     }
     openFiles(file, line);
-    if (outputName_.empty() || outputName_.back() == '\\' || outputName_.back() == '/') {
+    if (outputNameIsEmpty(outputName_)) {
       note(file.name, line,
            quoted(text) + " comes before any \"output\": the run has no output file");
     }
     return;
   }
   openFiles(file, line);
-  if (branch == patchAction && select_.mode == kNone) {
-    select_ = selectModeNamed("color");
-    selectOperand_ = integerOf(values.at(0));
+  if (facts.selectionUnder != nullptr) {
+    const SelectionMode made = select_.mode;
+    select_ = facts.selectionUnder(select_);
+    // The values read under no selection are those of the one it works
+    // under: "patch,12,5" selects colour 12.
+    if (select_.mode != made && !values.empty()) selectOperand_ = integerOf(values[0]);
   }
   checkSelection(file, row, text, line);
   checkSceneryObjects(file, row, text, values, line);
   // Without its file the library action asks whether to go on, then leaves
   // the parameters as they are.
-  if ((branch == addLibraryObject || branch == replaceAction) && !libraryFileFound(file, values)) {
-    return;
-  }
-  if (std::find(std::begin(kResettingActions), std::end(kResettingActions), branch) !=
-      std::end(kResettingActions)) {
-    resetParams();
-  }
+  if (facts.effect == CheckedEffect::kLibraryFile && !libraryFileFound(file, values)) return;
+  if (facts.resets) resetParams();
 }
 
 // The library file is the instruction's last value, in libdir.
 bool JobChecker::libraryFileFound(CheckedFile& file, const Values& values) {
   if (!callerKnown_) return true;  // libdir is the caller's
-  const std::string path = libDir_ + withDefaultExtension(values.back().text, ".sc0");
+  const std::string path = libraryFilePath(libDir_, values.back().text);
   if (findExistingFile(path)) return true;
   note(file.name, values.back().line,
        "library file " + quoted(path) + " does not exist; the run asks whether to go on");
@@ -486,17 +446,12 @@ bool JobChecker::libraryFileFound(CheckedFile& file, const Values& values) {
 
 void JobChecker::checkSelection(CheckedFile& file, const KeywordRow& row, std::string_view text,
                                 int line) {
-  if (!callerKnown_) return;
-  for (const SelectingAction& action : kSelectingActions) {
-    if (action.handler != row.handler) continue;
-    if (std::find(action.taken.begin(), action.taken.end(), select_.mode) != action.taken.end()) {
-      return;
-    }
-    note(file.name, line,
-         quoted(text) + " does not take the selection " + quoted(select_.word) +
-             "; the run asks \"" + upperAscii(select_.word) + " is not a valid option (" +
-             upperAscii(text) + ")\"");
-  }
+  const std::span<const SelectionMode> taken = row.facts.selections;
+  if (!callerKnown_ || taken.empty()) return;
+  if (std::find(taken.begin(), taken.end(), select_.mode) != taken.end()) return;
+  note(file.name, line,
+       quoted(text) + " does not take the selection " + quoted(select_.word) + "; the run asks \"" +
+           upperAscii(select_.word) + " is not a valid option (" + upperAscii(text) + ")\"");
 }
 
 void JobChecker::resetParams() {
@@ -565,33 +520,33 @@ std::string nothingChanges(std::string_view text, const std::string& why) {
 void JobChecker::checkSceneryObjects(CheckedFile& file, const KeywordRow& row,
                                      std::string_view text, const Values& values, int line) {
   if (!scenery_) return;
-  int addressed = 0;  // the class an action on one object names
-  if (const SelectingAction* action = selectingAction(row.handler)) {
-    const bool taken =
-        std::find(action->taken.begin(), action->taken.end(), select_.mode) != action->taken.end();
-    if (taken) checkSelected(file, *action, text, line);
-  } else if (const AddressingAction* address = addressingAction(row.handler)) {
-    const bool exact = select_.mode == kExact;
-    const int k = exact ? objectClass_ : integerOf(values.at(address->classValue));
-    const int i = exact ? selectOperand_ : integerOf(values.at(address->classValue + 1));
-    checkAddressed(file, text, k, i, line);
-    addressed = k;
-  } else if (row.handler == importObject) {
-    // As readImportRequest takes the class.
-    const int k = select_.mode == kExact || classGiven_ ? objectClass_ : integerOf(values.at(1));
-    if (k < 1 || k > kClassCount) {
+  const KeywordFacts& facts = row.facts;
+  int named = 0;  // the class an action on one object names
+  if (facts.selectsIn != 0) {
+    const bool taken = std::find(facts.selections.begin(), facts.selections.end(), select_.mode) !=
+                       facts.selections.end();
+    if (taken) checkSelected(file, row, text, line);
+  } else if (facts.classValue >= 0) {
+    // Values not read ("exact", or "import" after "type") are the
+    // parameters'.
+    const auto at = static_cast<size_t>(facts.classValue);
+    const Value* k = valueOfSlot(values, at);
+    const Value* i = valueOfSlot(values, at + 1);
+    named = k != nullptr ? integerOf(*k) : objectClass_;
+    if (facts.adds == ObjectsAdded::kNone) {
+      checkAddressed(file, text, named, i != nullptr ? integerOf(*i) : selectOperand_, line);
+    } else if (named < 1 || named > kClassCount) {
       note(file.name, line,
-           quoted(text) + ": there is no class " + std::to_string(k) +
+           quoted(text) + ": there is no class " + std::to_string(named) +
                "; the run writes \"Instruction skipped (no such object)\"");
     }
-    addressed = k;
   }
-  takeEffects(row, addressed);
+  takeEffects(row, named);
 }
 
-void JobChecker::checkSelected(CheckedFile& file, const SelectingAction& action,
-                               std::string_view text, int line) {
-  const int k = action.objectClass;
+void JobChecker::checkSelected(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                               int line) {
+  const int k = row.facts.selectsIn;
   const int32_t most = scenery_->mostObjects(k);
   const std::string in = " in " + sceneryName_;
   if (select_.mode == kNumber) {
@@ -613,9 +568,8 @@ void JobChecker::checkSelected(CheckedFile& file, const SelectingAction& action,
   } else if (select_.mode == kRange && !scenery_->mayHaveRangeAbove(k, selectOperand_)) {
     note(file.name, line,
          nothingChanges(text, some + " has a range above " + std::to_string(selectOperand_)));
-  } else if (select_.mode == kHeight &&
-             !scenery_->mayLightBuilding(heightThresholdOf(selectOperand_),
-                                         action.handler == hazardAction)) {
+  } else if (select_.mode == kHeight && row.facts.worksOnBuilding != nullptr &&
+             !scenery_->mayHaveBuilding(row.facts.worksOnBuilding, selectOperand_)) {
     note(file.name, line,
          nothingChanges(text, "no building" + in + " that it works on is " +
                                   std::to_string(selectOperand_) + " feet high"));
@@ -640,40 +594,31 @@ void JobChecker::checkAddressed(CheckedFile& file, std::string_view text, int k,
 // What the action may add to the scenery or change in it, for the
 // instructions after it: an upper bound on the objects of each class, and
 // the classes whose objects may no longer be as the input holds them.
-void JobChecker::takeEffects(const KeywordRow& row, int addressed) {
-  const Handler branch = row.handler;
-  if (const SelectingAction* action = selectingAction(branch)) {
-    const int k = action->objectClass;
-    scenery_->mayChange(k);
-    // Patched polygons and taxiways become new gate-class objects, one per
-    // object at most; hazard lights are new buildings.
-    if (branch == patchAction || branch == makeTaxiways) {
-      scenery_->mayAdd(kGateClass, scenery_->mostObjects(k));
-    } else if (branch == hazardAction) {
-      scenery_->mayAdd(kBuildingClass, scenery_->mostObjects(k));
-    }
-  } else if (branch == addLibraryObject || branch == replaceAction) {
-    scenery_->mayAdd(objectClass_ >= 1 && objectClass_ <= kClassCount ? objectClass_ : kGateClass,
-                     1);
-    scenery_->mayChange(kNavaidClass);  // the ILS or gate it takes the place of
-    scenery_->mayChange(kGateClass);
-  } else if (branch == importObject) {
-    if (addressed >= 1 && addressed <= kClassCount) scenery_->mayAdd(addressed, 1);
-  } else if (branch == atisAction || branch == comAction || branch == vorAction ||
-             branch == ndbAction) {
-    scenery_->mayAdd(kNavaidClass, 1);
-  } else if (branch == locateIls || branch == locateGate) {
-    scenery_->mayChange(branch == locateIls ? kNavaidClass : kGateClass);
-  } else if (branch == deleteAction || branch == setObjectRange) {
-    if (addressed >= 1 && addressed <= kClassCount) scenery_->mayChange(addressed);
-  } else if (branch != reportAction && branch != locateAction && branch != exportObject) {
-    // An action not known here may add anything anywhere.
-    scenery_->mayAdd(0, kMaximumObjectsPerClass);
+void JobChecker::takeEffects(const KeywordRow& row, int named) {
+  const KeywordFacts& facts = row.facts;
+  if (facts.selectsIn != 0) scenery_->mayChange(facts.selectsIn);
+  if (named >= 1 && named <= kClassCount) scenery_->mayChange(named);
+  int addsTo = facts.addsTo;
+  if (addsTo == 0) {
+    // The class its values name, else the one "type" names (8 outside 1-9).
+    addsTo = named != 0                                         ? named
+             : objectClass_ >= 1 && objectClass_ <= kClassCount ? objectClass_
+                                                                : kGateClass;
+  }
+  switch (facts.adds) {
+    case ObjectsAdded::kNone:
+      break;
+    case ObjectsAdded::kOne:
+      if (addsTo >= 1 && addsTo <= kClassCount) scenery_->mayAdd(addsTo, 1);
+      break;
+    case ObjectsAdded::kOnePerSelected:
+      scenery_->mayAdd(addsTo, scenery_->mostObjects(facts.selectsIn));
+      break;
   }
 }
 
 void JobChecker::callMacro(CheckedFile& file, const std::string& name, int line) {
-  const std::string fileName = withDefaultExtension(name, ".mac");
+  const std::string fileName = macroFileName(name);
   Result<std::string> path = findExistingFile(fileName);
   if (!path) {
     // The run would stop here; the check goes on, to find what else is amiss.
@@ -735,10 +680,10 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
                         "): the findings are those of the job alone");
     }
     for (const std::string& name : macros) {
-      Result<std::string> path = findExistingFile(withDefaultExtension(name, ".mac"));
+      Result<std::string> path = findExistingFile(macroFileName(name));
       if (path && checker.calledMacros().count(*path) != 0) continue;
       JobChecker alone{DerivedNames{}};
-      alone.checkMacroAlone(withDefaultExtension(name, ".mac"));
+      alone.checkMacroAlone(macroFileName(name));
       for (const Finding& f : alone.findings()) {
         if (std::find(findings.begin(), findings.end(), f) == findings.end()) findings.push_back(f);
       }

@@ -1,5 +1,9 @@
 #include "driver/keyword_table.h"
 
+#include "common/text_format.h"
+
+#include "format/scenery_layout.h"
+
 #include "actions/buildings.h"
 #include "actions/delete.h"
 #include "actions/library.h"
@@ -14,6 +18,7 @@
 #include "actions/transfer.h"
 
 #include "driver/file_keywords.h"
+#include "driver/macro_keywords.h"
 #include "driver/parameter_keywords.h"
 
 namespace kav {
@@ -23,6 +28,7 @@ constexpr KeywordKind kAction = KeywordKind::kAction;
 constexpr KeywordKind kParameter = KeywordKind::kParameter;
 constexpr KeywordKind kFile = KeywordKind::kFile;
 constexpr FileOpening kByHandler = FileOpening::kByHandler;
+using enum CheckedEffect;
 
 // The values of the rows, as the handlers read them.
 using enum ValueKind;
@@ -47,77 +53,138 @@ constexpr ValueSlot kImportValues[] = {{kFileName}, {kNumber, kUnlessExactOrClas
 constexpr ValueSlot kReplaceValues[] = {
     {kWord}, {kText, kWhenWordIls}, {kNumber, kWhenWordGate}, {kFileName}};
 
+// The facts most rows share.
+constexpr KeywordFacts kResets = {.resets = true};
+constexpr KeywordFacts kPlacesFromLibrary = {
+    .resets = true, .effect = kLibraryFile, .adds = ObjectsAdded::kOne};
+// An action that works on the selections `taken`, picking in class k, and
+// resets.
+constexpr KeywordFacts selecting(std::span<const SelectionMode> taken, int k) {
+  return {.selections = taken, .resets = true, .selectsIn = k};
+}
+// The same, when it may also add one object to class `to` per object it
+// picks.
+constexpr KeywordFacts selectingAndAdding(std::span<const SelectionMode> taken, int k, int to) {
+  return {.selections = taken,
+          .resets = true,
+          .selectsIn = k,
+          .adds = ObjectsAdded::kOnePerSelected,
+          .addsTo = to};
+}
+// "building" and "hazard": by height, as `worksOn` judges a building; "hazard"
+// adds a light to class 9 per building.
+constexpr KeywordFacts lighting(std::span<const SelectionMode> taken,
+                                bool (*worksOn)(std::string_view, int16_t), ObjectsAdded adds) {
+  return {.selections = taken,
+          .resets = true,
+          .selectsIn = kBuildingClass,
+          .adds = adds,
+          .addsTo = kBuildingClass,
+          .worksOnBuilding = worksOn};
+}
+// An action on one object, its class the value at `classValue`.
+constexpr KeywordFacts onOneObject(int classValue, bool resets) {
+  return {.opening = kByHandler, .resets = resets, .classValue = classValue};
+}
+// A radio or navaid entry: one navaid at most.
+constexpr KeywordFacts addingANavaid(bool resets) {
+  return {.resets = resets, .adds = ObjectsAdded::kOne, .addsTo = kNavaidClass};
+}
+// A parameter that sets selectMode: the mode `word` names, or its first
+// value's when "".
+constexpr KeywordFacts selects(std::string_view word) {
+  return {.effect = kSelectMode, .impliedValue = word};
+}
+// "patch" works under "color" when no selection was made.
+constexpr KeywordFacts kPatchFacts = {.selections = kShapeSelections,
+                                      .selectionUnder = patchSelection,
+                                      .resets = true,
+                                      .selectsIn = kPolygonClass,
+                                      .adds = ObjectsAdded::kOnePerSelected,
+                                      .addsTo = kGateClass};
+// A file keyword: the setting the checker follows.
+constexpr KeywordFacts sets(CheckedEffect effect) { return {.effect = effect}; }
+
 constexpr KeywordRow kKeywords[] = {
-    {"#", "", kParameter, numberInstruction, kOneNumber},
-    {"all", "", kParameter, allInstruction},
+    {"#", "", kParameter, numberInstruction, kOneNumber, selects("number")},
+    {"all", "", kParameter, allInstruction, kNoValues, selects("all")},
     {"alt", "", kParameter, altInstruction, kOneNumber},
-    {"atis", "", kAction, atisAction},
+    {"atis", "", kAction, atisAction, kNoValues, addingANavaid(true)},
     {"bank", "", kParameter, bankInstruction, kOneNumber},
-    {"building", "bldg buildings", kAction, buildingAction},
+    {"building", "bldg buildings", kAction, buildingAction, kNoValues,
+     lighting(kBuildingSelections, buildingWorksOn, ObjectsAdded::kNone)},
     {"center", "", kParameter, centerInstruction},
     {"color", "", kParameter, colorInstruction, kThreeNumbers},
-    {"com", "atc", kAction, comAction},
+    {"com", "atc", kAction, comAction, kNoValues, addingANavaid(true)},
     {"custom", "var", kParameter, customInstruction, kCustomValues},
     {"dayline", "", kParameter, daylineInstruction},
     {"dayoff", "", kParameter, dayoffInstruction},
-    {"delete", "del", kAction, deleteAction, kAddress, kByHandler},
+    {"delete", "del", kAction, deleteAction, kAddress, onOneObject(0, false)},
     {"delprompt", "", kParameter, delpromptInstruction},
     {"diagnose", "", kParameter, diagnoseInstruction},
-    {"dir", "", kFile, dirInstruction},
+    {"dir", "", kFile, dirInstruction, kNoValues, {.effect = kMacroFile, .impliedValue = "dir"}},
     {"dots", "dot", kParameter, dotsInstruction, kOneNumber},
     {"east", "e", kParameter, eastInstruction, kOneNumber},
     {"end", "", kAction, endAction},
-    {"exact", "", kParameter, exactInstruction, kTwoNumbers},
-    {"export", "exp", kAction, exportObject, kExportValues, kByHandler},
+    {"exact", "", kParameter, exactInstruction, kTwoNumbers, selects("exact")},
+    {"export", "exp", kAction, exportObject, kExportValues, onOneObject(1, true)},
     {"filesize", "", kParameter, filesizeInstruction, kOneNumber},
     {"filter", "", kParameter, filterInstruction, kOneNumber},
-    {"find", "", kParameter, findInstruction, kFindValues},
+    {"find", "", kParameter, findInstruction, kFindValues, selects("")},
     {"freq", "", kParameter, freqInstruction, kOneText},
     {"fsnorth", "fsn", kParameter, fsnorthInstruction, kOneNumber},
     {"gate", "", kAction, locateGate, kOneNumber},
-    {"hazard", "haz", kAction, hazardAction},
+    {"hazard", "haz", kAction, hazardAction, kNoValues,
+     lighting(kHazardSelections, hazardWorksOn, ObjectsAdded::kOnePerSelected)},
     {"heading", "hdg", kParameter, headingInstruction, kOneNumber},
     {"id", "", kParameter, idInstruction, kOneText},
     {"ils", "guils point", kAction, locateIls, kOneText},
-    {"import", "imp", kAction, importObject, kImportValues, kByHandler},
-    {"indir", "", kFile, indirInstruction, kDirectory},
-    {"input", "", kFile, inputInstruction, kOneFile},
-    {"libdir", "", kFile, libdirInstruction, kDirectory},
-    {"library", "lib", kAction, addLibraryObject, kOneFile},
+    {"import",
+     "imp",
+     kAction,
+     importObject,
+     kImportValues,
+     {.opening = kByHandler, .resets = true, .classValue = 1, .adds = ObjectsAdded::kOne}},
+    {"indir", "", kFile, indirInstruction, kDirectory, sets(kInDir)},
+    {"input", "", kFile, inputInstruction, kOneFile, sets(kInputName)},
+    {"libdir", "", kFile, libdirInstruction, kDirectory, sets(kLibDir)},
+    {"library", "lib", kAction, addLibraryObject, kOneFile, kPlacesFromLibrary},
     {"lightcolor", "", kParameter, lightcolorInstruction, kOneNumber},
     {"lights", "", kParameter, lightsInstruction},
-    {"line", "lines", kAction, lineAction},
-    {"locate", "loc", kAction, locateAction, kAddress},
-    {"macro", "", kFile, macroInstruction, kOneFile},
+    {"line", "lines", kAction, lineAction, kNoValues, selecting(kLineSelections, kLineClass)},
+    {"locate", "loc", kAction, locateAction, kAddress, {.classValue = 0}},
+    {"macro", "", kFile, macroInstruction, kOneFile, sets(kMacroFile)},
     {"map", "", kParameter, mapInstruction, kThreeNumbers},
     {"msg1", "", kParameter, msg1Instruction, kOneText},
     {"msg2", "", kParameter, msg2Instruction, kOneText},
     {"msg3", "", kParameter, msg3Instruction, kOneText},
-    {"ndb", "", kAction, ndbAction},
+    {"ndb", "", kAction, ndbAction, kNoValues, addingANavaid(false)},
     {"north", "n", kParameter, northInstruction, kOneNumber},
-    {"outdir", "", kFile, outdirInstruction, kDirectory},
-    {"output", "", kFile, outputInstruction, kOneFile},
-    {"patch", "", kAction, patchAction, kPatchValues},
+    {"outdir", "", kFile, outdirInstruction, kDirectory, sets(kOutDir)},
+    {"output", "", kFile, outputInstruction, kOneFile, sets(kOutputName)},
+    {"patch", "", kAction, patchAction, kPatchValues, kPatchFacts},
     {"pitch", "", kParameter, pitchInstruction, kOneNumber},
-    {"poly", "polys", kAction, polyAction},
+    {"poly", "polys", kAction, polyAction, kNoValues, selecting(kShapeSelections, kPolygonClass)},
     {"range", "size", kParameter, rangeInstruction, kOneNumber},
     {"relative", "rel", kParameter, relativeInstruction, kTwoNumbers},
-    {"replace", "", kAction, replaceAction, kReplaceValues},
-    {"report", "", kAction, reportAction},
-    {"river", "rivers", kAction, riverAction},
-    {"road", "roads", kAction, roadAction},
-    {"runway", "runways rwy", kAction, runwayAction},
+    {"replace", "", kAction, replaceAction, kReplaceValues, kPlacesFromLibrary},
+    {"report", "", kAction, reportAction, kNoValues, kResets},
+    {"river", "rivers", kAction, riverAction, kNoValues, selecting(kShapeSelections, kRiverClass)},
+    {"road", "roads", kAction, roadAction, kNoValues, selecting(kShapeSelections, kRoadClass)},
+    {"runway", "runways rwy", kAction, runwayAction, kNoValues,
+     selecting(kRunwaySelections, kRunwayClass)},
     {"rwyne", "", kParameter, rwyneInstruction, kOneNumber},
     {"rwynw", "", kParameter, rwynwInstruction, kOneNumber},
     {"rwyse", "", kParameter, rwyseInstruction, kOneNumber},
     {"rwysw", "", kParameter, rwyswInstruction, kOneNumber},
-    {"save", "", kAction, saveAction, kNoValues, kByHandler},
+    {"save", "", kAction, saveAction, kNoValues, {.opening = kByHandler, .effect = kSave}},
     {"scale", "", kParameter, scaleInstruction, kOneNumber},
-    {"setrange", "", kAction, setObjectRange, kSetrangeValues, kByHandler},
-    {"taxi", "", kAction, makeTaxiways},
-    {"type", "class object", kParameter, typeInstruction, kOneNumber},
+    {"setrange", "", kAction, setObjectRange, kSetrangeValues, onOneObject(0, true)},
+    {"taxi", "", kAction, makeTaxiways, kNoValues,
+     selectingAndAdding(kTaxiwaySelections, kLineClass, kGateClass)},
+    {"type", "class object", kParameter, typeInstruction, kOneNumber, sets(kClassGiven)},
     {"units", "runit runits", kParameter, unitsInstruction, kOneWord},
-    {"vor", "", kAction, vorAction},
+    {"vor", "", kAction, vorAction, kNoValues, addingANavaid(false)},
     {"x", "", kParameter, xInstruction, kOneNumber},
     {"x16", "", kParameter, x16Instruction},
     {"x4", "", kParameter, x4Instruction},
@@ -145,9 +212,9 @@ std::vector<std::string_view> namesOf(const KeywordRow& row) {
 
 const KeywordRow* findKeyword(std::string_view keyword) {
   for (const KeywordRow& row : kKeywords) {
-    if (row.name == keyword) return &row;
+    if (equalsIgnoringCase(row.name, keyword)) return &row;
     for (std::string_view rest = row.aliases; !rest.empty();) {
-      if (takeWord(rest) == keyword) return &row;
+      if (equalsIgnoringCase(takeWord(rest), keyword)) return &row;
     }
   }
   return nullptr;

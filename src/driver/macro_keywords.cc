@@ -1,6 +1,5 @@
-// Macro files: "macro" and "dir" switch the instruction source to a second
-// file, whose headings and bearings count from the heading at the call; at
-// its end the position of the call comes back.
+#include "driver/macro_keywords.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,8 +15,6 @@
 #include "run/report_file.h"
 #include "run/run_state.h"
 
-#include "driver/file_keywords.h"
-
 namespace kav {
 namespace {
 
@@ -25,7 +22,7 @@ void openMacroFile(RunState& run, const std::string& name) {
   // Macro files do not nest; the name is dropped.
   if (run.settings.macroActive) return;
   announceFileOpening(run, name, "MACro file");
-  InstructionSource source = openInstructionFile(withDefaultExtension(name, ".mac"), "MACro file");
+  InstructionSource source = openInstructionFile(macroFileName(name), "MACro file");
 
   MacroFrame& frame = run.macro;
   // Between -3599 and 3599: the heading in force at the call, before the
@@ -42,7 +39,9 @@ void openMacroFile(RunState& run, const std::string& name) {
 
 }  // namespace
 
-void macroInstruction(RunState& run) { openMacroFile(run, readText(run)); }
+std::string macroFileName(std::string_view name) { return withDefaultExtension(name, ".mac"); }
+
+void macroInstruction(RunState& run) { openMacroFile(run, readFileName(run)); }
 
 void dirInstruction(RunState& run) { openMacroFile(run, "dir"); }
 

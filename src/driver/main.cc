@@ -106,18 +106,22 @@ int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
-  if (argc > 1) {
-    const int status = runOption(argv[1], std::vector<std::string>(argv + 2, argv + argc));
-    if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
-  }
-  const bool strict = argc > 1 && std::string_view(argv[1]) == "--strict";
-  const int first = strict ? 2 : 1;
-  std::string tail;
-  for (int i = first; i < argc; ++i) {
-    if (i > first) tail += ' ';
-    tail += argv[i];
-  }
+  // An option (--check) fails as a run does: memory exhausted is an internal
+  // error with its status, never an abort.
   try {
+    const std::vector<std::string> words = kav::commandArguments(argc, argv);
+    if (!words.empty()) {
+      const int status =
+          runOption(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
+      if (status >= 0) return std::fflush(stdout) == 0 ? status : kav::kExitEnvironment;
+    }
+    const bool strict = !words.empty() && words[0] == "--strict";
+    const size_t first = strict ? 1 : 0;
+    std::string tail;
+    for (size_t i = first; i < words.size(); ++i) {
+      if (i > first) tail += ' ';
+      tail += words[i];
+    }
     return kav::startRun(tail, kav::Console(), strict);
   } catch (const std::exception& e) {
     std::fflush(stdout);

@@ -7,13 +7,11 @@
 
 #include "store/scenery_index.h"
 
-#include "actions/buildings.h"
-
 namespace kav {
 namespace {
 
 // Every building type the lighting actions know is shorter: a longer record
-// is kept only this far, which no type's length matches.
+// is kept only this far, a length no type has.
 constexpr int32_t kBuildingBytesKept = 256;
 
 }  // namespace
@@ -93,10 +91,11 @@ bool SceneryLookup::mayHaveRangeAbove(int k, int range) const {
                      [range](const Object& o) { return o.range > range; });
 }
 
-bool SceneryLookup::mayLightBuilding(int16_t threshold, bool hazard) const {
+bool SceneryLookup::mayHaveBuilding(bool (*worksOn)(std::string_view, int16_t),
+                                    int16_t feet) const {
   if (changed_[kBuildingClass]) return true;
   return std::any_of(buildings_.begin(), buildings_.end(),
-                     [&](const Bytes& b) { return buildingLitAtThreshold(b, threshold, hazard); });
+                     [&](const Bytes& b) { return worksOn(b, feet); });
 }
 
 }  // namespace kav

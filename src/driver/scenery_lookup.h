@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/little_endian.h"
@@ -40,10 +41,10 @@ class SceneryLookup {
   // and range 0 in the index, as in the run.
   bool mayHaveColour(int k, int colour) const;
   bool mayHaveRangeAbove(int k, int range) const;
-  // Whether "hazard" (with `hazard`) or "building" may work on a building at
-  // the height threshold (metres); true once the job may have added or
-  // changed a building, as the bytes are not known then.
-  bool mayLightBuilding(int16_t threshold, bool hazard) const;
+  // Whether `worksOn` (an action's test of a building's bytes after
+  // "find,height,FEET") may hold for a building; true once the job may have
+  // added or changed a building, as the bytes are not known then.
+  bool mayHaveBuilding(bool (*worksOn)(std::string_view, int16_t), int16_t feet) const;
 
  private:
   struct Object {

@@ -13,8 +13,8 @@
 #include "run/run_state.h"
 
 #include "driver/dispatcher.h"
-#include "driver/file_keywords.h"
 #include "driver/keyword_table.h"
+#include "driver/macro_keywords.h"
 
 namespace kav {
 
@@ -79,12 +79,11 @@ namespace {
 // The last item of a file is taken as "END" when nothing follows its line
 // end; a keyword lost that way (often a job's last "save") is told on stderr.
 void warnOfLostLastItem(RunState& run, const std::string& item) {
-  const std::string text = trimBlanks(item);
-  const std::string keyword = lowerAscii(text);
-  if (keyword == "end" || findKeyword(keyword) == nullptr) return;
+  const std::string_view text = blankTrimmed(item);
+  if (equalsIgnoringCase(text, "end") || findKeyword(text) == nullptr) return;
   const InstructionSource& source = currentSource(run);
-  run.console.errorLine("kav: warning: the last item of " + source.name() + " (\"" + text +
-                        "\", line " + std::to_string(source.lastItemLine()) +
+  run.console.errorLine("kav: warning: the last item of " + source.name() + " (\"" +
+                        std::string(text) + "\", line " + std::to_string(source.lastItemLine()) +
                         ") was not run: nothing follows its line end");
 }
 
@@ -95,7 +94,7 @@ void runInstructionLoop(RunState& run) {
     std::string item;
     while (item.empty() && !currentSource(run).exhausted()) item = readInstructionItem(run);
     run.work.instructionLine = currentSource(run).lastItemLine();
-    if (lowerAscii(trimBlanks(item)) == "end" || currentSource(run).exhausted()) {
+    if (equalsIgnoringCase(blankTrimmed(item), "end") || currentSource(run).exhausted()) {
       if (currentSource(run).exhausted()) warnOfLostLastItem(run, item);
       item = "END";
       if (run.settings.macroActive) {
@@ -104,7 +103,7 @@ void runInstructionLoop(RunState& run) {
         run.settings.endOfRun = true;
       }
     }
-    dispatchInstruction(run, item);
+    dispatchInstruction(run, std::move(item));
     ++run.settings.instructionCount;
   }
 }

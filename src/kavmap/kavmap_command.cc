@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/atomic_file.h"
 #include "common/file_io.h"
 #include "common/run_end.h"
+#include "common/status.h"
 
 #include "kavmap/html_page.h"
 #include "kavmap/map_frame.h"
@@ -83,19 +85,23 @@ std::optional<Words> parseWords(const std::vector<std::string>& words, bool& bad
   return parsed;
 }
 
-int fail(std::ostream& err, const MapFailure& failure) {
-  err << failure.line << '\n';
-  return failure.exitStatus;
+// Writes the failure's line; its status is kav's for the same failure: a
+// file that is no scenery file, or a map that would replace an input, is a
+// fatal condition of the scenery data, any other an environment error.
+int fail(std::ostream& err, const Status& failure) {
+  err << failure.line() << '\n';
+  const FailureKind kind = failure.kind();
+  return kind == FailureKind::kBadContents || kind == FailureKind::kSameAsInput ? kExitBadScenery
+                                                                                : kExitEnvironment;
 }
 
-bool writeMap(const std::string& name, const std::string& svg, MapFailure& failure) {
+Status writeMap(const std::string& name, const std::string& svg) {
   AtomicFile map;
   Status status = map.create(osPath(name));
   if (status) status = map.file().writeAt(0, svg);
   if (status) status = map.commit();
-  if (status) return true;
-  failure = {kExitEnvironment, "kavmap: cannot write " + name + " (map file): " + status.cause()};
-  return false;
+  if (status) return status;
+  return status.toldAs("kavmap: cannot write " + name + " (map file): " + status.cause());
 }
 
 // The map must not replace a scenery file it reads, under any spelling.
@@ -110,14 +116,20 @@ int drawFiles(const Words& words, std::ostream& err) {
   const bool changeMap = words.files.size() == 2;
   const std::string mapName =
       words.map ? *words.map : defaultMapName(words.files.back(), changeMap, words.html);
-  MapFailure failure;
-  MapScenery first, after;
-  if (!loadMapScenery(words.files.front(), first, failure)) return fail(err, failure);
-  if (changeMap && !loadMapScenery(words.files.back(), after, failure)) return fail(err, failure);
+  Result<MapScenery> loaded = loadMapScenery(words.files.front());
+  if (!loaded) return fail(err, loaded.status());
+  const MapScenery first = std::move(*loaded);
+  MapScenery after;
+  if (changeMap) {
+    loaded = loadMapScenery(words.files.back());
+    if (!loaded) return fail(err, loaded.status());
+    after = std::move(*loaded);
+  }
   std::vector<const MapScenery*> inputs = {&first};
   if (changeMap) inputs.push_back(&after);
   if (mapIsAnInput(mapName, inputs)) {
-    return fail(err, {kExitBadScenery, "Output file cannot be the same as input, please correct."});
+    return fail(err, Status::failure(FailureKind::kSameAsInput)
+                         .toldAs("Output file cannot be the same as input, please correct."));
   }
   std::string svg;
   if (changeMap) {
@@ -129,7 +141,7 @@ int drawFiles(const Words& words, std::ostream& err) {
   if (words.html) {
     svg = htmlPage(svg, changeMap ? first.name + " -> " + after.name : first.name, changeMap);
   }
-  if (!writeMap(mapName, svg, failure)) return fail(err, failure);
+  if (Status written = writeMap(mapName, svg); !written) return fail(err, written);
   return kExitNormal;
 }
 

@@ -1,10 +1,11 @@
 // kavmap: draws a scenery file, or what a job changed in one, as an SVG map.
 #include <cstdio>
 #include <exception>
-#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/console.h"
 #include "common/process_guard.h"
 #include "common/run_end.h"
 
@@ -14,12 +15,19 @@ int main(int argc, char** argv) {
   // Before anything opens a file: a signal removes a half-written map.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
-  std::vector<std::string> words(argv + 1, argv + argc);
+  const std::vector<std::string> words = kav::commandArguments(argc, argv);
+  // The few lines kavmap writes are gathered, then written as the console
+  // writes text: a name shows on a Windows console as it was typed.
+  std::ostringstream out, err;
+  int status;
   try {
-    return kav::runKavmap(words, std::cout, std::cerr);
+    status = kav::runKavmap(words, out, err);
   } catch (const std::exception& e) {
-    std::cout.flush();
-    std::fprintf(stderr, "kavmap: internal error: %s\n", e.what());
-    return kav::kExitInternalError;
+    err << "kavmap: internal error: " << e.what() << '\n';
+    status = kav::kExitInternalError;
   }
+  kav::writeStandardText(stdout, out.str());
+  std::fflush(stdout);
+  kav::writeStandardText(stderr, err.str());
+  return status;
 }

@@ -64,8 +64,8 @@ MapObject mapObject(int k, int number, const IndexedRecord& record, Bytes bytes)
   return object;
 }
 
-MapFailure readFailure(const std::string& name, const Status& cause) {
-  return {kExitEnvironment, "kavmap: cannot read " + name + " (input file): " + cause.cause()};
+Status readFailure(const std::string& name, const Status& cause) {
+  return cause.toldAs("kavmap: cannot read " + name + " (input file): " + cause.cause());
 }
 
 }  // namespace
@@ -87,17 +87,13 @@ std::optional<MapPoint> referencePoint(int k, std::string_view window, std::stri
   return std::nullopt;
 }
 
-bool mapSceneryFrom(SceneryReader& reader, const std::string& name, MapScenery& scenery,
-                    MapFailure& failure) {
+Result<MapScenery> mapSceneryFrom(SceneryReader& reader, const std::string& name) {
   const SceneryIndex index = indexScenery(reader);
-  if (index.stop == IndexStop::kReadFailed) {
-    failure = readFailure(name, index.readStatus);
-    return false;
-  }
+  if (index.stop == IndexStop::kReadFailed) return readFailure(name, index.readStatus);
   if (index.stop != IndexStop::kComplete) {
-    failure = {kExitBadScenery, indexStopLine(index)};
-    return false;
+    return Status::failure(FailureKind::kBadContents).toldAs(indexStopLine(index));
   }
+  MapScenery scenery;
   scenery.name = name;
   scenery.centre = {index.header.centreEast, index.header.centreNorth};
   for (int k = 1; k <= kClassCount; ++k) {
@@ -105,28 +101,25 @@ bool mapSceneryFrom(SceneryReader& reader, const std::string& name, MapScenery& 
     for (const IndexedRecord& record : index.classes[k]) {
       Result<Bytes> bytes = reader.readAt(record.start, static_cast<size_t>(record.length));
       if (!bytes || bytes->size() != static_cast<size_t>(record.length)) {
-        failure =
-            readFailure(name, bytes ? Status::failure(FailureKind::kShortRead) : bytes.status());
-        return false;
+        return readFailure(name, bytes ? Status::failure(FailureKind::kShortRead) : bytes.status());
       }
       scenery.objects.push_back(mapObject(k, ++number, record, std::move(*bytes)));
     }
   }
-  return true;
+  return scenery;
 }
 
-bool loadMapScenery(const std::string& name, MapScenery& scenery, MapFailure& failure) {
+Result<MapScenery> loadMapScenery(const std::string& name) {
   Result<std::string> path = findExistingFile(name);
   BinaryFile file;
   Status opened = path ? file.openRead(*path) : path.status();
   if (!opened) {
-    failure = {kExitEnvironment,
-               "kavmap: cannot open " + name + " (input file): " + opened.cause()};
-    return false;
+    return opened.toldAs("kavmap: cannot open " + name + " (input file): " + opened.cause());
   }
   FileSceneryReader reader(file);
-  scenery.path = *path;
-  return mapSceneryFrom(reader, name, scenery, failure);
+  Result<MapScenery> scenery = mapSceneryFrom(reader, name);
+  if (scenery) scenery->path = *path;
+  return scenery;
 }
 
 }  // namespace kav

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/little_endian.h"
+#include "common/status.h"
 
 #include "store/scenery_index.h"
 
@@ -48,22 +49,16 @@ struct MapScenery {
   std::vector<MapObject> objects;  // class by class, in file order
 };
 
-// Why a file could not be drawn: the line for stderr and the exit status.
-struct MapFailure {
-  int exitStatus = 0;
-  std::string line;
-};
-
 // Indexes the scenery that `reader` holds and reads the records it locates;
-// `name` names it in the map and in failures. False with `failure` set as
-// loadMapScenery says.
-bool mapSceneryFrom(SceneryReader& reader, const std::string& name, MapScenery& scenery,
-                    MapFailure& failure);
+// `name` names it in the map and in failures. Fails as loadMapScenery says;
+// `path` is left empty.
+Result<MapScenery> mapSceneryFrom(SceneryReader& reader, const std::string& name);
 
 // Reads and indexes the scenery file `name` (looked up as kav looks up a file
-// that must exist). False with `failure` set when it is missing or unreadable
-// (status 3), or too short or corrupt (status 1, kav's fatal line).
-bool loadMapScenery(const std::string& name, MapScenery& scenery, MapFailure& failure);
+// that must exist). Fails, with the line for stderr (Status::line), when it is
+// missing or unreadable (the file's own Status), or too short or corrupt
+// (kBadContents, kav's fatal line).
+Result<MapScenery> loadMapScenery(const std::string& name);
 
 // The reference point of a record of class k: where the listing puts it, and
 // for the tagged forms the listing shows without one, where the rewrite kept

@@ -28,6 +28,9 @@ constexpr double kLegendLeft = 770;
 constexpr int kPageWidth = 1040;
 constexpr int kPageHeight = 780;
 constexpr int kTickCount = 6;
+// The top of the north arrow, in the map area's top right corner.
+constexpr double kNorthArrowX = kMapLeft + kMapSize - 24;
+constexpr double kNorthArrowY = kMapTop + 14;
 // How far inside the map area's edge the arrows of objects outside it sit.
 constexpr double kArrowInset = 12;
 
@@ -208,14 +211,17 @@ std::vector<DrawnObject> layOut(const MapScenery& scenery, const Frame& frame) {
       drawn.push_back(d);
     }
   }
-  // The centre's cross comes first: the marks keep clear of it.
-  const bool centre = frame.holds(scenery.centre);
-  std::vector<MarkToPlace> marks;
-  if (centre) marks.push_back({frame.x(scenery.centre.east), frame.y(scenery.centre.north), 9, ""});
+  // The north arrow and the centre's cross come first: the marks keep clear
+  // of them.
+  std::vector<MarkToPlace> marks = {{kNorthArrowX, kNorthArrowY + 16, 18, ""}};
+  if (frame.holds(scenery.centre)) {
+    marks.push_back({frame.x(scenery.centre.east), frame.y(scenery.centre.north), 9, ""});
+  }
+  const size_t first = marks.size();
   for (const DrawnObject& d : drawn) marks.push_back({d.x, d.y, radiusOf(d), labelOf(d).shown});
   const Box area = {kMapLeft, kMapTop, kMapLeft + kMapSize, kMapTop + kMapSize};
   const std::vector<PlacedMark> placed = placeMarks(marks, area);
-  for (size_t i = 0; i < drawn.size(); ++i) drawn[i].placed = placed[i + (centre ? 1 : 0)];
+  for (size_t i = 0; i < drawn.size(); ++i) drawn[i].placed = placed[first + i];
   return drawn;
 }
 
@@ -277,8 +283,8 @@ std::string scaleBar(const Frame& frame) {
 }
 
 std::string northArrow() {
-  const double x = kMapLeft + kMapSize - 24;
-  const double y = kMapTop + 14;
+  const double x = kNorthArrowX;
+  const double y = kNorthArrowY;
   return polygonAt(x, y, {{0, 0}, {7, 18}, {0, 13}, {-7, 18}}, "#222") +
          textAt(x, y + 32, "middle", "N", " font-weight=\"bold\"");
 }

@@ -44,6 +44,11 @@ std::string readWord(RunState& run) { return lowerAscii(trimBlanks(readInstructi
 
 std::string readText(RunState& run) { return readInstructionItem(run); }
 
+std::string readFileName(RunState& run) {
+  std::string item = readInstructionItem(run);
+  return currentSource(run).fileName(std::move(item));
+}
+
 void readAddress(RunState& run, int16_t& k, int16_t& i) {
   if (run.params.selectMode.mode == SelectionMode::kExact) {
     k = run.params.objectClass;

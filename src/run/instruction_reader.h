@@ -29,6 +29,9 @@ int16_t readInteger(RunState& run);
 std::string readWord(RunState& run);
 // The next item as the reader gives it.
 std::string readText(RunState& run);
+// The next item as a file or directory name, read as the file that holds it
+// reads names (InstructionSource::fileName).
+std::string readFileName(RunState& run);
 
 // A class and an object number: read from the next two items, or under
 // "exact" taken from objectClass and selectOperand without reading.

@@ -7,8 +7,8 @@
 
 namespace kav {
 
-std::string libraryFilePath(const RunState& run, std::string_view name) {
-  return run.settings.libDir + withDefaultExtension(name, ".sc0");
+std::string libraryFilePath(std::string_view libDir, std::string_view name) {
+  return std::string(libDir) + withDefaultExtension(name, ".sc0");
 }
 
 std::optional<Bytes> readLibraryFile(std::string_view path) {

@@ -17,8 +17,9 @@ struct RunState;
 // Library files are small; kav reads no more than this of one.
 constexpr size_t kMaximumLibraryFileRead = 64 * 1024;
 
-// libDir + name, with ".sc0" appended when the name holds no ".".
-std::string libraryFilePath(const RunState& run, std::string_view name);
+// libDir + name, with ".sc0" appended when the name holds no "." (the
+// instruction checker finds the file by it too).
+std::string libraryFilePath(std::string_view libDir, std::string_view name);
 
 // The bytes of the library file (at most kMaximumLibraryFileRead); nullopt
 // when it is missing, not a regular file, cannot be opened or is empty. A

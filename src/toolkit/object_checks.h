@@ -15,13 +15,14 @@ namespace kav {
 
 struct RunState;
 
-// Skips a class outside 1-9, an object outside 1..count, a deleted object.
-// Reads no object bytes.
+// True (skip, after the check's line) for a class outside 1-9, an object
+// outside 1..count or a deleted object; false when the object may be worked
+// on. Reads no object bytes.
 [[nodiscard]] bool checkObjectElement(RunState& run, int32_t k, int32_t i);
-// Skips a class outside 1-9 ("no such object").
+// True (skip, after the line "no such object") for a class outside 1-9.
 [[nodiscard]] bool checkObjectClass(RunState& run, int32_t k);
-// Skips an object whose bytes carry the tag command (the tag bytes themselves
-// are not compared).
+// True (skip, after the check's line) when the bytes carry the tag command,
+// false for an object not altered yet (the tag bytes are not compared).
 [[nodiscard]] bool checkElementUnaltered(RunState& run, std::string_view bytes);
 
 // What an action asks of the object it works on, checked in this order after

@@ -1,5 +1,7 @@
-// The value checks of the actions: a value that does not fit its field writes
-// one report-only line and the action leaves its object alone.
+// The value checks of the actions: true when the value fits its field; a
+// value that does not writes one report-only line and the action leaves its
+// object alone. (The object checks of object_checks.h answer the other way:
+// true there means skip.)
 #ifndef KAV_TOOLKIT_VALUE_CHECKS_H_
 #define KAV_TOOLKIT_VALUE_CHECKS_H_
 

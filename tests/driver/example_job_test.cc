@@ -118,6 +118,40 @@ TEST(ExampleFilesTest, JobsUseEveryAction) {
   }
 }
 
+// The guide's section on objects in another class quotes the listing of the
+// transfer job's output, and its section on reading back gate numbers and
+// ILS frequencies what the listing of FIELD.SC1 and an export of its first
+// navaid show.
+TEST(ExampleFilesTest, GuideShowsWhatAnotherClassAndTheReadBackGive) {
+  const std::string guide = readFile(fs::path(KAV_SOURCE_DIR) / "docs/guide.md");
+  const std::string listedGate = "   3     R:   80  N:16639.9844  E:16384.0000  Color: 0 \n";
+  ASSERT_NE(guide.find("\n" + listedGate), std::string::npos)
+      << "the guide no longer shows the runway listed as gate 3";
+  std::map<std::string, std::string> files = committedExampleFiles();
+  const testing::KavRun transfer = testing::runKav(files, "transfer", "y\n");
+  ASSERT_EQ(transfer.exitStatus, 0) << transfer.stderrText;
+  const testing::KavRun listed = testing::runKav(
+      {{"TRANSFER.sc1", transfer.file("TRANSFER.sc1")}, {"EZC.DAT", "end\r\n"}}, "TRANSFER.sc1 /r");
+  EXPECT_NE(listed.file("EZC.RPT").find("\n" + listedGate), std::string::npos)
+      << listed.file("EZC.RPT");
+
+  files["read.DAT"] = testing::datLines({"input,FIELD.SC1", "export,ils.obj,1,1", "end"});
+  const testing::KavRun read = testing::runKav(files, "read");
+  ASSERT_EQ(read.exitStatus, 0) << read.stderrText;
+  const std::string& ils = read.file("ils.obj");
+  ASSERT_EQ(ils.size(), 24u);
+  EXPECT_EQ(ils.substr(10, 2), "\x35\x09");  // 109.35
+  EXPECT_NE(guide.find("0000010 35 09: the ILS on 109.35"), std::string::npos);
+  // The listing shows each class's objects before its heading line.
+  const std::string report = read.file("read.RPT");
+  const size_t gates = report.find(" Object class: gate");
+  ASSERT_NE(gates, std::string::npos);
+  const std::string lines = report.substr(0, gates);
+  EXPECT_NE(lines.find("Color: 3 \n   2 "), std::string::npos) << lines;
+  EXPECT_EQ(lines.substr(lines.rfind("Color:")), "Color: 4 \n -----------------\n");
+  EXPECT_NE(guide.find("gate 1 shows\n  `Color: 3` and gate 2 `Color: 4`"), std::string::npos);
+}
+
 // The README shows the night job's console as it is.
 TEST(ExampleFilesTest, ReadmeShowsTheNightJobConsole) {
   const std::string readme = readFile(fs::path(KAV_SOURCE_DIR) / "README.md");

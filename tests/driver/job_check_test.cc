@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "driver/in_process_run.h"
+#include "driver/keyword_table.h"
 
 #include "testing/every_action_job.h"
 #include "testing/kav_runner.h"
@@ -237,6 +239,20 @@ TEST(JobCheckTest, EveryActionJobChecksClean) {
         runKav(testing::jobFiles(testing::everyClassArea().build(), job), "--check job");
     EXPECT_EQ(run.stdoutText, "");
     EXPECT_EQ(run.exitStatus, 0);
+  }
+}
+
+// The job that runs every action is the base of the checker's reset test,
+// the hostile-input tests and the nothing-lost tests: a new action needs
+// its lines there.
+TEST(JobCheckTest, TheEveryActionJobRunsEveryActionOfTheTable) {
+  std::set<std::string> listed;
+  for (const testing::ActionLines& a : testing::everyAction()) listed.insert(a.action);
+  for (const KeywordRow& row : keywordTable()) {
+    if (row.kind != KeywordKind::kAction) continue;
+    EXPECT_EQ(listed.count(std::string(row.name)), 1u)
+        << "\"" << row.name
+        << "\" has no lines in everyAction() (tests/testing/every_action_job.cc)";
   }
 }
 

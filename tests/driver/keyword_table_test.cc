@@ -20,8 +20,20 @@ TEST(KeywordTableTest, RowsAreSortedNamesUniqueLowerCaseAndEveryRowHasAHandler) 
     if (i > 0) {
       EXPECT_LT(rows[i - 1].name, rows[i].name);
     }
+    // The facts of an action are an action's alone; a parameter or file
+    // keyword changes settings, an action at most places a library object
+    // or saves.
+    const KeywordFacts& facts = rows[i].facts;
     if (rows[i].kind != KeywordKind::kAction) {
-      EXPECT_EQ(rows[i].opening, FileOpening::kBeforeHandler);
+      EXPECT_EQ(facts.opening, FileOpening::kBeforeHandler);
+      EXPECT_TRUE(facts.selections.empty());
+      EXPECT_EQ(facts.selectionUnder, nullptr);
+      EXPECT_FALSE(facts.resets);
+      EXPECT_NE(facts.effect, CheckedEffect::kSave);
+      EXPECT_NE(facts.effect, CheckedEffect::kLibraryFile);
+    } else {
+      EXPECT_TRUE(facts.effect == CheckedEffect::kNone || facts.effect == CheckedEffect::kSave ||
+                  facts.effect == CheckedEffect::kLibraryFile);
     }
     for (std::string_view name : namesOf(rows[i])) {
       EXPECT_FALSE(name.empty());
@@ -33,9 +45,12 @@ TEST(KeywordTableTest, RowsAreSortedNamesUniqueLowerCaseAndEveryRowHasAHandler) 
 }
 
 TEST(KeywordTableTest, AliasesShareTheirRowAndNothingElseIsAKeyword) {
-  for (const char* word : {"North", "nort", "", "end ", "save\t", "macros", "bldg buildings"}) {
+  for (const char* word : {"nort", "", "end ", "save\t", "macros", "bldg buildings"}) {
     EXPECT_EQ(findKeyword(word), nullptr) << word;
   }
+  // Letter case is ignored where the text lies.
+  EXPECT_EQ(findKeyword("North"), findKeyword("north"));
+  EXPECT_EQ(findKeyword("LIB"), findKeyword("library"));
   EXPECT_EQ(findKeyword("lib"), findKeyword("library"));
   EXPECT_EQ(findKeyword("range"), findKeyword("size"));
   EXPECT_EQ(findKeyword("runways"), findKeyword("rwy"));
@@ -102,7 +117,7 @@ TEST(KeywordTableTest, EveryKeywordHasItsKind) {
   for (const KeywordRow& row : keywordTable()) {
     for (std::string_view name : namesOf(row)) text += std::string(name) + " ";
     text += std::string(": ") + kindName(row.kind);
-    if (row.opening == FileOpening::kByHandler) text += ", files opened by its handler";
+    if (row.facts.opening == FileOpening::kByHandler) text += ", files opened by its handler";
     for (size_t i = 0; i < row.values.size(); ++i) {
       text += i == 0 ? "; reads " : ", ";
       text += std::string(valueKindName(row.values[i].kind)) + valueWhenName(row.values[i].when);

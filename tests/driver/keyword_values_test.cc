@@ -149,29 +149,43 @@ TEST(KeywordValuesTest, EveryBranchReadsTheValuesItsRowGives) {
   }
 }
 
-// For each action that selects and each kind of selection: the checker says
-// the action refuses it exactly when the run asks whether to go on.
+// The action's keyword and the values its row reads after `selection`.
+std::vector<std::string> actionLines(const KeywordRow& row, SelectionMode selection) {
+  std::vector<std::string> lines = {std::string(row.name)};
+  ValueContext context = contextOf(selection);
+  for (const ValueSlot& slot : row.values) {
+    if (!isRead(slot, context)) continue;
+    lines.push_back(valueOf(slot.kind, row.name));
+    if (lines.size() == 2) context.firstValue = lines[1];
+  }
+  return lines;
+}
+
+// For every action and each kind of selection: the checker says the action
+// refuses it exactly when the run asks whether to go on, so an action row
+// that leaves out its selections, or names the wrong ones, fails here.
 TEST(KeywordValuesTest, TheCheckerKnowsWhichSelectionsEachActionRefuses) {
-  const char* selections[] = {"",
-                              "all",
-                              "#,1",
-                              "find,num,1",
-                              "find,color,1",
-                              "find,range,1",
-                              "find,height,1",
-                              "find,hi,1",
-                              "exact,2,1",
-                              "find,bogus,1"};
-  const char* actions[] = {"poly", "river",    "road",   "patch,3,7", "line",
-                           "taxi", "building", "hazard", "runway"};
-  for (const char* action : actions) {
-    for (const char* selection : selections) {
-      SCOPED_TRACE(std::string(action) + " after \"" + selection + "\"");
+  const std::pair<const char*, SelectionMode> selections[] = {
+      {"", SelectionMode::kNone},
+      {"all", SelectionMode::kAll},
+      {"#,1", SelectionMode::kNumber},
+      {"find,num,1", SelectionMode::kNumber},
+      {"find,color,1", SelectionMode::kColour},
+      {"find,range,1", SelectionMode::kRange},
+      {"find,height,1", SelectionMode::kHeight},
+      {"find,hi,1", SelectionMode::kHeight},
+      {"exact,2,1", SelectionMode::kExact},
+      {"find,bogus,1", SelectionMode::kUnknown}};
+  for (const KeywordRow& row : keywordTable()) {
+    if (row.kind != KeywordKind::kAction || row.name == "end") continue;
+    for (const auto& [selection, mode] : selections) {
+      SCOPED_TRACE(std::string(row.name) + " after \"" + selection + "\"");
       std::vector<std::string> lines = {"input,area", "output,out"};
       if (*selection != '\0') lines.push_back(selection);
-      lines.insert(lines.end(), {action, "end"});
+      for (const std::string& line : actionLines(row, mode)) lines.push_back(line);
+      lines.push_back("end");
       std::map<std::string, std::string> files = {{"area.sc1", area()}, {"job.DAT", dat(lines)}};
-      testing::KavRun run = runKav(files, "job", "y\n");
+      testing::KavRun run = runKav(files, "job", kYesToAll);
       testing::KavRun check = runKav(files, "--check job");
       const bool asked = run.stdoutText.find("is not a valid option") != std::string::npos;
       const bool flagged =

@@ -3,13 +3,18 @@
 // and the jobs it calls clean changing what they say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "driver/in_process_run.h"
+#include "driver/keyword_table.h"
+
 #include "testing/every_action_job.h"
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
+#include "testing/temp_dir.h"
 
 namespace kav {
 namespace {
@@ -318,6 +323,75 @@ TEST(SceneryCheckTest, ExampleJobsCheckCleanAndChangeSomethingInEveryAction) {
     EXPECT_EQ(check.exitStatus, 0);
     KavRun run = runKav(files, std::string("--strict ") + job, "y\n");
     EXPECT_EQ(run.exitStatus, status) << run.stderrText;
+  }
+}
+
+// Row by row, for every action that selects by number and every action on
+// one object: the checker tells a missing object exactly where the run
+// skips the instruction for it, whatever the class and number.
+TEST(SceneryCheckTest, NumberFindingsMeetTheRunsSkipsForEveryAction) {
+  const std::string input = testing::everyClassArea().build();
+  // In process: some hundred runs and checks.
+  auto agree = [&input](const std::vector<std::string>& body, const std::string& what) {
+    testing::TempDir dir;
+    for (const auto& [name, bytes] : testing::jobFiles(input, testing::jobText(body))) {
+      dir.write(name, bytes);
+    }
+    const RunResult check = runInProcess({"--check job", dir.path(), ""});
+    const RunResult run = runInProcess({"job", dir.path(), "y\ny\n"});
+    ASSERT_NE(run.exitStatus, 3) << run.errorText;
+    const std::string report = testing::readFile(dir.path() + "/job.RPT");
+    const bool skipped = report.find("(no such element)") != std::string::npos ||
+                         report.find("(no such object type)") != std::string::npos;
+    EXPECT_EQ(check.consoleText.find(" has no object ") != std::string::npos ||
+                  check.consoleText.find(" there is no class ") != std::string::npos,
+              skipped)
+        << what << "\n"
+        << check.consoleText << report;
+  };
+  for (const KeywordRow& row : keywordTable()) {
+    const KeywordFacts& facts = row.facts;
+    const bool byNumber = std::find(facts.selections.begin(), facts.selections.end(),
+                                    SelectionMode::kNumber) != facts.selections.end();
+    if (byNumber) {
+      EXPECT_NE(facts.selectsIn, 0) << row.name << " selects, but says not in which class";
+      for (int n = 0; n <= 4; ++n) {
+        agree({"#," + std::to_string(n), std::string(row.name)},
+              std::string(row.name) + " #" + std::to_string(n));
+      }
+    }
+    if (facts.classValue >= 0 && facts.adds == ObjectsAdded::kNone) {
+      for (int k = 0; k <= 10; ++k) {
+        for (int i = 0; i <= 3; ++i) {
+          agree({"exact," + std::to_string(k) + "," + std::to_string(i),
+                 // The values "exact" leaves to read.
+                 row.name == "export"     ? "export,x.obj"
+                 : row.name == "setrange" ? "setrange,100"
+                                          : std::string(row.name)},
+                std::string(row.name) + " " + std::to_string(k) + "," + std::to_string(i));
+        }
+      }
+    }
+  }
+}
+
+// An action whose run adds objects says so in its row, so that the checker
+// counts them for the lines after it.
+TEST(SceneryCheckTest, EveryActionThatAddsObjectsSaysSo) {
+  const std::string input = testing::everyClassArea().build();
+  for (const testing::ActionLines& action : testing::everyAction()) {
+    if (action.action == "save" || action.action == "end") continue;
+    SCOPED_TRACE(action.action);
+    std::vector<std::string> body = action.lines;
+    KavRun run = runKav(testing::jobFiles(input, testing::jobText(body)), "job", "y\n");
+    const std::string summary = run.summary();
+    ASSERT_FALSE(summary.empty()) << run.stderrText;
+    const bool added = summary.find(" 0 added,") == std::string::npos;
+    const KeywordRow* row = findKeyword(action.action);
+    ASSERT_NE(row, nullptr);
+    if (added) {
+      EXPECT_NE(row->facts.adds, ObjectsAdded::kNone) << summary;
+    }
   }
 }
 

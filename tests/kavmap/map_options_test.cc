@@ -3,6 +3,8 @@
 // HTML page with every object addressable and nothing from outside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,148 @@ std::string mapOf(const std::string& scenery, std::vector<std::string> words) {
   const MapRun run = testing::runKavmapIn(dir, words);
   EXPECT_EQ(run.status, 0) << run.err;
   return testing::filesIn(dir.path()).at("m.svg");
+}
+
+// The box of each mark's shapes (not its label) in the map's marks layer,
+// read back from the SVG: circles, rects, polygons and lines.
+struct MarkBox {
+  std::string object, mark;
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+};
+
+double attribute(const std::string& tag, const std::string& name) {
+  const size_t at = tag.find(" " + name + "=\"");
+  return at == std::string::npos ? 0 : std::strtod(tag.c_str() + at + name.size() + 3, nullptr);
+}
+
+std::string textAttribute(const std::string& tag, const std::string& name) {
+  const size_t at = tag.find(" " + name + "=\"");
+  if (at == std::string::npos) return "";
+  const size_t from = at + name.size() + 3;
+  return tag.substr(from, tag.find('"', from) - from);
+}
+
+void widen(MarkBox& box, double x, double y) {
+  box.left = std::min(box.left, x);
+  box.right = std::max(box.right, x);
+  box.top = std::min(box.top, y);
+  box.bottom = std::max(box.bottom, y);
+}
+
+std::vector<MarkBox> markBoxes(const std::string& svg) {
+  std::vector<MarkBox> boxes;
+  size_t line = svg.find("<g class=\"marks\"");
+  const size_t end = svg.find("</svg>", line);
+  for (line = svg.find('\n', line) + 1; line < end; line = svg.find('\n', line) + 1) {
+    const std::string group = svg.substr(line, svg.find('\n', line) - line);
+    if (group.find(" data-object=\"") == std::string::npos) continue;
+    MarkBox box;
+    box.object = textAttribute(group, "data-object");
+    box.mark = textAttribute(group, "data-mark");
+    for (size_t tag = group.find("</title>");
+         (tag = group.find('<', tag + 1)) != std::string::npos;) {
+      const std::string shape = group.substr(tag, group.find('>', tag) - tag);
+      if (shape.rfind("<circle", 0) == 0) {
+        const double x = attribute(shape, "cx"), y = attribute(shape, "cy");
+        const double r = attribute(shape, "r");
+        widen(box, x - r, y - r);
+        widen(box, x + r, y + r);
+      } else if (shape.rfind("<rect", 0) == 0) {
+        const double x = attribute(shape, "x"), y = attribute(shape, "y");
+        widen(box, x, y);
+        widen(box, x + attribute(shape, "width"), y + attribute(shape, "height"));
+      } else if (shape.rfind("<line", 0) == 0) {
+        widen(box, attribute(shape, "x1"), attribute(shape, "y1"));
+        widen(box, attribute(shape, "x2"), attribute(shape, "y2"));
+      } else if (shape.rfind("<polygon", 0) == 0) {
+        const std::string points = textAttribute(shape, "points");
+        for (size_t p = 0; p < points.size();) {
+          char* next = nullptr;
+          const double x = std::strtod(points.c_str() + p, &next);
+          const double y = std::strtod(next + 1, &next);
+          widen(box, x, y);
+          p = static_cast<size_t>(next - points.c_str()) + 1;
+        }
+      }
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+// The count the legend gives beside `name`.
+int legendCount(const std::string& svg, const std::string& name) {
+  const size_t at = svg.find(">" + name + "</text>", svg.find("<g class=\"legend\""));
+  if (at == std::string::npos) return -1;
+  const size_t value = svg.find("\"end\">", at);
+  return std::atoi(svg.c_str() + value + 6);
+}
+
+// Every mark inside the map area and clear of every other.
+void expectEveryMarkVisible(const std::string& svg, size_t count) {
+  const std::vector<MarkBox> boxes = markBoxes(svg);
+  EXPECT_EQ(boxes.size(), count);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const MarkBox& a = boxes[i];
+    EXPECT_TRUE(a.left >= 90 && a.right <= 730 && a.top >= 50 && a.bottom <= 690) << a.object;
+    for (size_t j = 0; j < i; ++j) {
+      const MarkBox& b = boxes[j];
+      const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
+      const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+      EXPECT_FALSE(w > 0.5 && h > 0.5) << a.object << a.mark << " covers " << b.object << b.mark;
+    }
+  }
+}
+
+// 200 navaids on a grid half a unit apart, and `crowd` more at one point
+// among them, in ranges of 40 plus `rangeStep` times their number.
+std::string crowdedField(int crowd, int rangeStep) {
+  SceneryBuilder s;
+  s.centre(16380, 20000);
+  for (int i = 0; i < 200; ++i) {
+    const int column = i % 15, row = i / 15;
+    s.add(Record(1, 58).range(40).position(16377 + column * 0.5, 19997 + row * 0.5));
+  }
+  for (int i = 0; i < crowd; ++i) {
+    s.add(
+        Record(1, 58).range(static_cast<int16_t>(40 + rangeStep * i)).position(16380.25, 20000.25));
+  }
+  return s.build();
+}
+
+TEST(MapOptionsTest, ACrowdAtOnePointBesideASpreadField) {
+  const std::string one = mapOf(crowdedField(40, 0), {});
+  expectEveryMarkVisible(one, 240);
+  EXPECT_EQ(legendCount(one, "navaid [1]"), 240);
+
+  // Against an earlier file with 20 of the crowd in ranges 40 to 59: the
+  // one in range 40 is unchanged (beside the 200), 19 changed, 20 added.
+  TempDir dir;
+  dir.write("a.sc1", crowdedField(20, 1));
+  dir.write("b.sc1", crowdedField(40, 0));
+  ASSERT_EQ(testing::runKavmapIn(dir, {"a.sc1", "b.sc1", "-o", "m.svg"}).status, 0);
+  const std::string both = testing::filesIn(dir.path()).at("m.svg");
+  expectEveryMarkVisible(both, 240);
+  const std::vector<MarkBox> boxes = markBoxes(both);
+  for (const char* mark : {"unchanged", "changed", "added", "deleted"}) {
+    const auto seen =
+        std::count_if(boxes.begin(), boxes.end(), [&](const MarkBox& b) { return b.mark == mark; });
+    EXPECT_EQ(legendCount(both, mark), seen) << mark;
+  }
+  EXPECT_EQ(legendCount(both, "unchanged"), 201);
+  EXPECT_EQ(legendCount(both, "changed"), 19);
+  EXPECT_EQ(legendCount(both, "added"), 20);
+}
+
+// The README's maps of the example jobs, as committed.
+TEST(MapOptionsTest, EveryMarkOfTheReadmeMapsIsVisible) {
+  for (const char* name : {"night-map.svg", "airfield-map.svg"}) {
+    SCOPED_TRACE(name);
+    const std::string svg = testing::readFile(std::string(KAV_SOURCE_DIR) + "/docs/" + name);
+    const std::vector<MarkBox> boxes = markBoxes(svg);
+    EXPECT_GT(boxes.size(), 10u);
+    expectEveryMarkVisible(svg, boxes.size());
+  }
 }
 
 TEST(MapOptionsTest, FramesTheBulkAndPointsAtTheRest) {
@@ -102,6 +246,40 @@ TEST(MapOptionsTest, AroundRefusesWhatIsNotThreeNumbers) {
   EXPECT_EQ(testing::filesIn(dir.path()).size(), 1u);
 }
 
+// The page fails as the map does: no page, and an earlier one left as it was.
+TEST(MapOptionsTest, HtmlPageFailuresLeaveNoPage) {
+  const std::string good = testing::everyClassScenery();
+  const std::string corrupt =
+      testing::withByte(good, static_cast<size_t>(SceneryBuilder().sectionOffset(1)), 0x20);
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{"bad.sc1", "--html", "-o", "old.html"},
+       1,
+       "Corrupt file; cannot proceed [hcode: 32 / 35 \n"},
+      {{"good.sc1", "--html", "-o", "GOOD.SC1"},
+       1,
+       "Output file cannot be the same as input, please correct.\n"},
+      {{"none.sc1", "--html"},
+       3,
+       "kavmap: cannot open none.sc1 (input file): No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("good.sc1", good);
+    dir.write("bad.sc1", corrupt);
+    dir.write("old.html", "an earlier page");
+    const auto before = testing::filesIn(dir.path());
+    const MapRun run = testing::runKavmapIn(dir, c.words);
+    EXPECT_EQ(run.status, c.status) << c.words[0];
+    EXPECT_EQ(run.err, c.line) << c.words[0];
+    EXPECT_EQ(testing::filesIn(dir.path()), before) << c.words[0];
+  }
+}
+
 // The page holds the map, its own script and style and nothing that loads
 // from elsewhere; file text is escaped in it as in the SVG.
 void expectSelfContained(const std::string& page) {
@@ -120,14 +298,14 @@ void expectSelfContained(const std::string& page) {
 
 TEST(MapOptionsTest, HtmlPageOfOneFile) {
   TempDir dir;
-  dir.write("every.sc1", testing::everyClassScenery());
-  const MapRun run = testing::runKavmapIn(dir, {"every.sc1", "--html"});
+  dir.write("every&'.sc1", testing::everyClassScenery());
+  const MapRun run = testing::runKavmapIn(dir, {"every&'.sc1", "--html"});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto files = testing::filesIn(dir.path());
-  ASSERT_EQ(files.count("every.html"), 1u);
-  const std::string& page = files.at("every.html");
+  ASSERT_EQ(files.count("every&'.html"), 1u);
+  const std::string& page = files.at("every&'.html");
   expectSelfContained(page);
-  EXPECT_NE(page.find("<title>every.sc1</title>"), std::string::npos);
+  EXPECT_EQ(countOf(page, "<title>every&amp;'.sc1</title>"), 2u);  // the page's and the map's
   for (const char* object : {"1.1", "1.2", "2.1", "3.1", "4.1", "5.1", "6.1", "7.1", "7.2", "8.1",
                              "8.2", "9.1", "9.2"}) {
     EXPECT_EQ(countOf(page, std::string(" data-object=\"") + object + "\""), 1u) << object;

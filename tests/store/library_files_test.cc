@@ -13,13 +13,10 @@ namespace kav {
 namespace {
 
 TEST(LibraryFilePathTest, AddsTheExtensionOnlyToANameWithoutAPoint) {
-  RunState run;
-  run.settings.libDir = "lib\\";
-  EXPECT_EQ(libraryFilePath(run, "tower"), "lib\\tower.sc0");
-  EXPECT_EQ(libraryFilePath(run, "tower.obj"), "lib\\tower.obj");
-  EXPECT_EQ(libraryFilePath(run, "v1.2\\tower"), "lib\\v1.2\\tower");
-  run.settings.libDir = "";
-  EXPECT_EQ(libraryFilePath(run, "TOWER"), "TOWER.sc0");
+  EXPECT_EQ(libraryFilePath("lib\\", "tower"), "lib\\tower.sc0");
+  EXPECT_EQ(libraryFilePath("lib\\", "tower.obj"), "lib\\tower.obj");
+  EXPECT_EQ(libraryFilePath("lib\\", "v1.2\\tower"), "lib\\v1.2\\tower");
+  EXPECT_EQ(libraryFilePath("", "TOWER"), "TOWER.sc0");
 }
 
 TEST(ReadLibraryFileTest, MissingEmptyOrNotARegularFileCountsAsMissing) {

@@ -1,8 +1,11 @@
 // Object bytes are never held in memory: the index keeps offsets and
 // lengths, and every operation reads the bytes it needs from the files. This
-// run shows it on an input far larger than any real scenery file.
+// run shows it on an input far larger than any real scenery file. A long
+// instruction item costs about twice its length, and memory that runs out
+// ends a run and a check alike with the internal-error line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,6 +77,38 @@ TEST(MemoryTest, PeakMemoryDoesNotGrowWithObjectSize) {
   // Generous slack for allocator noise; holding the objects would take 60 MB.
   EXPECT_LT(large.maxResidentKb, small.maxResidentKb + 4096)
       << "small " << small.maxResidentKb << " KB, large " << large.maxResidentKb << " KB";
+}
+
+// A job whose one comment is a 32 MB line, run and checked with the address
+// space limited: 100 MB holds twice the line and the program; 48 MB does not,
+// and memory then runs out cleanly, with the line and status 70.
+TEST(MemoryTest, ALongLineCostsTwiceItsLengthAndRunningOutIsAnInternalError) {
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
+  GTEST_SKIP() << "the address space cannot be limited for this build";
+#endif
+  const char* wrapper = std::getenv("KAV_TEST_WRAPPER");
+  if (wrapper != nullptr && *wrapper != '\0') GTEST_SKIP() << "the limit would bind the wrapper";
+  TempDir dir;
+  writeBuildings(dir, 2, 40);
+  {
+    std::ofstream dat(dir.path() + "/job.DAT", std::ios::binary);
+    dat << "input,area.sc1\r\noutput,out\r\n" << std::string(32 << 20, 'x') << "\r\nend\r\n";
+  }
+  for (const long limit : {100L << 20, 48L << 20}) {
+    const bool runsOut = limit < (64L << 20);
+    for (const char* args : {"job", "--check job"}) {
+      SCOPED_TRACE(std::string(args) + ", limit " + std::to_string(limit >> 20) + " MB");
+      testing::RunOptions options;
+      options.addressSpaceLimit = limit;
+      KavRun run = runKavIn(dir, args, "", /*collectFiles=*/false, options);
+      EXPECT_EQ(run.exitStatus, runsOut ? 70 : 0) << run.stderrText;
+      if (runsOut) {
+        EXPECT_EQ(run.stderrText, "kav: internal error: std::bad_alloc\n");
+      } else {
+        EXPECT_EQ(run.stderrText.find("internal error"), std::string::npos) << run.stderrText;
+      }
+    }
+  }
 }
 
 }  // namespace

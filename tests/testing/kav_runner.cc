@@ -87,7 +87,7 @@ std::map<std::string, std::string> filesIn(const std::string& dir) {
   fs::path root(dir);
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    std::string rel = fs::relative(entry.path(), root).generic_string();
+    std::string rel = utf8Name(fs::relative(entry.path(), root));
     if (rel == ".stdin" || rel == ".stdout" || rel == ".stderr") continue;
     files[rel] = readFile(entry.path());
   }

@@ -37,6 +37,8 @@ struct KavRun {
 // when it fails.
 struct RunOptions {
   long fileSizeLimit = -1;  // bytes (RLIMIT_FSIZE), or -1 for none
+  // Bytes of address space (RLIMIT_AS), or -1 for none: memory runs out there.
+  long addressSpaceLimit = -1;
   // Descriptors 0, 1 and 2 closed at the start, as `kav job <&- >&-` does.
   bool closeStdin = false, closeStdout = false, closeStderr = false;
   // kav is killed with SIGALRM when it runs longer: a hang fails the test

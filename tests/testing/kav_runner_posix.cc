@@ -52,6 +52,11 @@ std::optional<EndedRun> runInDirectory(const std::string& dir,
       limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(options.fileSizeLimit);
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
     }
+    if (options.addressSpaceLimit >= 0) {
+      struct rlimit limit {};
+      limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(options.addressSpaceLimit);
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+    }
     if (options.closeStdin) close(0);
     if (options.closeStdout) close(1);
     if (options.closeStderr) close(2);

@@ -12,10 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "common/unicode_text.h"
+
 #include "testing/kav_runner_system.h"
 
 namespace kav::testing {
 namespace {
+
+// A UTF-8 text as Windows calls take it.
+std::wstring wide(const std::string& text) {
+  const std::u16string units = utf16FromUtf8(text);
+  return std::wstring(units.begin(), units.end());
+}
 
 // An inheritable handle on a file of the run's directory, closed when it
 // goes; none when `wanted` is false (a standard handle kav starts without).
@@ -25,7 +33,7 @@ class StandardHandle {
     if (!wanted) return;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     handle_ =
-        CreateFileA(path.c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ,
+        CreateFileW(wide(path).c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ,
                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
                     forWriting ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle_ == INVALID_HANDLE_VALUE) handle_ = nullptr;
@@ -53,11 +61,12 @@ std::string commandLine(const std::vector<std::string>& words) {
 
 // Starts the command in `dir`. Wine on a busy machine now and then fails a
 // start with an internal error that the next attempt does not meet.
-bool startProcess(std::string line, const std::string& dir, STARTUPINFOA& startup,
+bool startProcess(const std::string& line, const std::string& dir, STARTUPINFOW& startup,
                   PROCESS_INFORMATION& process) {
+  std::wstring command = wide(line);
   for (int attempt = 0; attempt < 5; ++attempt) {
-    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, dir.c_str(),
-                       &startup, &process) != 0) {
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       wide(dir).c_str(), &startup, &process) != 0) {
       return true;
     }
     if (GetLastError() != ERROR_INTERNAL_ERROR) return false;
@@ -83,15 +92,15 @@ int waitForExit(HANDLE process, unsigned timeoutSeconds) {
 std::optional<EndedRun> runInDirectory(const std::string& dir,
                                        const std::vector<std::string>& words,
                                        const RunOptions& options) {
-  if (options.fileSizeLimit >= 0) {
-    ADD_FAILURE() << "no file-size limit on Windows";
+  if (options.fileSizeLimit >= 0 || options.addressSpaceLimit >= 0) {
+    ADD_FAILURE() << "no file-size or memory limit on Windows";
     return std::nullopt;
   }
   std::string line = commandLine(words);
   StandardHandle in(dir + "/.stdin", false, !options.closeStdin);
   StandardHandle out(dir + "/.stdout", true, !options.closeStdout);
   StandardHandle err(dir + "/.stderr", true, !options.closeStderr);
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = in.get();

@@ -1,0 +1,69 @@
+// Jobs saved as Notepad's "ANSI": the bytes of the ANSI code page name the
+// same files as the UTF-8 of another job does, the file's encoding decided
+// once for all its names.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "common/unicode_text.h"
+
+#include "testing/kav_runner.h"
+#include "testing/sample_scenery.h"
+
+namespace kav {
+namespace {
+
+using testing::datLines;
+using testing::KavRun;
+
+// `text` in the ANSI code page, or nullopt when the code page lacks one of
+// its characters.
+std::optional<std::string> ansi(const std::wstring& text) {
+  BOOL lossy = FALSE;
+  const int size = static_cast<int>(text.size());
+  std::string bytes(static_cast<size_t>(size) * 2, '\0');
+  const int length =
+      WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), size, bytes.data(),
+                          static_cast<int>(bytes.size()), nullptr, &lossy);
+  if (length == 0 || lossy) return std::nullopt;
+  bytes.resize(static_cast<size_t>(length));
+  return bytes;
+}
+
+TEST(WindowsNamesTest, AnAnsiJobFindsItsFilesAsAUtf8JobDoes) {
+  const std::optional<std::string> zurich = ansi(L"Z\u00FCrich");
+  if (!zurich) GTEST_SKIP() << "the ANSI code page has no \u00FC";
+  const std::string area = testing::sampleScenery().build();
+  KavRun run = testing::runKav(
+      {{"Z\u00FCrich.sc1", area},
+       {"job.DAT", datLines({"input", *zurich, "output", *zurich + "-Nacht", "save", "end"})}},
+      "job");
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.file("Z\u00FCrich-Nacht.sc1"), area);
+  // Not a console: the job's bytes go out as they are.
+  EXPECT_NE(run.stdoutText.find(" Source file... " + *zurich + ".sc1\n"), std::string::npos)
+      << run.stdoutText;
+}
+
+// "Ã©tÃ©" in the code page is the bytes of "été" in UTF-8; the "ü" of the
+// comment makes the file ANSI, and so are all its names.
+TEST(WindowsNamesTest, TheFileDecidesHowItsNamesRead) {
+  const std::optional<std::string> name = ansi(L"\u00C3\u00A9t\u00C3\u00A9");
+  const std::optional<std::string> comment = ansi(L"gr\u00FC\u00DF");
+  if (!name || !comment || !isValidUtf8(*name) || isValidUtf8(*comment)) {
+    GTEST_SKIP() << "the ANSI code page is not one that shows this";
+  }
+  const std::string area = testing::sampleScenery().build();
+  KavRun run = testing::runKav(
+      {{"\u00C3\u00A9t\u00C3\u00A9.sc1", area},
+       {"\u00E9t\u00E9.sc1", "not a scenery file"},
+       {"job.DAT", datLines({*comment, "input", *name, "output", "out", "save", "end"})}},
+      "job");
+  EXPECT_EQ(run.exitStatus, 0) << run.stdoutText << run.stderrText;
+  EXPECT_EQ(run.file("out.sc1"), area);
+}
+
+}  // namespace
+}  // namespace kav
