@@ -67,8 +67,12 @@ void magnify(RunState& run, Bytes& head, int32_t i) {
 }
 
 void reportExecuted(RunState& run, int32_t k, int32_t i) {
-  reportLine(run, "  Executed: element type" + printedNumber(k) + "  #" + printedNumber(i) +
-                      elementColoursText(run));
+  std::string line = "  Executed: element type";
+  appendPrintedNumber(line, k);
+  line += "  #";
+  appendPrintedNumber(line, i);
+  appendElementColours(line, run);
+  reportLine(run, line);
 }
 
 // Rewrites the object; true when it got past the checks to the

@@ -28,8 +28,12 @@ constexpr uint16_t kDayOffDuskSkip = 6;
 
 // "  Executed: taxiway as element type 8   # 11  day: 4  dusk: 12  nite: 8 "
 std::string taxiwayMadeLine(const RunState& run, int16_t object) {
-  return "  Executed: taxiway as element type" + printedNumber(kGateClass) + "  #" +
-         printedNumber(object) + elementColoursText(run);
+  std::string line = "  Executed: taxiway as element type";
+  appendPrintedNumber(line, kGateClass);
+  line += "  #";
+  appendPrintedNumber(line, object);
+  appendElementColours(line, run);
+  return line;
 }
 
 // Adds the taxiway of one line to class 8 and deletes the line.

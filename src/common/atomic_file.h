@@ -21,12 +21,15 @@ class AtomicFile {
 
   // Creates the sibling of `path` (an operating-system path), named after it
   // and this process ("OUT.sc1.kav-1234"; a name of over 200 bytes is cut
-  // there), for writing.
+  // there), for writing, and holds its lock until the commit or the discard.
+  // Siblings of the same path that no run holds (left by runs killed
+  // outright) are removed first.
   Status create(const std::string& path);
   BinaryFile& file() { return file_; }
   const std::string& siblingPath() const { return sibling_; }
-  // Closes the sibling and renames it over the path: a close that fails
-  // means a write that failed, so nothing is renamed then.
+  // Syncs and closes the sibling, renames it over the path and syncs the
+  // folder: a sync or close that fails means a write that failed, so nothing
+  // is renamed then.
   Status commit();
   // Closes and removes the sibling; the path is left as it was.
   Status discard();

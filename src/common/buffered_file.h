@@ -1,12 +1,14 @@
-// A small fixed-size buffer in front of a BinaryFile, for the passes that
-// walk a file from start to end: the index scan reads the input record by
-// record, the save writes the output record by record. The buffer's size does
-// not depend on the file's, and it lives only as long as the pass.
+// A fixed-size buffer in front of a BinaryFile, for the passes that walk a
+// file from start to end: the index scan reads the input record by record,
+// the save writes the output record by record. The buffer's size does not
+// depend on the file's; it holds a whole scenery file of the default size
+// limit, so that a pass over one makes one read or write.
 #ifndef KAV_COMMON_BUFFERED_FILE_H_
 #define KAV_COMMON_BUFFERED_FILE_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "common/file_io.h"
@@ -15,11 +17,12 @@
 
 namespace kav {
 
-inline constexpr size_t kFileBufferSize = 4096;
+inline constexpr size_t kFileBufferSize = 64 * 1024;
 
 // Reads at byte offsets like BinaryFile, filling its buffer from the offset
 // asked for whenever the bytes asked for are not all in it. Assumes the file
-// does not change while the reader lives.
+// does not change while it holds bytes; drop() forgets them, keeping the
+// buffer for the next reads.
 class BufferedReader {
  public:
   explicit BufferedReader(const BinaryFile& file, size_t capacity = kFileBufferSize);
@@ -27,15 +30,23 @@ class BufferedReader {
   BufferedReader& operator=(const BufferedReader&) = delete;
 
   // As BinaryFile::readAt: up to `count` bytes at `offset`, fewer at the end
-  // of the file, none past it.
-  Result<Bytes> readAt(int64_t offset, size_t count);
+  // of the file, none past it. The view lives until the next call.
+  Result<std::string_view> viewAt(int64_t offset, size_t count);
   // As BinaryFile::readExactly: a file that ends before them fails.
+  Result<std::string_view> viewExactly(int64_t offset, size_t count);
+  // The same bytes as copies.
+  Result<Bytes> readAt(int64_t offset, size_t count);
   Result<Bytes> readExactly(int64_t offset, size_t count);
+  void drop();
 
  private:
   const BinaryFile& file_;
   size_t capacity_;
-  Bytes buffer_;  // the file's bytes from start_ on
+  // capacity_ bytes, made at the first fill and never cleared: the file's
+  // from start_ on, held_ of them.
+  std::unique_ptr<char[]> buffer_;
+  size_t held_ = 0;
+  Bytes large_;  // a read larger than the buffer
   int64_t start_ = 0;
   bool reaches_end_ = false;  // buffer_ holds everything up to the file's end
 };

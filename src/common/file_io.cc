@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,14 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return lowerAscii(a) == lowerAscii(b);
 }
 
+// The identity of what `name` denotes now, without its path: for comparing
+// with another identity, which looks at the file alone.
+FileIdentity pathlessIdentityOf(std::string_view name) {
+  const std::optional<system::FileKey> key = system::fileKey(osPath(name));
+  if (!key) return FileIdentity();
+  return FileIdentity(key->volume, key->index, std::string());
+}
+
 }  // namespace
 
 std::string nameFromText(std::string name, const std::function<bool()>& textIsUtf8) {
@@ -114,6 +123,13 @@ std::string nameFromText(std::string name, const std::function<bool()>& textIsUt
     out += name[end];
     start = end + 1;
   }
+}
+
+std::string editorName(std::string_view written, const std::string& found) {
+  if (!system::namesIgnoreCase()) return found;
+  std::string shown(written);
+  std::replace(shown.begin(), shown.end(), '/', '\\');
+  return shown;
 }
 
 std::string osPath(std::string_view name) {
@@ -158,13 +174,23 @@ FileIdentity identityOf(std::string_view name) {
   return identityFromKey(system::fileKey(osPath(name)), name);
 }
 
-bool sameFile(std::string_view a, std::string_view b) {
-  return identityOf(a) == identityOf(b) || sameIgnoringCase(normalised(a), normalised(b));
-}
+bool sameFile(std::string_view a, std::string_view b) { return sameFile(comparedName(a), b); }
 
 bool namesFile(std::string_view name, const FileIdentity& file) {
   if (!file.known()) return false;
-  return identityOf(name) == file || sameIgnoringCase(normalised(name), file.path());
+  return namesFile(comparedName(name), file);
+}
+
+ComparedName comparedName(std::string_view name) {
+  return {pathlessIdentityOf(name), normalised(name)};
+}
+
+bool sameFile(const ComparedName& a, std::string_view b) {
+  return a.file == pathlessIdentityOf(b) || sameIgnoringCase(a.path, normalised(b));
+}
+
+bool namesFile(const ComparedName& name, const FileIdentity& file) {
+  return file.known() && (name.file == file || sameIgnoringCase(name.path, file.path()));
 }
 
 Status removeFile(std::string_view name) { return system::remove(osPath(name)); }
@@ -217,18 +243,26 @@ FileIdentity BinaryFile::identity(const std::string& path) const {
 Status BinaryFile::lock() { return system::lock(fd_); }
 
 Result<Bytes> BinaryFile::readAt(int64_t offset, size_t count) const {
-  if (offset < 0) return Bytes();
-  Bytes out(count, '\0');
+  // Read into room that is not cleared first: a count far above the file's
+  // size (a buffer's worth from a small file) costs only what is read.
+  const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(count);
+  Result<size_t> done = readInto(offset, room.get(), count);
+  if (!done) return done.status();
+  return Bytes(room.get(), *done);
+}
+
+Result<size_t> BinaryFile::readInto(int64_t offset, char* out, size_t count) const {
+  if (offset < 0) return size_t{0};
   size_t done = 0;
   while (done < count) {
-    Result<size_t> n =
-        system::readAt(fd_, out.data() + done, count - done, offset + static_cast<int64_t>(done));
+    const size_t asked = count - done;
+    Result<size_t> n = system::readAt(fd_, out + done, asked, offset + static_cast<int64_t>(done));
     if (!n) return n.status();
-    if (*n == 0) break;
     done += *n;
+    // A regular file (and kav opens no other) reads short only at its end.
+    if (*n < asked) break;
   }
-  out.resize(done);
-  return out;
+  return done;
 }
 
 Result<Bytes> BinaryFile::readExactly(int64_t offset, size_t count) const {
@@ -249,6 +283,10 @@ Status BinaryFile::writeAt(int64_t offset, std::string_view bytes) {
 }
 
 Result<int64_t> BinaryFile::size() const { return system::fileSize(fd_); }
+
+Result<uint64_t> BinaryFile::linkCount() const { return system::linkCount(fd_); }
+
+Status BinaryFile::sync() { return system::sync(fd_); }
 
 Status BinaryFile::close() {
   if (fd_ < 0) return Status();
@@ -278,6 +316,8 @@ Status TextFile::openKept(const std::string& path) {
 }
 
 Status TextFile::lock() { return system::lock(fd_); }
+
+Result<uint64_t> TextFile::linkCount() const { return system::linkCount(fd_); }
 
 Status TextFile::truncate() {
   Status emptied = system::truncate(fd_);

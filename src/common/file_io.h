@@ -36,6 +36,13 @@ std::string osPath(std::string_view name);
 // into UTF-8 from the code page.
 std::string nameFromText(std::string name, const std::function<bool()>& textIsUtf8);
 
+// A file's name as messages show it for an editor to open, from the name as
+// written and the path it was found under: that path on POSIX systems, where
+// letter case tells files apart ("sub/row.mac" for "SUB\ROW.MAC"); on
+// Windows, whose names ignore case, the name as written with "\" between its
+// folders ("SUB\ROW.MAC").
+std::string editorName(std::string_view written, const std::string& found);
+
 // The path of an existing regular file named `name`: the exact name when it
 // exists, else the unique case-insensitive match, component by component.
 // Anything that is not a regular file counts as missing. The failure says
@@ -83,6 +90,17 @@ bool sameFile(std::string_view a, std::string_view b);
 // never looked up again by its own name.
 bool namesFile(std::string_view name, const FileIdentity& file);
 
+// A name looked up once, for comparing it with several others as the two
+// above do: the file it denotes now (the empty identity when none) and its
+// normalised absolute path.
+struct ComparedName {
+  FileIdentity file;
+  std::string path;
+};
+ComparedName comparedName(std::string_view name);
+bool sameFile(const ComparedName& a, std::string_view b);
+bool namesFile(const ComparedName& name, const FileIdentity& file);
+
 // Removes the file (a symbolic link itself, not its target); succeeds when
 // the name is gone afterwards.
 Status removeFile(std::string_view name);
@@ -122,11 +140,17 @@ class BinaryFile {
   // Up to `count` bytes at `offset`; fewer at the end of the file, none past
   // it.
   Result<Bytes> readAt(int64_t offset, size_t count) const;
+  // The same into `out`, which has room for `count` bytes: the count read.
+  Result<size_t> readInto(int64_t offset, char* out, size_t count) const;
   // Exactly `count` bytes at `offset`: a file that ends before them fails as
   // a short read.
   Result<Bytes> readExactly(int64_t offset, size_t count) const;
   Status writeAt(int64_t offset, std::string_view bytes);
   Result<int64_t> size() const;
+  // How many names (hard links) the file has.
+  Result<uint64_t> linkCount() const;
+  // What was written is on the disk when this succeeds.
+  Status sync();
   Status close();
 
  private:
@@ -156,6 +180,8 @@ class TextFile {
   // An exclusive lock held until the close; fails at once, as in use, when
   // another open file holds it.
   Status lock();
+  // How many names (hard links) the file has.
+  Result<uint64_t> linkCount() const;
   Status truncate();                       // to no bytes; before the first write
   Status create(const std::string& path);  // openKept, then truncate
   bool isOpen() const { return fd_ >= 0; }

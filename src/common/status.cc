@@ -28,6 +28,8 @@ std::string Status::cause() const {
       return "file too large";
     case FailureKind::kSeveralMatches:
       return "several files match when case is ignored";
+    case FailureKind::kOtherNames:
+      return "it has other names (hard links); remove it first";
     case FailureKind::kBadContents:
       return "not a valid file of its kind";
     case FailureKind::kSameAsInput:

@@ -18,6 +18,7 @@ enum class FailureKind {
   kShortRead,       // the file ends before bytes it held when it was read first
   kTooLarge,        // past the offsets the file's records can be addressed at
   kSeveralMatches,  // no exact name, and more than one ignoring letter case
+  kOtherNames,      // the file has hard links besides the name kav opened
   kBadContents,     // the file's bytes are not what such a file holds
   kSameAsInput,     // the file to be written is one that is read
 };
@@ -38,8 +39,9 @@ class [[nodiscard]] Status {
   int errorNumber() const { return error_number_; }  // 0 unless kSystem
   // The cause in words: the system's text for kSystem ("No such file or
   // directory"), else "not a regular file", "in use by another kav run",
-  // "unexpected end of file", "file too large" or "several files match
-  // when case is ignored". "" on success.
+  // "unexpected end of file", "file too large", "several files match
+  // when case is ignored" or "it has other names (hard links); remove it
+  // first". "" on success.
   std::string cause() const;
 
   // This failure with the whole line that tells it to the user, where the

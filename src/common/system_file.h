@@ -27,7 +27,9 @@ FileKind fileKind(const std::string& path);
 std::optional<std::vector<std::string>> directoryEntries(const std::string& dir);
 
 // The absolute form of `path` with "." and ".." resolved and "/" between
-// its parts, for comparing names.
+// its parts, for comparing names. Where the system has symbolic links, the
+// nearest folder on the path that exists is taken by its real path: through
+// a link to "..", sub/up/area.sc1 is the area.sc1 beside sub.
 std::string absoluteNormalPath(const std::string& path);
 
 // What tells one file from another on its system: device and inode, or
@@ -66,6 +68,14 @@ Result<size_t> readAt(int fd, char* out, size_t count, int64_t offset);
 Result<size_t> writeAt(int fd, const char* bytes, size_t count, int64_t offset);
 Result<int64_t> fileSize(int fd);
 Status truncate(int fd);
+// How many names (hard links) the open file has.
+Result<uint64_t> linkCount(int fd);
+// Makes what was written to the file durable: on the disk, not only in the
+// system's cache.
+Status sync(int fd);
+// The same for a folder's entries ("" is the current folder), so that a
+// rename in it survives a power loss; nothing where folders are not synced.
+Status syncFolder(const std::string& dir);
 // An exclusive lock held until the close; fails at once with kInUse when
 // another open file holds it.
 Status lock(int fd);
@@ -82,6 +92,10 @@ bool namesAreBytes();
 // Text in the ANSI code page as UTF-8 (Windows); elsewhere, where there is
 // no such code page, unchanged.
 std::string utf8FromAnsi(std::string_view text);
+
+// True where the file system takes names in any letter case and "\" is
+// the folder separator (Windows).
+bool namesIgnoreCase();
 
 // This process's number, for names that no other run uses at the same time.
 unsigned long processId();

@@ -261,6 +261,20 @@ Status truncate(int fd) {
   return lastError();
 }
 
+Result<uint64_t> linkCount(int fd) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileInformationByHandle(handleOf(fd), &info) == 0) return lastError();
+  return static_cast<uint64_t>(info.nNumberOfLinks);
+}
+
+Status sync(int fd) {
+  if (FlushFileBuffers(handleOf(fd)) != 0) return Status();
+  return lastError();
+}
+
+// A rename made with MOVEFILE_WRITE_THROUGH is on the disk when it returns.
+Status syncFolder(const std::string&) { return Status(); }
+
 // Windows locks keep other handles from reading and writing the bytes they
 // cover: the lock is on one byte far past any end the file can reach, so
 // that a viewer can still read the report while the run goes on.
@@ -293,6 +307,8 @@ Status replace(const std::string& from, const std::string& to) {
 }
 
 bool namesAreBytes() { return false; }
+
+bool namesIgnoreCase() { return true; }
 
 unsigned long processId() { return GetCurrentProcessId(); }
 

@@ -49,7 +49,6 @@ void dispatchInstruction(RunState& run, std::string item) {
   }
   const KeywordRow* row = findKeyword(text);
   if (row != nullptr) runHandler(run, *row);
-  if (run.files.filesOpen) endInstructionReads(run);
   echoInstruction(run, text, row == nullptr);
   // Released once echoed: a long comment is not held while the next item is
   // read.

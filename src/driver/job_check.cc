@@ -176,10 +176,11 @@ void JobChecker::note(const std::string& file, int line, std::string text) {
   }
 }
 
-// Findings name a file as the run finds it, so that an editor opens it.
+// Findings name a file so that an editor opens it from where the check ran
+// (editorName of file_io.h).
 std::string foundName(const std::string& name) {
   Result<std::string> path = findExistingFile(name);
-  return path ? *path : name;
+  return editorName(name, path ? *path : osPath(name));
 }
 
 void JobChecker::checkMain(const std::string& name) {
@@ -626,7 +627,7 @@ void JobChecker::callMacro(CheckedFile& file, const std::string& name, int line)
     return;
   }
   calledMacros_.insert(*path);
-  CheckedFile macro{*path, openInstructionFile(fileName, "MACro file")};
+  CheckedFile macro{editorName(fileName, *path), openInstructionFile(fileName, "MACro file")};
   macroActive_ = true;
   walk(macro);
   macroActive_ = false;

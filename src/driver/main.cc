@@ -57,8 +57,7 @@ void printUsage() {
       "be opened, read or written, 4 aborted by the user, 5 job not carried out in\n"
       "full, 6 (--strict only) a skipped instruction or an action that did nothing.\n"
       "Every run that ends with the banner writes one summary line to stderr:\n"
-      "kav: JOB.DAT: A actions, C changed, N added, D deleted, S skipped\n"
-      "See kav(1) and the guide: " KAV_GUIDE_PLACE ".\n",
+      "kav: JOB.DAT: A actions, C changed, N added, D deleted, S skipped\n" KAV_HELP_SEE "\n",
       stdout);
 }
 

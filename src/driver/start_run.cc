@@ -140,7 +140,6 @@ int startRun(std::string_view commandTail, const Console& console, bool strict) 
     RunSettings& s = run.settings;
     s.instructionFileName = names.instructionFileName;
     s.reportFileName = names.reportFileName;
-    s.inDir = names.inDir;
     s.outDir = names.outDir;
     s.inputName = names.inputName;
     s.outputName = names.outputName;

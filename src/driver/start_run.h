@@ -18,10 +18,12 @@ int startRun(std::string_view commandTail, const Console& console, bool strict =
 // At most maxWords words of the tail; blanks and tabs separate them.
 std::vector<std::string> splitCommandLine(std::string_view tail, size_t maxWords);
 
-// The names a first command word (and the second) give a run.
+// The names a first command word (and the second) give a run. A scenery
+// file as the word gives its folder as outDir and its name as the input;
+// the input folder starts empty, whatever the word.
 struct DerivedNames {
   std::string instructionFileName, reportFileName;
-  std::string inDir, outDir, inputName, outputName;
+  std::string outDir, inputName, outputName;
   bool reportOnly = false;
 };
 DerivedNames deriveFileNames(const std::vector<std::string>& words);

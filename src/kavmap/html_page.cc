@@ -24,7 +24,7 @@ constexpr std::string_view kStyle = R"(<style>
 body { margin: 0; font: 13px sans-serif; color: #222; background: #fbfaf4; }
 #page { display: flex; flex-wrap: wrap; align-items: flex-start; }
 #map svg { display: block; }
-#view { cursor: grab; }
+#view { cursor: grab; user-select: none; -webkit-user-select: none; }
 #view.dragging { cursor: grabbing; }
 #panel { width: 420px; padding: 8px 12px; }
 #panel fieldset { border: 1px solid #ccc; margin: 0 0 8px; }
@@ -51,6 +51,9 @@ constexpr std::string_view kScript = R"(<script>
 (function () {
   'use strict';
   var view = document.getElementById('view');
+  // Where the view is on the screen: the map area's ground (the view's own
+  // box takes in what it holds beyond its edges).
+  var area = document.getElementById('area');
   var home = view.getAttribute('viewBox').split(' ').map(Number);
   var box = home.slice();
   var midEast = Number(view.dataset.midEast), midNorth = Number(view.dataset.midNorth);
@@ -80,7 +83,7 @@ constexpr std::string_view kScript = R"(<script>
   function pan(dx, dy) { box[0] += dx; box[1] += dy; draw(); }
   function reset() { box = home.slice(); draw(); }
   function viewPoint(clientX, clientY) {
-    var r = view.getBoundingClientRect();
+    var r = area.getBoundingClientRect();
     return [box[0] + (clientX - r.left) / r.width * box[2],
             box[1] + (clientY - r.top) / r.height * box[3]];
   }
@@ -90,14 +93,21 @@ constexpr std::string_view kScript = R"(<script>
     var p = viewPoint(e.clientX, e.clientY);
     zoom(e.deltaY < 0 ? 1 / 1.25 : 1.25, p[0], p[1]);
   }, {passive: false});
-  var drag = null;
+  // The click that ends a drag, if the browser sends one, selects nothing;
+  // any press after it starts afresh.
+  var drag = null, dragged = false;
+  window.addEventListener('click', function (e) {
+    if (dragged) e.stopPropagation();
+    dragged = false;
+  }, true);
+  window.addEventListener('pointerdown', function () { dragged = false; }, true);
   view.addEventListener('pointerdown', function (e) {
     if (e.button !== 0) return;
     drag = {x: e.clientX, y: e.clientY, box: box.slice(), moved: false};
   });
   window.addEventListener('pointermove', function (e) {
     if (!drag) return;
-    var r = view.getBoundingClientRect();
+    var r = area.getBoundingClientRect();
     var dx = e.clientX - drag.x, dy = e.clientY - drag.y;
     if (!drag.moved && Math.abs(dx) + Math.abs(dy) < 4) return;
     drag.moved = true;
@@ -107,14 +117,16 @@ constexpr std::string_view kScript = R"(<script>
     draw();
   });
   window.addEventListener('pointerup', function () {
-    if (drag && drag.moved) {
-      // The click that ends a drag selects nothing.
-      window.addEventListener('click', function (e) { e.stopPropagation(); },
-                              {capture: true, once: true});
-    }
+    dragged = drag !== null && drag.moved;
     drag = null;
     view.classList.remove('dragging');
   });
+  // The browser may take the pointer for a drag of its own: the pan ends.
+  window.addEventListener('pointercancel', function () {
+    drag = null;
+    view.classList.remove('dragging');
+  });
+  view.addEventListener('dragstart', function (e) { e.preventDefault(); });
   document.addEventListener('keydown', function (e) {
     if (e.target && e.target.tagName === 'INPUT' && e.key !== 'Escape') return;
     var step = box[2] / 10;

@@ -95,9 +95,12 @@ int fail(std::ostream& err, const Status& failure) {
                                                                                 : kExitEnvironment;
 }
 
+// The map replaces its name, which a FIFO, a socket or a device (kavmap
+// -o /dev/null as root) must never be: refused before anything is written.
 Status writeMap(const std::string& name, const std::string& svg) {
   AtomicFile map;
-  Status status = map.create(osPath(name));
+  Status status = existsAsNonRegularFile(name) ? Status::failure(FailureKind::kNotRegularFile)
+                                               : map.create(osPath(name));
   if (status) status = map.file().writeAt(0, svg);
   if (status) status = map.commit();
   if (status) return status;

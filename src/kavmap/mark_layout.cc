@@ -98,11 +98,15 @@ bool inside(const Box& area, double x, double y, double r) {
   return x - r >= area.left && x + r <= area.right && y - r >= area.top && y + r <= area.bottom;
 }
 
-// The first free place for `mark`: its point, else around it on rings one
-// mark apart, each ring's places one mark apart along it.
+// The first free place for `mark` wholly inside the area: its point, else
+// around it on rings one mark apart, each ring's places one mark apart along
+// it.
 std::optional<std::pair<double, double>> freePlace(const MarkToPlace& mark, const Box& area,
                                                    const CircleGrid& placed) {
-  if (!placed.collides({mark.x, mark.y, mark.radius})) return std::make_pair(mark.x, mark.y);
+  if (inside(area, mark.x, mark.y, mark.radius) &&
+      !placed.collides({mark.x, mark.y, mark.radius})) {
+    return std::make_pair(mark.x, mark.y);
+  }
   const double step = 2 * mark.radius + kGap;
   for (int ring = 1; ring <= kMaxRings; ++ring) {
     const double distance = ring * step;

@@ -34,7 +34,8 @@ double labelWidth(const std::string& text);
 constexpr double kLabelHeight = 10;
 
 // Places the marks in order, each where it covers none placed before it,
-// inside `area`; a mark with no free place within reach stays on its point.
+// wholly inside `area` (a mark on the area's edge moves in); a mark with no
+// free place within reach stays on its point.
 // Then places the labels in the same order.
 std::vector<PlacedMark> placeMarks(const std::vector<MarkToPlace>& marks, const Box& area);
 

@@ -324,9 +324,11 @@ std::string page(const MapScenery& scenery, const std::string& heading, const Ma
   svg += textAt(kMapLeft, 30, "start", heading, " font-size=\"16\" font-weight=\"bold\"");
   std::string values;
   const std::string grid = frameGrid(frame, values);
-  svg += values + viewOpening(frame);
-  svg += "<rect" + attr("x", kMapLeft - kMapSize * 50) + attr("y", kMapTop - kMapSize * 50) +
-         attr("width", kMapSize * 101) + attr("height", kMapSize * 101) + " fill=\"#ffffff\"/>\n";
+  // The map area's ground, beneath the view, which the page measures the
+  // view by.
+  svg += values + "<rect id=\"area\"" + attr("x", kMapLeft) + attr("y", kMapTop) +
+         attr("width", kMapSize) + attr("height", kMapSize) + " fill=\"#ffffff\"/>\n";
+  svg += viewOpening(frame);
   svg += grid + centreMark(scenery, frame);
   svg += "<g class=\"outlines\">\n";
   for (const DrawnObject& d : drawn) {

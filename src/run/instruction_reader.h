@@ -1,7 +1,7 @@
 // Reading instruction items from the current source (the macro file while
 // one is active) and an instruction's values from them, each converted by
-// the leading-numeric rule. The branches and the handlers that read their
-// own values (library, ils, gate, replace) read through it.
+// the leading-numeric rule. Every handler reads its instruction's values
+// through it, in the order its row in the keyword table gives.
 #ifndef KAV_RUN_INSTRUCTION_READER_H_
 #define KAV_RUN_INSTRUCTION_READER_H_
 

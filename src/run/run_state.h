@@ -153,8 +153,8 @@ struct ReplacementEntry {
 struct ReplacementStore {
   std::vector<ReplacementEntry> entries = std::vector<ReplacementEntry>(1);  // [0] unused
   int32_t nextFreeOffset = 0;
-  // Records not yet written to the temporary file, from pendingOffset on: at
-  // most a few KB, written at the end of each instruction.
+  // Records not yet written to the temporary file, from pendingOffset on:
+  // written once they fill a file buffer (kFileBufferSize).
   Bytes pending;
   int32_t pendingOffset = 0;
   int32_t replacementCount() const { return static_cast<int32_t>(entries.size()) - 1; }
@@ -170,12 +170,16 @@ struct RunFiles {
   BinaryFile input;
   FileIdentity inputIdentity;  // as the input was opened; empty until then
   // The bytes around the object read last from the input and from the
-  // temporary file, for the objects one instruction reads one after the
-  // other; dropped when the instruction ends (and the temporary file's when
-  // records are written to it).
+  // temporary file, for the objects the instructions read one after the
+  // other (a whole input of the default size limit at once). The input does
+  // not change under the run; the temporary file's bytes are dropped when
+  // records are written to it.
   std::optional<BufferedReader> inputCache;
   std::optional<BufferedReader> temporaryCache;
   std::string temporaryName;  // outDir + "kav.xxx"
+  // The temporary file as this run opened it: the normal end removes the
+  // name only while it still denotes that file.
+  FileIdentity temporaryIdentity;
   bool filesOpen = false;
   // Instruction and macro files already warned about lone LFs: a macro file
   // read again is not warned about again.

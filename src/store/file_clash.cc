@@ -81,14 +81,16 @@ const char* otherWords(FileRole role) {
 std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
                                   std::string_view inputName,
                                   std::initializer_list<FileRole> others) {
+  // The subject is looked up once for all the others.
+  const ComparedName compared = comparedName(subject);
   for (FileRole role : others) {
     // A file kav reads is what it opened, whatever its name denotes now.
     if (const FileIdentity& opened = openedIdentity(run, role); opened.known()) {
-      if (namesFile(subject, opened)) return role;
+      if (namesFile(compared, opened)) return role;
       continue;
     }
     std::optional<std::string> name = nameOf(run, role, inputName);
-    if (name && !name->empty() && sameFile(subject, *name)) return role;
+    if (name && !name->empty() && sameFile(compared, *name)) return role;
   }
   return std::nullopt;
 }

@@ -61,43 +61,36 @@ void writePendingReplacements(RunState& run) {
     failFileAccess("write", run.files.temporaryName, "temporary file", written);
   }
   store.pending.clear();
-  run.files.temporaryCache.reset();
+  if (run.files.temporaryCache) run.files.temporaryCache->drop();
 }
 
-void endInstructionReads(RunState& run) {
-  run.files.inputCache.reset();
-  run.files.temporaryCache.reset();
-  writePendingReplacements(run);
-}
-
-Bytes readObjectBytes(RunState& run, int k, int i, BufferedReader& input) {
+std::string_view viewObjectBytes(RunState& run, int k, int i) {
   const ObjectEntry& object = run.objectTable[k][i];
   // Exactly the bytes indexed: a file that shrank under the run fails.
   if (object.replacementIndex > 0) {
     const ReplacementEntry& entry = run.store.entries[object.replacementIndex];
-    if (entry.length == 0) return Bytes();
+    if (entry.length == 0) return {};
     const ReplacementStore& store = run.store;
     if (!store.pending.empty() && entry.offset >= store.pendingOffset) {
-      return store.pending.substr(static_cast<size_t>(entry.offset - store.pendingOffset),
-                                  static_cast<size_t>(entry.length));
+      return std::string_view(store.pending)
+          .substr(static_cast<size_t>(entry.offset - store.pendingOffset),
+                  static_cast<size_t>(entry.length));
     }
     if (!run.files.temporaryCache) run.files.temporaryCache.emplace(run.files.temporary);
-    Result<Bytes> bytes =
-        run.files.temporaryCache->readExactly(entry.offset, static_cast<size_t>(entry.length));
+    Result<std::string_view> bytes =
+        run.files.temporaryCache->viewExactly(entry.offset, static_cast<size_t>(entry.length));
     if (!bytes) failFileAccess("read", run.files.temporaryName, "temporary file", bytes.status());
     return *bytes;
   }
-  if (object.end < object.start) return Bytes();
-  Result<Bytes> bytes =
-      input.readExactly(object.start, static_cast<size_t>(object.end - object.start) + 1);
+  if (object.end < object.start) return {};
+  if (!run.files.inputCache) run.files.inputCache.emplace(run.files.input);
+  Result<std::string_view> bytes = run.files.inputCache->viewExactly(
+      object.start, static_cast<size_t>(object.end - object.start) + 1);
   if (!bytes) failFileAccess("read", run.settings.inputName, "input file", bytes.status());
   return *bytes;
 }
 
-Bytes readObjectBytes(RunState& run, int k, int i) {
-  if (!run.files.inputCache) run.files.inputCache.emplace(run.files.input);
-  return readObjectBytes(run, k, i, *run.files.inputCache);
-}
+Bytes readObjectBytes(RunState& run, int k, int i) { return Bytes(viewObjectBytes(run, k, i)); }
 
 int32_t objectLength(const RunState& run, int k, int i) {
   const ObjectEntry& object = run.objectTable[k][i];

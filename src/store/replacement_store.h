@@ -5,24 +5,20 @@
 #define KAV_STORE_REPLACEMENT_STORE_H_
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/little_endian.h"
 
 namespace kav {
 
 struct RunState;
-class BufferedReader;
 
 // The object's current bytes: its latest replacement, else its input bytes.
 // Empty for a deleted object. REQUIRES: a valid class and object number.
 Bytes readObjectBytes(RunState& run, int k, int i);
-// The same, with input bytes read through `input`, a reader of the input
-// file, for a pass that reads the objects in file order.
-Bytes readObjectBytes(RunState& run, int k, int i, BufferedReader& input);
-
-// The end of an instruction: the input bytes it read are dropped, and its
-// replacement records are written to the temporary file.
-void endInstructionReads(RunState& run);
+// The same bytes where the store holds them, valid until the next read or
+// change of an object: for a pass that only copies them (the save).
+std::string_view viewObjectBytes(RunState& run, int k, int i);
 
 // The length of the object's current bytes, without reading them: 0 for a
 // deleted object.

@@ -12,8 +12,8 @@ struct RunState;
 
 // Appends `bytes` as a new record and points object (k, i) at it; returns the
 // new replacement index. No length check and no charge. The bytes reach the
-// temporary file by writePendingReplacements, at the latest at the end of
-// the instruction. REQUIRES: 1 <= k <= 9,
+// temporary file by writePendingReplacements once the records kept back fill
+// a file buffer; until then they are read from memory. REQUIRES: 1 <= k <= 9,
 // 1 <= i <= object count.
 int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes);
 

@@ -108,14 +108,13 @@ void saveOutputFile(RunState& run) {
   // The sections follow the header without a gap: one buffered pass, then
   // the header again with the offsets.
   BufferedWriter sections(output.file(), 0);
-  BufferedReader input(run.files.input);
   checkWritten(run, sections.append(run.inputHeader.bytes));
   run.sectionOffsets[1] = static_cast<int32_t>(run.inputHeader.bytes.size());
   for (int k = 1; k <= kClassCount; ++k) {
     int32_t& end = run.sectionOffsets[k + 1];
     end = run.sectionOffsets[k] + 1;
     for (int i = 1; i <= run.classTable[k].objectCount; ++i) {
-      Bytes bytes = readObjectBytes(run, k, i, input);
+      const std::string_view bytes = viewObjectBytes(run, k, i);
       checkWritten(run, sections.append(bytes));
       end += static_cast<int32_t>(bytes.size());
     }

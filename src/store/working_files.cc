@@ -41,6 +41,18 @@ std::string prefixedInputName(const RunState& run) {
 
 const Status kNotRegular = Status::failure(FailureKind::kNotRegularFile);
 
+// A file with other names would be emptied through all of them (a macro
+// linked as kav.xxx): it is refused before anything is truncated.
+Status checkSingleName(const Result<uint64_t>& links) {
+  if (!links) return links.status();
+  return *links > 1 ? Status::failure(FailureKind::kOtherNames) : Status();
+}
+
+// Refusals that leave every file as the run found it.
+bool leavesFilesAlone(const Status& status) {
+  return status.kind() == FailureKind::kInUse || status.kind() == FailureKind::kOtherNames;
+}
+
 // Leaves the report as it was found: closed, and gone when this run made it.
 void giveBackReportFile(RunState& run) {
   static_cast<void>(run.files.report.close());
@@ -60,7 +72,9 @@ void openReportFile(RunState& run) {
   if (Status opened = run.files.report.openKept(osPath(name)); !opened) {
     failFileAccess("create", name, "report file", opened);
   }
-  if (Status locked = run.files.report.lock(); !locked) {
+  Status locked = run.files.report.lock();
+  if (locked) locked = checkSingleName(run.files.report.linkCount());
+  if (!locked) {
     giveBackReportFile(run);
     failFileAccess("open", name, "report file", locked);
   }
@@ -76,8 +90,12 @@ Status openAndLockTemporaryFile(RunState& run) {
   const std::string& name = run.files.temporaryName;
   // The normal end deletes it, which a device or a link's target must never be.
   if (existsAsNonRegularFile(name)) return kNotRegular;
-  if (Status opened = run.files.temporary.openReadWrite(osPath(name)); !opened) return opened;
-  return run.files.temporary.lock();
+  const std::string path = osPath(name);
+  if (Status opened = run.files.temporary.openReadWrite(path); !opened) return opened;
+  if (Status locked = run.files.temporary.lock(); !locked) return locked;
+  if (Status single = checkSingleName(run.files.temporary.linkCount()); !single) return single;
+  run.files.temporaryIdentity = run.files.temporary.identity(path);
+  return Status();
 }
 
 void openTemporaryFile(RunState& run) {
@@ -91,7 +109,7 @@ void openTemporaryFile(RunState& run) {
     endRunFatally(run, clashMessage(FileRole::kTemporary, *other));
   }
   Status locked = openAndLockTemporaryFile(run);
-  if (locked.kind() == FailureKind::kInUse) {
+  if (leavesFilesAlone(locked)) {
     static_cast<void>(run.files.temporary.close());
     giveBackReportFile(run);
   } else {

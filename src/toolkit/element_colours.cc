@@ -23,10 +23,14 @@ bool derivesColours(const RunState& run, SelectionMode mode) {
   return mode != SelectionMode::kColour || !run.params.colourGiven;
 }
 
-std::string elementColoursText(const RunState& run) {
+void appendElementColours(std::string& line, const RunState& run) {
   const InstructionParams& p = run.params;
-  return " day:" + printedNumber(p.dayColour) + " dusk:" + printedNumber(p.duskColour) +
-         " nite:" + printedNumber(p.nightColour);
+  line += " day:";
+  appendPrintedNumber(line, p.dayColour);
+  line += " dusk:";
+  appendPrintedNumber(line, p.duskColour);
+  line += " nite:";
+  appendPrintedNumber(line, p.nightColour);
 }
 
 }  // namespace kav

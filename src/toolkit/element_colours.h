@@ -34,9 +34,9 @@ void forEachSelectedElement(RunState& run, int16_t k, std::span<const SelectionM
   });
 }
 
-// " day:" + pn(dayColour) + " dusk:" + pn(duskColour) + " nite:" +
+// Appends " day:" + pn(dayColour) + " dusk:" + pn(duskColour) + " nite:" +
 // pn(nightColour): the end of an element action's "Executed" line.
-std::string elementColoursText(const RunState& run);
+void appendElementColours(std::string& line, const RunState& run);
 
 }  // namespace kav
 

@@ -78,8 +78,10 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
   const int16_t k = run.work.currentClass;
   const int16_t i = run.work.currentObject;
   if (!replaceObject(run, k, i, element)) return;
-  const std::string line =
-      "  Executed: night element:" + printedNumber(k) + "  #" + printedNumber(i);
+  std::string line = "  Executed: night element:";
+  appendPrintedNumber(line, k);
+  line += "  #";
+  appendPrintedNumber(line, i);
   reportLine(run, line);
   run.console.line(line);
 }

@@ -97,6 +97,19 @@ TEST(HazardTest, HeightInFeetGivesTheThresholdAndTheLightIsAppended) {
             std::string::npos);
 }
 
+TEST(HazardTest, ABuildingBelowGroundHasItsFeetRoundedDown) {
+  // -2 m is -6.5 ft: -7 in the line, not -6; a threshold of -10 ft (-3 m)
+  // lets it be lit.
+  const std::string sunken = type1(static_cast<uint16_t>(-2), 0).bytes();
+  KavRun run = runSaveJob(scenery({sunken}), {"find", "height", "-10", "hazard"});
+  ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.file("out.sc1"), scenery({sunken, hazardLight(sunken, -2)}));
+  EXPECT_NE(run.file("job.RPT").find("  Executed: hazard lighting as element type:9 no:  2 "
+                                     "(-7  /  9  /  1 )\n"),
+            std::string::npos)
+      << run.file("job.RPT");
+}
+
 TEST(HazardTest, ThresholdIsKeptForANamedBuildingAndASecondHazardAddsAgain) {
   const std::string tall = type1(25, 6).bytes();
   const std::string short_ = type1(25, 5).bytes();

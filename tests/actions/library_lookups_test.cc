@@ -167,6 +167,13 @@ TEST_F(GateTest, HeadingCodeRoundsDownWithoutTheHalfTenth) {
   // floor(1000 x 65536 / 3600) = 18204 = 0x471C; encodeAngle would differ.
   EXPECT_EQ(run.params.headingCode, std::string("\x1C\x47", 2));
   EXPECT_NE(run.params.headingCode, encodeAngle(1000));
+  // Another 900 gate 5 with base heading 101: 1001 x 65536 / 3600 =
+  // 18222.65, down to 18222 = 0x472E where rounding would give 18223.
+  t.addObject(8, gate(57, 50, 5, 1, 1, 16384).bytes());
+  run.macro.baseHeading = 101;
+  locate("5");
+  EXPECT_EQ(run.params.heading, 1001);
+  EXPECT_EQ(run.params.headingCode, std::string("\x2E\x47", 2));
   // 65535 x 10 / 182 rounds to 3601: past a full turn, heading 1 (+ the base).
   run.macro.baseHeading = 0;
   locate("7");

@@ -129,6 +129,16 @@ TEST(RadioEntriesTest, EachEntryIsAddedByteForByte) {
       {"position and range given; East first in the navaid record",
        {"north", "20480.75", "east", "17000", "range", "50", "freq", "113.9", "vor"},
        navaidObject(29, 0x90, 0x13, 50, north, east)},
+      {"range 0 is written as 0, not as the default for no range",
+       {"range", "0", "freq", "113.9", "vor"},
+       navaidObject(29, 0x90, 0x13, 0)},
+      {"range 0 before a radio entry",
+       [] {
+         std::vector<std::string> lines = {"range", "0"};
+         for (const std::string& line : towerJob("com")) lines.push_back(line);
+         return lines;
+       }(),
+       radioObject("TOWER   ", 0)},
       {"empty message items give two blanks",
        {"freq", "122.8", "rwyne", "4", "rwyse", "13", "rwysw", "22", "rwynw", "31", "msg1", "\"\"",
         "msg3", "\"\"", "com"},

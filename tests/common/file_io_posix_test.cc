@@ -63,6 +63,45 @@ TEST(SameFileTest, HardLinksAreOneFile) {
   EXPECT_TRUE(sameFile(d + "/a.sc1", d + "/hard.sc1"));
 }
 
+// A name not yet there is compared from the real path of its nearest folder
+// that exists: through a link to "..", sub/up/area.sc1 is the AREA.SC1 beside
+// sub, in any letter case, and sub/up/.. is the parent of the link's target.
+TEST(SameFileTest, LinkedFoldersOnTheWayAreFollowed) {
+  TempDir dir;
+  const std::string& d = dir.path();
+  dir.write("AREA.SC1", "a");
+  dir.write("sub/x", "");
+  ASSERT_EQ(symlink("..", (d + "/sub/up").c_str()), 0);
+  EXPECT_TRUE(sameFile(d + "/sub/up/area.sc1", d + "/AREA.SC1"));
+  EXPECT_TRUE(sameFile(d + "/sub/up/new/../area.sc1", d + "/AREA.SC1"));
+  EXPECT_TRUE(
+      sameFile(d + "/sub/up/../" + std::filesystem::path(d).filename().string() + "/area.sc1",
+               d + "/AREA.SC1"));
+  EXPECT_FALSE(sameFile(d + "/sub/area.sc1", d + "/AREA.SC1"));
+}
+
+// A file replaced under its name while the run has it open (an editor's
+// save renames a new file over the old one) is still named by that name,
+// though the name now denotes another file on disk; a hard link to the old
+// file names it too.
+TEST(NamesFileTest, AFileReplacedUnderItsNameIsStillNamedByIt) {
+  TempDir dir;
+  const std::string& d = dir.path();
+  dir.write("a.sc1", "old");
+  const std::string path = osPath(d + "/a.sc1");
+  BinaryFile opened;  // kept open, so that its file number is not reused
+  ASSERT_TRUE(opened.openRead(path).ok());
+  const FileIdentity identity = opened.identity(path);
+  ASSERT_EQ(link(path.c_str(), (d + "/hard.sc1").c_str()), 0);
+  dir.write("new.tmp", "new");
+  ASSERT_TRUE(replaceFile(osPath(d + "/new.tmp"), path).ok());
+  EXPECT_FALSE(identityOf(d + "/a.sc1") == identity);
+  EXPECT_TRUE(namesFile(d + "/a.sc1", identity));
+  EXPECT_TRUE(namesFile(d + "/A.SC1", identity));
+  EXPECT_TRUE(namesFile(d + "/hard.sc1", identity));
+  EXPECT_FALSE(namesFile(d + "/new.tmp", identity));
+}
+
 // Names kav creates keep their last component as derived, but a directory on
 // the way that exists only in another letter case is taken as found.
 TEST(OsPathTest, TurnsBackslashesAndFindsDirectoriesIgnoringCase) {

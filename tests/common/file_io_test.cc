@@ -5,6 +5,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
+
+#include "common/atomic_file.h"
 
 #include "testing/kav_runner.h"
 
@@ -55,6 +59,17 @@ TEST(SameFileTest, ComparesIdentityThenNormalisedPaths) {
   EXPECT_FALSE(sameFile(d + "/a.sc1", d + "/b.sc1"));
   EXPECT_TRUE(sameFile(d + "/new.sc1", d + "/./new.sc1"));  // neither exists
   EXPECT_TRUE(sameFile(d + "/new.sc1", d + "/New.sc1"));    // case twins
+}
+
+// One file on disk is the same device and file number: equal numbers on
+// two devices are two files, whatever their paths.
+TEST(FileIdentityTest, DeviceAndNumberBothDecide) {
+  const FileIdentity a(1, 7, "/x/a.sc1");
+  EXPECT_TRUE(a == FileIdentity(1, 7, "/y/b.sc1"));
+  EXPECT_FALSE(a == FileIdentity(2, 7, "/x/a.sc1"));
+  EXPECT_FALSE(a == FileIdentity(1, 8, "/x/a.sc1"));
+  EXPECT_FALSE(a == FileIdentity());
+  EXPECT_FALSE(FileIdentity() == FileIdentity());
 }
 
 TEST(BinaryFileTest, ReadsShortAtTheEndAndWritesAtOffsets) {
@@ -109,6 +124,58 @@ TEST(FileLockTest, SecondLockIsRefusedUntilTheFirstCloses) {
   EXPECT_EQ(std::filesystem::file_size(name), 3u);
   ASSERT_TRUE(other.openKept(dir.path() + "/new.RPT"));
   EXPECT_TRUE(other.createdByOpen());
+}
+
+// A file with a second name counts both; the count is what refuses a report
+// or kav.xxx that would be emptied through another name.
+TEST(BinaryFileTest, CountsTheNamesOfTheFileAndSyncsIt) {
+  TempDir dir;
+  const std::string path = dir.path() + "/row.mac";
+  dir.write("row.mac", "end");
+  BinaryFile file;
+  ASSERT_TRUE(file.openReadWrite(path));
+  EXPECT_EQ(valueOf(file.linkCount()), 1u);
+  std::filesystem::create_hard_link(path, dir.path() + "/kav.xxx");
+  EXPECT_EQ(valueOf(file.linkCount()), 2u);
+  ASSERT_TRUE(file.writeAt(3, "\r\n"));
+  EXPECT_TRUE(file.sync());
+  TextFile report;
+  ASSERT_TRUE(report.openKept(dir.path() + "/kav.xxx"));
+  EXPECT_EQ(valueOf(report.linkCount()), 2u);
+}
+
+std::set<std::string> namesIn(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Siblings of the path that no run holds (left by runs killed outright) are
+// removed by the next create; one whose lock is held, and names that only
+// look alike, stay. The new sibling is locked while it is written.
+TEST(AtomicFileTest, CreateRemovesTheSiblingsNoRunHolds) {
+  TempDir dir;
+  for (const char* name : {"out.sc1.kav-4001", "out.sc1.kav-4002-3", "out.sc1.kav-4003",
+                           "out.sc1.kav-x", "out.sc1.kav-", "area.sc1.kav-4004"}) {
+    dir.write(name, "left");
+  }
+  BinaryFile held;
+  ASSERT_TRUE(held.openReadWrite(dir.path() + "/out.sc1.kav-4003"));
+  ASSERT_TRUE(held.lock());
+  AtomicFile file;
+  ASSERT_TRUE(file.create(dir.path() + "/out.sc1"));
+  ASSERT_TRUE(file.file().writeAt(0, "new"));
+  {
+    BinaryFile other;
+    ASSERT_TRUE(other.openRead(file.siblingPath()));
+    EXPECT_EQ(other.lock().kind(), FailureKind::kInUse);
+  }
+  ASSERT_TRUE(file.commit());
+  EXPECT_EQ(namesIn(dir.path()),
+            (std::set<std::string>{"area.sc1.kav-4004", "out.sc1", "out.sc1.kav-",
+                                   "out.sc1.kav-4003", "out.sc1.kav-x"}));
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/run_end.h"
 
@@ -365,6 +368,122 @@ TEST(EnvironmentFailureTest, DanglingLinksLeaveNoStrayTarget) {
       EXPECT_EQ(run.file("out.sc1"), input);
     }
   }
+}
+
+// A report or kav.xxx with another name would be emptied through it: a
+// macro hard-linked as kav.xxx became scratch bytes. The run is refused
+// before anything is truncated, every file as it was.
+TEST(EnvironmentFailureTest, HardLinkedReportOrTemporaryFileIsRefused) {
+  struct Case {
+    const char* linked;  // the report or kav.xxx, as a second name of this file
+    const char* file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"kav.xxx", "row.mac",
+       "kav: cannot open kav.xxx (temporary file): it has other names (hard links); remove it "
+       "first\n"},
+      {"job.RPT", "notes.txt",
+       "kav: cannot open job.RPT (report file): it has other names (hard links); remove it "
+       "first\n"},
+  };
+  const std::string job =
+      datLines({"input", "area", "output", "out", "#", "1", "poly", "macro", "row", "save", "end"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.linked);
+    TempDir dir;
+    dir.write("area.sc1", sampleScenery().build());
+    dir.write("job.DAT", job);
+    dir.write(c.file, datLines({"#", "1", "river", "end"}));
+    ASSERT_EQ(link((dir.path() + "/" + c.file).c_str(), (dir.path() + "/" + c.linked).c_str()), 0);
+    const std::map<std::string, std::string> before = filesIn(dir.path());
+    KavRun run = runKavIn(dir, "job", "", true);
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(run.stderrText, c.message);
+    EXPECT_EQ(run.files, before);
+  }
+}
+
+// The input renamed to kav.xxx while the run waits at a question: the
+// normal end removes kav.xxx only while the name is still the file it made.
+TEST(EnvironmentFailureTest, TemporaryNameTakenByAnotherFileIsKept) {
+  TempDir dir;
+  const std::string input = sampleScenery().build();
+  dir.write("area.sc1", input);
+  dir.write("job.DAT", kAskingJob);
+  KavProcess process(dir, "job");
+  ASSERT_TRUE(process.waitForOutput("Proceed? (Y/N)"));
+  std::filesystem::rename(dir.path() + "/area.sc1", dir.path() + "/kav.xxx");
+  process.send("y\n");
+  KavRun run = process.finish();
+  EXPECT_EQ(run.exitStatus, 0) << run.stderrText;
+  EXPECT_EQ(run.file("kav.xxx"), input);
+  EXPECT_TRUE(run.has("out.sc1"));
+}
+
+// The lines of a system-call trace, each without the process number.
+std::vector<std::string> traceLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    line.erase(0, line.find_first_not_of("0123456789 "));
+    lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
+// The first line from `from` on that holds every one of `parts`, or -1.
+int lineWith(const std::vector<std::string>& lines, std::initializer_list<std::string> parts,
+             int from = 0) {
+  for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i) {
+    bool all = true;
+    for (const std::string& part : parts) all = all && lines[i].find(part) != std::string::npos;
+    if (all) return i;
+  }
+  return -1;
+}
+
+// A power loss must leave the earlier file or the whole new one: the save
+// and the export sync their sibling before the rename and the folder after
+// it. The report and kav.xxx are scratch and not synced. Seen with strace.
+TEST(EnvironmentFailureTest, SavesAndExportsAreDurableBeforeAndAfterTheirRename) {
+  const char* wrapper = std::getenv("KAV_TEST_WRAPPER");
+  if (wrapper != nullptr && *wrapper != '\0') GTEST_SKIP() << "kav runs through " << wrapper;
+  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is missing or cannot trace here";
+  }
+  TempDir dir, tools;
+  dir.write("area.sc1", sampleScenery().build());
+  dir.write("job.DAT", datLines({"input", "area", "output", "out", "export", "obj.exp", "9", "1",
+                                 "save", "end"}));
+  const std::string trace = tools.path() + "/trace.txt";
+  const std::string script = tools.path() + "/traced";
+  tools.write("traced",
+              "#!/bin/sh\nexec strace -f -y -qq -e trace=fsync,fdatasync,rename,"
+              "renameat,renameat2 -o '" +
+                  trace + "' \"$@\"\n");
+  ASSERT_EQ(chmod(script.c_str(), 0755), 0);
+  setenv("KAV_TEST_WRAPPER", script.c_str(), 1);
+  KavRun run = runKavIn(dir, "job", "", true);
+  unsetenv("KAV_TEST_WRAPPER");
+  ASSERT_EQ(run.exitStatus, 0) << run.stderrText;
+  const std::vector<std::string> lines = traceLines(testing::readFile(trace));
+  const std::string folder = std::filesystem::canonical(dir.path()).string();
+  for (const std::string name : {"obj.exp", "out.sc1"}) {
+    SCOPED_TRACE(name);
+    const int synced = lineWith(lines, {"fsync(", "/" + name + ".kav-"});
+    const int renamed = lineWith(lines, {"rename", "\"" + name + ".kav-", "\"" + name + "\""});
+    ASSERT_GE(synced, 0) << testing::readFile(trace);
+    EXPECT_GT(renamed, synced) << testing::readFile(trace);
+    EXPECT_GT(lineWith(lines, {"fsync(", "<" + folder + ">"}, renamed), renamed)
+        << testing::readFile(trace);
+  }
+  EXPECT_EQ(lineWith(lines, {"fsync(", "/job.RPT>"}), -1);
+  EXPECT_EQ(lineWith(lines, {"fsync(", "/kav.xxx>"}), -1);
 }
 
 // An answer without a line end (`kav job </dev/zero`) grew memory without

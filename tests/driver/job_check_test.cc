@@ -162,6 +162,11 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
         "scenery file",
         "job.DAT:2: warning: \"input\" does nothing once the working files are open"},
        "no \"input\" names it"},
+      {"a selection made inside a macro file ends with it, as the run resets",
+       {{"job.DAT", datLines({"input,area", "macro,pick", "poly", "end"})},
+        {"pick.mac", datLines({"#,1", "end"})}},
+       {"job.DAT:3: warning: \"poly\" does not take the selection \"none\"; the run asks "
+        "\"NONE is not a valid option (POLY)\""}},
       {"a macro file named on the command line is checked on its own",
        {{"job.DAT", datLines({"input,area", "end"})}, {"spare.mac", datLines({"rivr", "end"})}},
        {"spare.mac:1: warning: \"rivr\" is read as a comment; did you mean \"river\"?"},
@@ -178,6 +183,24 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.files, files) << "the check wrote or removed a file";
   }
+}
+
+// A finding names its file by the path the command line or the job gave, so
+// that an editor opened where the check ran finds it: on POSIX systems as
+// the file is found (its case from the disk), on Windows as written, with the
+// system's "\".
+TEST(JobCheckTest, FindingsNameFilesAsAnEditorOpensThem) {
+  const bool windows = !testing::tempFolderKeepsLetterCase();
+  testing::KavRun run =
+      runKav({{"area.sc1", area()},
+              {"jobs/night.DAT", datLines({"input,area", "macro,jobs\\SUB\\Row", "rivr", "end"})},
+              {"jobs/sub/row.mac", datLines({"polly", "end"})}},
+             "--check jobs/night");
+  const std::string job = windows ? "jobs\\night.DAT" : "jobs/night.DAT";
+  const std::string macro = windows ? "jobs\\SUB\\Row.mac" : "jobs/sub/row.mac";
+  EXPECT_EQ(run.stdoutText,
+            job + ":3: warning: \"rivr\" is read as a comment; did you mean \"river\"?\n" + macro +
+                ":1: warning: \"polly\" is read as a comment; did you mean \"poly\"?\n");
 }
 
 // Values that read as the writer meant, selections taken, a run ended by its
@@ -212,6 +235,11 @@ TEST(JobCheckTest, CleanFilesGiveNoFinding) {
        {{"job.DAT",
          testing::utf16File(datLines({"input,area", "macro,place", "all", "poly", "end"}))},
         {"place.mac", testing::utf16File(datLines({"north,100", "end"}), true)}},
+       {}},
+      // "lin" and "rod" are one edit from "line" and "road", but a word of
+      // three letters is as likely a note.
+      {"comments of three letters near a keyword",
+       {{"job.DAT", datLines({"input,area", "lin", "rod", "Rem", "report", "end"})}},
        {}},
       {"the last item is a comment or end, a quoted comment is meant",
        {{"job.DAT", datLines({"input,area", "report", "\"rivr\"", "the end"})}},

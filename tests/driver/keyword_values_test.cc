@@ -153,10 +153,11 @@ TEST(KeywordValuesTest, EveryBranchReadsTheValuesItsRowGives) {
 std::vector<std::string> actionLines(const KeywordRow& row, SelectionMode selection) {
   std::vector<std::string> lines = {std::string(row.name)};
   ValueContext context = contextOf(selection);
+  std::string first;  // what context.firstValue views
   for (const ValueSlot& slot : row.values) {
     if (!isRead(slot, context)) continue;
     lines.push_back(valueOf(slot.kind, row.name));
-    if (lines.size() == 2) context.firstValue = lines[1];
+    if (lines.size() == 2) context.firstValue = first = lines[1];
   }
   return lines;
 }

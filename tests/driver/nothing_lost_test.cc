@@ -243,5 +243,26 @@ TEST(NothingLostTest, SignalInTheMiddleOfTheSave) {
   }
 }
 
+// SIGKILL cannot be caught: a run killed in the middle of its save leaves
+// its sibling. The sibling's lock went with the run, so the next save of that
+// output removes it.
+TEST(NothingLostTest, SiblingLeftBySignalKillGoesWithTheNextSave) {
+  const std::string input = largeArea();
+  const auto files = jobFiles(input, jobText({"all", "poly"}));
+  TempDir dir;
+  for (const auto& [name, bytes] : files) dir.write(name, bytes);
+  {
+    KavProcess process(dir, "job", /*traced=*/true);
+    const KavProcess::Caught caught =
+        process.signalAtWrite(SIGKILL, [&] { return siblingIn(dir); });
+    if (caught == KavProcess::Caught::kUnsupported) GTEST_SKIP() << "runs cannot be traced here";
+    ASSERT_EQ(caught, KavProcess::Caught::kCaught);
+    EXPECT_EQ(process.finish().exitStatus, 128 + SIGKILL);
+  }
+  ASSERT_TRUE(siblingIn(dir));
+  KavRun run = testing::runKavIn(dir, "job", "", true);
+  expectNothingLost(run, files, {0, false, true});
+}
+
 }  // namespace
 }  // namespace kav

@@ -76,7 +76,6 @@ TEST(DeriveFileNamesTest, NamesFromTheFirstWord) {
     DerivedNames n = deriveFileNames(c.words);
     EXPECT_EQ(n.instructionFileName, c.dat);
     EXPECT_EQ(n.reportFileName, c.rpt);
-    EXPECT_EQ(n.inDir, "");
     EXPECT_EQ(n.outDir, c.outDir);
     EXPECT_EQ(n.inputName, c.input);
     EXPECT_EQ(n.outputName, c.output);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "kavmap/html_page.h"
 #include "kavmap/map_test_files.h"
+#include "kavmap/svg_map.h"
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
 
@@ -155,6 +158,20 @@ std::string crowdedField(int crowd, int rangeStep) {
   return s.build();
 }
 
+// --around 1000,1000,86 frames east and north 900 to 1100 exactly (86 is
+// the framed share of 100): the lines and values at 1100 lie on the right
+// and top edges and are drawn, as are those at 900 on the left and bottom.
+TEST(MapFrameTest, GridLinesAndValuesOnTheEdgesAreDrawn) {
+  SceneryBuilder s;
+  s.centre(1000, 1000);
+  s.add(Record(1, 58).range(40).position(1000, 1000));
+  const std::string svg = mapOf(s.build(), {"--around", "1000,1000,86"});
+  EXPECT_EQ(countOf(svg, "<line x1=\"730.00\" y1=\"50.00\" x2=\"730.00\" y2=\"690.00\""), 1u);
+  EXPECT_EQ(countOf(svg, "<line x1=\"90.00\" y1=\"50.00\" x2=\"730.00\" y2=\"50.00\""), 1u);
+  EXPECT_EQ(countOf(svg, ">1100.0000</text>"), 2u);
+  EXPECT_EQ(countOf(svg, ">900.0000</text>"), 2u);
+}
+
 TEST(MapOptionsTest, ACrowdAtOnePointBesideASpreadField) {
   const std::string one = mapOf(crowdedField(40, 0), {});
   expectEveryMarkVisible(one, 240);
@@ -177,6 +194,49 @@ TEST(MapOptionsTest, ACrowdAtOnePointBesideASpreadField) {
   EXPECT_EQ(legendCount(both, "unchanged"), 201);
   EXPECT_EQ(legendCount(both, "changed"), 19);
   EXPECT_EQ(legendCount(both, "added"), 20);
+}
+
+// As many objects as a scenery file holds (its offsets are 16-bit): 1,600
+// mountains of 40 bytes, some at shared points, spread over a few units as
+// on a busy airfield. The map and the page are drawn within a second each
+// (five under the sanitizers) and the page stays under 2 MB. The bench's
+// 60 KB scenery holds 996 objects.
+TEST(MapOptionsTest, AFullSceneryWithinASecond) {
+  SceneryBuilder s;
+  s.centre(16384, 20000);
+  for (int i = 0; i < 1600; ++i) {
+    const int column = i % 37, row = i % 41;  // 83 points taken twice
+    s.add(Record(7, 40).range(10).position(16382 + column * 0.1, 19998 + row * 0.1));
+  }
+  TempDir dir;
+  dir.write("big.sc1", s.build());
+  const std::string path = dir.path() + "/big.sc1";
+  std::optional<MapScenery> scenery;
+  const auto timed = [](auto draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+#ifdef __SANITIZE_ADDRESS__  // GCC says so when it builds with AddressSanitizer
+  const double limit = 5;
+#else
+  const double limit = 1;
+#endif
+  std::string svg, page;
+  const double svgSeconds = timed([&] {
+    Result<MapScenery> loaded = loadMapScenery(path);
+    ASSERT_TRUE(loaded) << loaded.status().line();
+    scenery = std::move(*loaded);
+    svg = drawMap(*scenery, {});
+  });
+  ASSERT_TRUE(scenery);
+  EXPECT_EQ(scenery->objects.size(), 1600u);
+  const double pageSeconds =
+      timed([&] { page = htmlPage(drawMap(*scenery, {}), "big.sc1", false); });
+  EXPECT_LT(svgSeconds, limit);
+  EXPECT_LT(pageSeconds, limit);
+  EXPECT_LT(page.size(), 2u * 1024 * 1024);
+  EXPECT_EQ(countOf(page, " data-object=\""), 1600u);
 }
 
 // The README's maps of the example jobs, as committed.

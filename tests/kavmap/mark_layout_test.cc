@@ -60,6 +60,13 @@ TEST(MarkLayoutTest, SpreadsACrowdAndKeepsTheFieldInPlace) {
   EXPECT_GT(labelled, 200);
 }
 
+// A mark whose point lies on the area's edge moves in, with a leader.
+TEST(MarkLayoutTest, AMarkOnTheEdgeMovesIn) {
+  const std::vector<PlacedMark> placed = placeMarks({{0, 50, 9, ""}}, {0, 0, 100, 100});
+  EXPECT_TRUE(placed[0].moved);
+  EXPECT_GE(placed[0].x, 9);
+}
+
 // Where there is no free place within reach, a mark stays on its point
 // rather than leaving the area.
 TEST(MarkLayoutTest, AFullAreaLeavesMarksOnTheirPoints) {

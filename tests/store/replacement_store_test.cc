@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/buffered_file.h"
+
 #include "run/run_state.h"
 
 #include "store/replacement_store_internal.h"
@@ -170,12 +172,14 @@ TEST(ReplacementStoreTest, KeptBackRecordsAreWrittenOnceTheyFillTheBuffer) {
   TestRun opened(sampleScenery().build());
   opened.open();
   RunState& run = opened.run();
-  const std::string record = Record(9, 2000).bytes();
+  // Each record and the byte after it a third of the buffer and a little.
+  const int length = static_cast<int>(kFileBufferSize / 3);
+  const std::string record = Record(9, length).bytes();
   storeReplacement(run, 9, 1, record);
   storeReplacement(run, 9, 1, record);
   EXPECT_EQ(opened.fileText("kav.xxx"), "");
-  storeReplacement(run, 9, 1, record);  // 6003 bytes kept back: over 4 KB
-  EXPECT_EQ(opened.fileText("kav.xxx").size(), 6003u);
+  storeReplacement(run, 9, 1, record);  // more than the buffer kept back
+  EXPECT_EQ(opened.fileText("kav.xxx").size(), 3 * (record.size() + 1));
   EXPECT_TRUE(run.store.pending.empty());
   EXPECT_EQ(readObjectBytes(run, 9, 1), record);
 }

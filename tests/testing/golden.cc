@@ -33,6 +33,13 @@ bool lineOf(std::string_view text, size_t n, std::string_view& out) {
 void expectMatchesGolden(std::string_view actual, const std::string& golden_path) {
   const std::string path = std::string(KAV_SOURCE_DIR) + "/" + golden_path;
   if (updateRequested()) {
+    // Only a file whose text changed is written and named, so that the
+    // names on stdout are the files to review.
+    std::ifstream old(path, std::ios::binary);
+    std::ostringstream was;
+    if (old) was << old.rdbuf();
+    if (old && was.str() == actual) return;
+    old.close();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(actual.data(), static_cast<std::streamsize>(actual.size()));
     if (!out.flush()) {

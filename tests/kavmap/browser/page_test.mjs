@@ -184,7 +184,7 @@ async function everyMarkVisible(page, job) {
       `${boxes.length} of ${drawn}`);
   const cover = overlaps(boxes);
   check(cover.length === 0, `no two marks of the ${job} map cover each other`, cover.join(', '));
-  const map = await page.$eval('#view', (v) => v.getBoundingClientRect().toJSON());
+  const map = await page.$eval('#area', (v) => v.getBoundingClientRect().toJSON());
   const off = boxes.filter(
       (b) => b.left < map.left || b.right > map.right || b.top < map.top || b.bottom > map.bottom);
   check(
@@ -207,7 +207,7 @@ try {
   // The before/after page of the airfield job.
   const airfield = await open(path.join(work, 'airfield.html'));
   const home = await viewBox(airfield);
-  const view = await airfield.$eval('#view', (v) => {
+  const view = await airfield.$eval('#area', (v) => {
     const r = v.getBoundingClientRect();
     return {x: r.left + r.width / 2, y: r.top + r.height / 2};
   });
@@ -222,14 +222,31 @@ try {
   await airfield.mouse.move(view.x + 80, view.y + 40, {steps: 5});
   await airfield.mouse.up();
   const panned = await viewBox(airfield);
-  check(panned !== zoomed && panned.split(' ')[2] === zoomed.split(' ')[2], 'a drag pans', panned);
+  // Dragged 80 pixels right and 40 down, the view follows the pointer.
+  const [x0, y0, w0] = zoomed.split(' ').map(Number);
+  const [x1, y1, w1] = panned.split(' ').map(Number);
+  const areaWidth = await airfield.$eval('#area', (a) => a.getBoundingClientRect().width);
+  check(
+      w1 === w0 && Math.abs(x0 - x1 - 80 / areaWidth * w0) < 0.5 &&
+          Math.abs(y0 - y1 - 40 / areaWidth * w0) < 0.5,
+      'a drag pans the view with the pointer', `${zoomed} to ${panned}`);
+  // A drag that starts on a mark selects nothing.
+  const start = await airfield.$eval('#view [data-mark=changed]', (g) => {
+    const r = g.getBoundingClientRect();
+    return {x: r.left + r.width / 2, y: r.top + r.height / 2};
+  });
+  await airfield.mouse.move(start.x, start.y);
+  await airfield.mouse.down();
+  await airfield.mouse.move(start.x - 60, start.y - 30, {steps: 5});
+  await airfield.mouse.up();
+  check(await airfield.$('.selected') === null, 'a drag from a mark selects nothing');
   await airfield.keyboard.press('-');
   check(
       Number((await viewBox(airfield)).split(' ')[2]) > Number(panned.split(' ')[2]),
       'the - key zooms out');
   await airfield.keyboard.press('ArrowRight');
   await airfield.click('#reset');
-  check(await viewBox(airfield) === home, 'the reset button restores the view');
+  check(await viewBox(airfield) === home, 'the reset button restores the view', `${await viewBox(airfield)} against ${home}`);
 
   await everyMarkVisible(airfield, 'airfield');
   for (const job of ['night', 'transfer']) {
@@ -299,7 +316,7 @@ try {
   const round = () => big.evaluate(async () => {
     const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
     const view = document.getElementById('view');
-    const r = view.getBoundingClientRect();
+    const r = document.getElementById('area').getBoundingClientRect();
     const times = [];
     await frame();
     for (let i = 0; i < 8; ++i) {

@@ -1,6 +1,7 @@
-// Jobs saved as Notepad's "ANSI": the bytes of the ANSI code page name the
-// same files as the UTF-8 of another job does, the file's encoding decided
-// once for all its names.
+// What only a Windows user meets: jobs saved as Notepad's "ANSI", whose
+// bytes of the ANSI code page name the same files as the UTF-8 of another
+// job does (the file's encoding decided once for all its names), and a help
+// text that names the guide beside kav.exe, as Windows has no manual pages.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -32,7 +33,7 @@ std::optional<std::string> ansi(const std::wstring& text) {
   return bytes;
 }
 
-TEST(WindowsNamesTest, AnAnsiJobFindsItsFilesAsAUtf8JobDoes) {
+TEST(WindowsUserTest, AnAnsiJobFindsItsFilesAsAUtf8JobDoes) {
   const std::optional<std::string> zurich = ansi(L"Z\u00FCrich");
   if (!zurich) GTEST_SKIP() << "the ANSI code page has no \u00FC";
   const std::string area = testing::sampleScenery().build();
@@ -49,7 +50,7 @@ TEST(WindowsNamesTest, AnAnsiJobFindsItsFilesAsAUtf8JobDoes) {
 
 // "Ã©tÃ©" in the code page is the bytes of "été" in UTF-8; the "ü" of the
 // comment makes the file ANSI, and so are all its names.
-TEST(WindowsNamesTest, TheFileDecidesHowItsNamesRead) {
+TEST(WindowsUserTest, TheFileDecidesHowItsNamesRead) {
   const std::optional<std::string> name = ansi(L"\u00C3\u00A9t\u00C3\u00A9");
   const std::optional<std::string> comment = ansi(L"gr\u00FC\u00DF");
   if (!name || !comment || !isValidUtf8(*name) || isValidUtf8(*comment)) {
@@ -63,6 +64,15 @@ TEST(WindowsNamesTest, TheFileDecidesHowItsNamesRead) {
       "job");
   EXPECT_EQ(run.exitStatus, 0) << run.stdoutText << run.stderrText;
   EXPECT_EQ(run.file("out.sc1"), area);
+}
+
+TEST(WindowsUserTest, HelpNamesTheGuideBesideKav) {
+  KavRun run = testing::runKav({}, "--help");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(
+      run.stdoutText.ends_with("\nSee the guide: docs\\guide.md in the folder of kav.exe.\n"))
+      << run.stdoutText;
+  EXPECT_EQ(run.stdoutText.find("kav(1)"), std::string::npos);
 }
 
 }  // namespace
