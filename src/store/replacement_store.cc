@@ -160,7 +160,7 @@ bool replaceObject(RunState& run, int k, int i, std::string_view bytes) {
 void replaceObjectSameLength(RunState& run, int k, int i, std::string_view bytes) {
   // Bytes the object already holds are not stored again: the run's counts
   // and --strict see that nothing changed, and the output is the same.
-  if (bytes == readObjectBytes(run, k, i)) return;
+  if (bytes == viewObjectBytes(run, k, i)) return;
   storeReplacement(run, k, i, bytes);
   ++run.tally.effects;
 }

@@ -2,9 +2,6 @@
 // before/after map as golden texts, well-formed XML, and the failures that
 // leave no map.
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -229,7 +226,7 @@ TEST(KavmapTest, FailuresLeaveNoMap) {
     dir.write("old.svg", "an earlier map");
     std::filesystem::create_directory(dir.path() + "/maps");
 #ifndef _WIN32
-    ASSERT_EQ(mkfifo((dir.path() + "/pipe.svg").c_str(), 0600), 0);
+    ASSERT_TRUE(dir.makeFifo("pipe.svg"));
     std::filesystem::create_directory(dir.path() + "/sub");
     std::filesystem::create_directory_symlink("..", dir.path() + "/sub/up");
 #endif
