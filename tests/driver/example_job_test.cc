@@ -166,7 +166,7 @@ TEST(ExampleFilesTest, GuideShowsTheNightJobAsItRuns) {
   ASSERT_GE(blocks.size(), 5u);
 
   const std::string golden = std::string(KAV_SOURCE_DIR) + "/tests/golden/example_job/";
-  std::string job = readFile(examplesDir() / "night.DAT");
+  std::string job = readFile(fs::path(KAV_SOURCE_DIR) / "examples/night.DAT");
   std::erase(job, '\r');
   const testing::KavRun night = testing::runKav(committedExampleFiles(), "night");
   ASSERT_EQ(night.exitStatus, 0) << night.stderrText;
