@@ -67,7 +67,9 @@ void magnify(RunState& run, Bytes& head, int32_t i) {
 }
 
 void reportExecuted(RunState& run, int32_t k, int32_t i) {
-  std::string line = "  Executed: element type";
+  std::string line;
+  line.reserve(kExecutedLineRoom);
+  line = "  Executed: element type";
   appendPrintedNumber(line, k);
   line += "  #";
   appendPrintedNumber(line, i);

@@ -405,8 +405,14 @@ Status TextFile::close() {
 
 namespace {
 
+// What readFirstBytes reads without asking the file's size first.
+constexpr size_t kWholeReadLimit = 64 * 1024;
+
 // The first `maxBytes` of an open file, or all of a shorter one.
 Result<Bytes> readFirstBytes(const BinaryFile& file, size_t maxBytes) {
+  // Up to a buffer's worth is read at once: the room is not cleared and the
+  // bytes read are what is kept.
+  if (maxBytes <= kWholeReadLimit) return file.readAt(0, maxBytes);
   Result<int64_t> size = file.size();
   if (!size) return size.status();
   return file.readAt(0, std::min(maxBytes, static_cast<size_t>(*size)));

@@ -166,7 +166,7 @@ class BinaryFile {
 // kTextFileBufferSize bytes that goes out in one write when it fills, at
 // flush() and at the close. Every operation reports failure so that a full
 // disk is never taken for success.
-inline constexpr size_t kTextFileBufferSize = 64 * 1024;
+inline constexpr size_t kTextFileBufferSize = 16 * 1024;
 class TextFile {
  public:
   TextFile() = default;

@@ -6,6 +6,11 @@
 #include <string_view>
 #include <vector>
 
+// The C library's own header, for its memory settings.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "common/console.h"
 #include "common/process_guard.h"
 #include "common/run_end.h"
@@ -105,6 +110,13 @@ int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
+#if defined(__GLIBC__)
+  // A run allocates its buffers of 64 KiB early and frees most at its end:
+  // the heap grows in steps of 1 MiB and is not given back on the way,
+  // rather than one system call for each (the pages count only once used).
+  mallopt(M_TOP_PAD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
   // An option (--check) fails as a run does: memory exhausted is an internal
   // error with its status, never an abort.
   try {

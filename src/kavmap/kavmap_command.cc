@@ -44,8 +44,8 @@ constexpr char kUsage[] =
     "  --version        the version line\n";
 
 constexpr char kAroundLine[] =
-    "kavmap: --around wants EAST,NORTH,RADIUS: three numbers in position units, the radius "
-    "above 0 (--around 16384,20000,2.5)\n";
+    "kavmap: --around wants EAST,NORTH,RADIUS: three numbers in position units, EAST and NORTH "
+    "from -1000000 to 1000000, RADIUS from 0.0001 to 100000 (--around 16384,20000,2.5)\n";
 
 struct Words {
   std::vector<std::string> files;

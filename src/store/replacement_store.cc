@@ -50,7 +50,7 @@ int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes) {
   store.nextFreeOffset = static_cast<int32_t>(next);
   const int32_t r = store.replacementCount();
   run.objectTable[k][i].replacementIndex = r;
-  if (store.pending.size() >= kFileBufferSize) writePendingReplacements(run);
+  if (store.pending.size() >= kWriteBufferSize) writePendingReplacements(run);
   return r;
 }
 

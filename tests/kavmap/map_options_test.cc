@@ -266,6 +266,15 @@ TEST(MapOptionsTest, FramesTheBulkAndPointsAtTheRest) {
   EXPECT_EQ(all.find("outside the frame"), std::string::npos);
   EXPECT_NE(all.find(">17000.0000</text>"), std::string::npos);
 
+  // The ends of --around's ranges give a frame with whole values.
+  for (const char* area : {"16384,20000,0.0001", "-1000000,1000000,100000"}) {
+    const std::string extreme = mapOf(scenery, {"--around", area});
+    EXPECT_EQ(countOf(extreme, " data-object=\""), 31u) << area;
+    for (const char* bad : {"nan", "inf", ">%", "-9223372"}) {
+      EXPECT_EQ(extreme.find(bad), std::string::npos) << area << " " << bad;
+    }
+  }
+
   const std::string around = mapOf(scenery, {"--around", "16384,20000,0.25"});
   EXPECT_EQ(countOf(around, " data-object=\""), 31u);
   EXPECT_NE(around.find("27 outside the frame (arrows)"), std::string::npos);
@@ -273,8 +282,8 @@ TEST(MapOptionsTest, FramesTheBulkAndPointsAtTheRest) {
 
 TEST(MapOptionsTest, AroundRefusesWhatIsNotThreeNumbers) {
   const std::string line =
-      "kavmap: --around wants EAST,NORTH,RADIUS: three numbers in position units, the radius "
-      "above 0 (--around 16384,20000,2.5)\n";
+      "kavmap: --around wants EAST,NORTH,RADIUS: three numbers in position units, EAST and NORTH "
+      "from -1000000 to 1000000, RADIUS from 0.0001 to 100000 (--around 16384,20000,2.5)\n";
   for (const std::vector<std::string>& words :
        std::vector<std::vector<std::string>>{{"f.sc1", "--around"},
                                              {"f.sc1", "--around", "16384,20000"},
@@ -287,6 +296,10 @@ TEST(MapOptionsTest, AroundRefusesWhatIsNotThreeNumbers) {
                                              {"f.sc1", "--around", "16384, 20000,2"},
                                              {"f.sc1", "--around", "16384,20000,nan"},
                                              {"f.sc1", "--around", "16384,20000,inf"},
+                                             {"f.sc1", "--around", "16384,20000,0.00009"},
+                                             {"f.sc1", "--around", "16384,20000,100001"},
+                                             {"f.sc1", "--around", "1000001,20000,1"},
+                                             {"f.sc1", "--around", "16384,-1e7,1"},
                                              {"--around", "-o", "f.sc1"}}) {
     TempDir dir;
     dir.write("f.sc1", fieldWithOneFarAway());
