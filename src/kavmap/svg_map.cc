@@ -112,16 +112,19 @@ struct Label {
 
 Label labelOf(const DrawnObject& drawn) {
   const MapObject& object = *drawn.object;
-  std::string text = std::to_string(object.number);
+  Label label{std::to_string(object.number), std::to_string(object.number)};
+  if (object.mark != Mark::kDeleted && object.earlierNumber != 0 &&
+      object.earlierNumber != object.number) {
+    const std::string earlier = std::to_string(object.earlierNumber);
+    label = {earlier + ">" + label.shown, earlier + "&#8594;" + label.markup};
+  }
   if (drawn.outside) {
-    text = std::to_string(object.objectClass) + "." + text + " " + fixedNumber(drawn.distance);
+    // An arrow also says the class and how far: "8.3 12.50".
+    const std::string k = std::to_string(object.objectClass) + ".";
+    const std::string distance = " " + fixedNumber(drawn.distance);
+    label = {k + label.shown + distance, k + label.markup + distance};
   }
-  if (object.mark == Mark::kDeleted || object.earlierNumber == 0 ||
-      object.earlierNumber == object.number) {
-    return {text, text};
-  }
-  const std::string earlier = std::to_string(object.earlierNumber);
-  return {earlier + ">" + text, earlier + "&#8594;" + text};
+  return label;
 }
 
 std::string arrowAt(double x, double y, double angle, std::string_view fill) {
