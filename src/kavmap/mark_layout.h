@@ -1,7 +1,8 @@
 // Where the marks and their number labels go, so that none covers another:
 // a mark whose true point lies too close to one already placed moves out
 // around that point, ring by ring, and keeps a leader to it; a label goes
-// beside its mark where it covers no other label or mark, or is left out.
+// beside its mark where it covers no other label, mark or outline, or is
+// left out.
 #ifndef KAV_KAVMAP_MARK_LAYOUT_H_
 #define KAV_KAVMAP_MARK_LAYOUT_H_
 
