@@ -298,6 +298,13 @@ try {
       (m) => m.filter((g) => g.getBoundingClientRect().width > 0).length);
   check(gates === 0 && others > 0, 'hiding the gates hides their marks only', `${gates} ${others}`);
   await airfield.check('input[data-hide=k8]');
+  // With the check box focused, the keys still zoom, and 0 resets.
+  await airfield.keyboard.press('+');
+  const keyed = await viewBox(airfield);
+  await airfield.keyboard.press('0');
+  check(
+      Number(keyed.split(' ')[2]) < Number(home.split(' ')[2]) && await viewBox(airfield) === home,
+      'the + and 0 keys work with a check box focused', keyed);
   await airfield.check('input[name=file][value=later]');
   const deleted = await airfield.$$eval(
       '#view [data-mark=deleted]',
