@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -28,28 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& examplesDir() {
-  static const fs::path kDir = fs::path(KAV_SOURCE_DIR) / "examples";
-  return kDir;
-}
+using testing::readFile;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The files a user gets in examples/ (sceneries, jobs, macros, library
-// files), by relative path; not what a run there leaves behind.
-std::map<std::string, std::string> committedExampleFiles() {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(examplesDir())) {
-    const std::string extension = e.path().extension().string();
-    if (extension == ".SC1" || extension == ".DAT" || extension == ".mac" || extension == ".sc0") {
-      files[fs::relative(e.path(), examplesDir()).generic_string()] = readFile(e.path());
-    }
-  }
-  return files;
-}
+using testing::committedExampleFiles;
 
 TEST(ExampleFilesTest, CommittedBinaryFilesAreWhatTheExampleCodeMakes) {
   const std::map<std::string, std::string> committed = committedExampleFiles();
@@ -187,7 +166,7 @@ TEST(ExampleFilesTest, GuideShowsTheNightJobAsItRuns) {
   ASSERT_GE(blocks.size(), 5u);
 
   const std::string golden = std::string(KAV_SOURCE_DIR) + "/tests/golden/example_job/";
-  std::string job = readFile(examplesDir() / "night.DAT");
+  std::string job = readFile(fs::path(KAV_SOURCE_DIR) / "examples/night.DAT");
   std::erase(job, '\r');
   const testing::KavRun night = testing::runKav(committedExampleFiles(), "night");
   ASSERT_EQ(night.exitStatus, 0) << night.stderrText;
