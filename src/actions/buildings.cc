@@ -118,21 +118,30 @@ void addHazardLight(RunState& run, const SelectedObject& building, std::string_v
                    "  #" + printedNumber(added));
 }
 
-// Lights or rewrites the building, the current object, when its type,
-// length and colour group are those of a known building type and its height
-// reaches heightThreshold; any other object is left alone without a line.
-void examineBuilding(RunState& run, const SelectedObject& building, BuildingLighting lighting) {
-  const int16_t i = building.i;
-  const int32_t length = objectLength(run, kBuildingClass, i);
-  if (length <= kShortestBuilding) return;
-  const Bytes b = readObjectBytes(run, kBuildingClass, i);
+// The type of building b when its type, length and colour group are those of
+// a known building type that `lighting` works on; nullptr otherwise.
+const BuildingType* typeToLight(std::string_view b, BuildingLighting lighting) {
+  const auto length = static_cast<int32_t>(b.size());
+  if (length <= kShortestBuilding) return nullptr;
   const BuildingType* type = buildingTypeOf(byteAt(b, kBuildingTypeOffset) & 0x7F);
-  if (type == nullptr || !listed(type->lengths, length)) return;
-  if (lighting == BuildingLighting::kHazardLights && !type->hazardLit) return;
-  const int colourCount = colourCountOf(b, *type);
+  if (type == nullptr || !listed(type->lengths, length)) return nullptr;
+  if (lighting == BuildingLighting::kHazardLights && !type->hazardLit) return nullptr;
   // A colour group that would pass the end marks a record that is not what
   // its type says.
-  if (type->firstColour + colourCount > length) return;
+  if (type->firstColour + colourCountOf(b, *type) > length) return nullptr;
+  return type;
+}
+
+// Lights or rewrites the building, the current object, when typeToLight
+// knows it and its height reaches heightThreshold; any other object is left
+// alone without a line.
+void examineBuilding(RunState& run, const SelectedObject& building, BuildingLighting lighting) {
+  const int16_t i = building.i;
+  if (objectLength(run, kBuildingClass, i) <= kShortestBuilding) return;
+  const Bytes b = readObjectBytes(run, kBuildingClass, i);
+  const BuildingType* type = typeToLight(b, lighting);
+  if (type == nullptr) return;
+  const int colourCount = colourCountOf(b, *type);
   const int16_t h = buildingHeight(b, *type);
   if (h < run.work.heightThreshold) return;
   if (lighting == BuildingLighting::kHazardLights) {
@@ -142,15 +151,19 @@ void examineBuilding(RunState& run, const SelectedObject& building, BuildingLigh
   }
 }
 
+// The height threshold in metres that "find,height,FEET" sets.
+int16_t heightThresholdOf(int16_t feet) {
+  return toInteger16(12 * static_cast<int32_t>(feet) / 39.0);
+}
+
 // Runs `lighting` over the buildings the selection picks, then resets the
 // parameters. "height" sets heightThreshold from a height in feet; "all"
 // ("building" only) sets it to 1.
 void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   run.work.currentClass = kBuildingClass;
   if (run.params.selectMode.mode == SelectionMode::kHeight) {
-    // Feet to metres, kept for later instructions.
-    run.work.heightThreshold =
-        toInteger16(12 * static_cast<int32_t>(run.params.selectOperand) / 39.0);
+    // Kept for later instructions.
+    run.work.heightThreshold = heightThresholdOf(run.params.selectOperand);
   }
   forEachSelectedObject(run, kBuildingClass,
                         lighting == BuildingLighting::kHazardLights
@@ -166,7 +179,21 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
   resetInstructionParams(run);
 }
 
+// Whether `lighting` works on building b at the height threshold in metres.
+bool lightsAtThreshold(std::string_view b, int16_t threshold, BuildingLighting lighting) {
+  const BuildingType* type = typeToLight(b, lighting);
+  return type != nullptr && buildingHeight(b, *type) >= threshold;
+}
+
 }  // namespace
+
+bool hazardWorksOn(std::string_view b, int16_t feet) {
+  return lightsAtThreshold(b, heightThresholdOf(feet), BuildingLighting::kHazardLights);
+}
+
+bool buildingWorksOn(std::string_view b, int16_t feet) {
+  return lightsAtThreshold(b, heightThresholdOf(feet), BuildingLighting::kNightElements);
+}
 
 void hazardAction(RunState& run) { runBuildingLighting(run, BuildingLighting::kHazardLights); }
 

@@ -3,6 +3,9 @@
 #ifndef KAV_ACTIONS_BUILDINGS_H_
 #define KAV_ACTIONS_BUILDINGS_H_
 
+#include <cstdint>
+#include <string_view>
+
 #include "run/select_mode.h"
 
 namespace kav {
@@ -22,6 +25,13 @@ inline constexpr SelectionMode kBuildingSelections[] = {
 // instructions; "all" sets it to 1. Both end with the parameter reset.
 void hazardAction(RunState& run);
 void buildingAction(RunState& run);
+
+// Whether "hazard" or "building" after "find,height,FEET" works on a
+// building of bytes b: its type, length and colour group are those of a
+// known building type (for "hazard" one that takes a light), and its height
+// reaches the threshold of FEET.
+bool hazardWorksOn(std::string_view b, int16_t feet);
+bool buildingWorksOn(std::string_view b, int16_t feet);
 
 }  // namespace kav
 

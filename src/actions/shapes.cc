@@ -67,7 +67,9 @@ void magnify(RunState& run, Bytes& head, int32_t i) {
 }
 
 void reportExecuted(RunState& run, int32_t k, int32_t i) {
-  std::string line = "  Executed: element type";
+  std::string line;
+  line.reserve(kExecutedLineRoom);
+  line = "  Executed: element type";
   appendPrintedNumber(line, k);
   line += "  #";
   appendPrintedNumber(line, i);
@@ -86,10 +88,13 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
       run, k, i, {.byteValues = colours, .unaltered = true, .minimumLength = kShapeBodyOffset});
   if (!rec) return false;
 
-  // The head is copied, but for the length, range and scale step.
-  Bytes head = rec->substr(0, kHeadLength);
-  magnify(run, head, i);
-  if (p.rangeValue >= 0) storeU16(head, kRangeOffset, static_cast<uint16_t>(p.rangeValue));
+  // The head is copied, but for the length, range and scale step; the new
+  // record is built where the head is.
+  Bytes out;
+  out.reserve(rec->size() + kTagCommandLength + 2 * kTimeBlockLength + kColourCommandLength);
+  out.assign(*rec, 0, kHeadLength);
+  magnify(run, out, i);
+  if (p.rangeValue >= 0) storeU16(out, kRangeOffset, static_cast<uint16_t>(p.rangeValue));
   Bytes body = rec->substr(kShapeBodyOffset);
   char tag[2] = {'P', 'C'};
   if (k == kPolygonClass || k == kRiverClass) {
@@ -108,7 +113,9 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
     nightSkip = static_cast<uint16_t>(kNightSkip + body.size() + kSkipCommandLength);
   }
 
-  Bytes out = head + tagCommand(tag[0], tag[1]);
+  out.reserve(out.size() + kTagCommandLength + 2 * kTimeBlockLength + kColourCommandLength +
+              body.size() + lights.size());
+  out += tagCommand(tag[0], tag[1]);
   appendTimeBlock(out, kTimeOfDayNight, p.nightColour, nightSkip);
   appendTimeBlock(out, kTimeOfDayDusk, p.duskColour, kDuskSkip);
   appendColourCommand(out, p.dayColour);

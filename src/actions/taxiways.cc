@@ -28,7 +28,9 @@ constexpr uint16_t kDayOffDuskSkip = 6;
 
 // "  Executed: taxiway as element type 8   # 11  day: 4  dusk: 12  nite: 8 "
 std::string taxiwayMadeLine(const RunState& run, int16_t object) {
-  std::string line = "  Executed: taxiway as element type";
+  std::string line;
+  line.reserve(kExecutedLineRoom);
+  line = "  Executed: taxiway as element type";
   appendPrintedNumber(line, kGateClass);
   line += "  #";
   appendPrintedNumber(line, object);

@@ -1,8 +1,8 @@
 // A fixed-size buffer in front of a BinaryFile, for the passes that walk a
 // file from start to end: the index scan reads the input record by record,
 // the save writes the output record by record. The buffer's size does not
-// depend on the file's; it holds a whole scenery file of the default size
-// limit, so that a pass over one makes one read or write.
+// depend on the file's: a reader's holds a whole scenery file of the default
+// size limit, so that a pass over one makes one read.
 #ifndef KAV_COMMON_BUFFERED_FILE_H_
 #define KAV_COMMON_BUFFERED_FILE_H_
 
@@ -18,6 +18,9 @@
 namespace kav {
 
 inline constexpr size_t kFileBufferSize = 64 * 1024;
+// What is written goes out in pieces of a quarter of that: the bytes kept
+// back for a write grow with the file, and peak memory should not.
+inline constexpr size_t kWriteBufferSize = 16 * 1024;
 
 // Reads at byte offsets like BinaryFile, filling its buffer from the offset
 // asked for whenever the bytes asked for are not all in it. Assumes the file
@@ -58,7 +61,7 @@ class BufferedReader {
 // destructor.
 class BufferedWriter {
  public:
-  BufferedWriter(BinaryFile& file, int64_t offset, size_t capacity = kFileBufferSize);
+  BufferedWriter(BinaryFile& file, int64_t offset, size_t capacity = kWriteBufferSize);
   BufferedWriter(const BufferedWriter&) = delete;
   BufferedWriter& operator=(const BufferedWriter&) = delete;
 

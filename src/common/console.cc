@@ -1,5 +1,8 @@
 #include "common/console.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/terminal.h"
 #include "common/text_format.h"
 
@@ -7,10 +10,25 @@ namespace kav {
 
 namespace {
 
+// Below 0x20 but tab, and 0x7F: the bytes a terminal acts on.
+bool isControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+}
+
 // Every text bound for a terminal goes out here, and only here: the one place
-// where what a file holds is fitted to the terminal that shows it.
+// where what a file holds is fitted to the terminal that shows it. Its
+// control bytes are shown as "?", so that a job from elsewhere (a comment
+// holding an escape sequence) cannot drive the terminal; kav's own line ends,
+// bell and clear-screen bytes go out through writeBytes.
 void writeToTerminal(std::FILE* terminal, std::string_view text) {
-  terminal::write(terminal, text);
+  if (std::none_of(text.begin(), text.end(), isControlByte)) {
+    terminal::write(terminal, text);
+    return;
+  }
+  std::string shown(text);
+  std::replace_if(shown.begin(), shown.end(), isControlByte, '?');
+  terminal::write(terminal, shown);
 }
 
 void writeText(std::FILE* stream, bool isTerminal, std::string_view text) {
@@ -18,6 +36,15 @@ void writeText(std::FILE* stream, bool isTerminal, std::string_view text) {
     writeToTerminal(stream, text);
   } else {
     std::fwrite(text.data(), 1, text.size(), stream);
+  }
+}
+
+// Bytes of kav's own, unchanged everywhere.
+void writeBytes(std::FILE* stream, bool isTerminal, std::string_view bytes) {
+  if (isTerminal) {
+    terminal::write(stream, bytes);
+  } else {
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
   }
 }
 
@@ -41,10 +68,10 @@ void Console::write(std::string_view text) { writeText(out_, out_is_terminal_, t
 
 void Console::line(std::string_view text) {
   write(text);
-  write("\n");
+  writeBytes(out_, out_is_terminal_, "\n");
 }
 
-void Console::bell() { write("\a"); }
+void Console::bell() { writeBytes(out_, out_is_terminal_, "\a"); }
 
 void Console::clearScreen() {
   if (out_is_terminal_) terminal::clear(out_);
@@ -54,7 +81,8 @@ void Console::flush() { std::fflush(out_); }
 
 void Console::errorLine(std::string_view text) {
   flush();
-  writeText(err_, err_is_terminal_, std::string(text) + "\n");
+  writeText(err_, err_is_terminal_, text);
+  writeBytes(err_, err_is_terminal_, "\n");
   std::fflush(err_);
 }
 
@@ -74,8 +102,9 @@ std::string Console::readLine() {
   return answer;
 }
 
+// kavmap's text, lines of its own with the names given on its command line.
 void writeStandardText(std::FILE* stream, std::string_view text) {
-  writeText(stream, terminal::isTerminal(stream), text);
+  writeBytes(stream, terminal::isTerminal(stream), text);
 }
 
 void announceOpening(Console& console, std::string_view name, std::string_view role) {

@@ -21,6 +21,10 @@ class Console {
   // Any streams, none of them a terminal (in-process runs, tests).
   Console(std::FILE* out, std::FILE* in, std::FILE* err = stderr);
 
+  // Text, which may come from a file: to a terminal its control bytes
+  // (below 0x20 but tab, and 0x7F) are shown as "?"; to a file or a pipe it
+  // goes unchanged. The line end, the bell and the clear-screen bytes are
+  // kav's own and always go out as they are.
   void write(std::string_view text);  // without ending the line
   void line(std::string_view text);   // text, then the line end
   void bell();
@@ -46,8 +50,9 @@ class Console {
   bool err_is_terminal_;
 };
 
-// Writes `text` to a standard stream: to a terminal as the console does, to
-// a file or a pipe as bytes. Errors are ignored, as the console's are.
+// Writes `text` to a standard stream: to a terminal in its encoding, to a
+// file or a pipe as bytes; line ends and all as they are. Errors are ignored,
+// as the console's are.
 void writeStandardText(std::FILE* stream, std::string_view text);
 
 // The line that names a file just before it is opened:

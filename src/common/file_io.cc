@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "common/process_guard.h"
 #include "common/run_end.h"
 #include "common/system_file.h"
 #include "common/text_format.h"
@@ -298,7 +300,6 @@ TextFile::~TextFile() { static_cast<void>(close()); }
 Status TextFile::openKept(const std::string& path) {
   static_cast<void>(close());
   created_ = false;
-  offset_ = 0;
   // Told apart only to know whether the open made the file; a dangling link
   // (which a new file's open refuses) is opened as before.
   Result<int> fd = system::openRegular(path, {Access::kWrite, Disposition::kExisting});
@@ -311,7 +312,11 @@ Status TextFile::openKept(const std::string& path) {
   }
   if (!fd) return fd.status();
   fd_ = *fd;
-  buffer_.reserve(kTextFileBufferSize);
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kTextFileBufferSize);
+  keptBack_.fd = fd_;
+  keptBack_.bytes = buffer_.get();
+  keptBack_.length.store(0);
+  keptBack_.offset.store(0);
   return Status();
 }
 
@@ -321,7 +326,7 @@ Result<uint64_t> TextFile::linkCount() const { return system::linkCount(fd_); }
 
 Status TextFile::truncate() {
   Status emptied = system::truncate(fd_);
-  if (emptied) offset_ = 0;
+  if (emptied) keptBack_.offset.store(0);
   return emptied;
 }
 
@@ -331,44 +336,83 @@ Status TextFile::create(const std::string& path) {
   return truncate();
 }
 
+void TextFile::writeOutOnSignal() {
+  if (fd_ < 0) return;
+  setTextWrittenOnSignal(&keptBack_);
+  named_ = true;
+}
+
 Status TextFile::write(std::string_view text) {
-  if (buffer_.size() + text.size() > kTextFileBufferSize) {
+  const size_t held = keptBack_.length.load();
+  if (held + text.size() > kTextFileBufferSize) {
     if (Status flushed = flush(); !flushed) return flushed;
+    if (text.size() > kTextFileBufferSize) return writeThrough(text);
   }
-  buffer_ += text;
+  const size_t length = keptBack_.length.load();
+  std::memcpy(buffer_.get() + length, text.data(), text.size());
+  // The bytes first, then the length that counts them.
+  keptBack_.length.store(length + text.size());
   return Status();
 }
 
-Status TextFile::flush() {
+Status TextFile::writeThrough(std::string_view text) {
+  const int64_t offset = keptBack_.offset.load();
   size_t done = 0;
-  while (done < buffer_.size()) {
-    Result<size_t> n = system::writeAt(fd_, buffer_.data() + done, buffer_.size() - done,
-                                       offset_ + static_cast<int64_t>(done));
-    if (!n) {
-      // What was written stays written; the rest is tried again next time.
-      buffer_.erase(0, done);
-      offset_ += static_cast<int64_t>(done);
-      return n.status();
-    }
-    done += *n;
+  Status written;
+  while (done < text.size() && written) {
+    Result<size_t> n = system::writeAt(fd_, text.data() + done, text.size() - done,
+                                       offset + static_cast<int64_t>(done));
+    if (n) done += *n;
+    if (!n) written = n.status();
   }
-  offset_ += static_cast<int64_t>(done);
-  buffer_.clear();
-  return Status();
+  keptBack_.offset.store(offset + static_cast<int64_t>(done));
+  return written;
+}
+
+Status TextFile::flush() {
+  if (fd_ < 0) return Status();
+  const size_t length = keptBack_.length.load();
+  const int64_t offset = keptBack_.offset.load();
+  size_t done = 0;
+  Status written;
+  while (done < length && written) {
+    Result<size_t> n = system::writeAt(fd_, buffer_.get() + done, length - done,
+                                       offset + static_cast<int64_t>(done));
+    if (n) done += *n;
+    if (!n) written = n.status();
+  }
+  // Emptied before the offset moves on: a signal in between writes nothing
+  // twice in the wrong place.
+  keptBack_.length.store(0);
+  keptBack_.offset.store(offset + static_cast<int64_t>(done));
+  if (done < length) {
+    // What was written stays written; the rest is tried again next time.
+    std::memmove(buffer_.get(), buffer_.get() + done, length - done);
+    keptBack_.length.store(length - done);
+  }
+  return written;
 }
 
 Status TextFile::close() {
   if (fd_ < 0) return Status();
   Status flushed = flush();
-  buffer_.clear();
+  if (named_) setTextWrittenOnSignal(nullptr);
+  named_ = false;
+  keptBack_.length.store(0);
   Status closed = system::closeDescriptor(std::exchange(fd_, -1));
   return flushed ? closed : flushed;
 }
 
 namespace {
 
+// What readFirstBytes reads without asking the file's size first.
+constexpr size_t kWholeReadLimit = 64 * 1024;
+
 // The first `maxBytes` of an open file, or all of a shorter one.
 Result<Bytes> readFirstBytes(const BinaryFile& file, size_t maxBytes) {
+  // Up to a buffer's worth is read at once: the room is not cleared and the
+  // bytes read are what is kept.
+  if (maxBytes <= kWholeReadLimit) return file.readAt(0, maxBytes);
   Result<int64_t> size = file.size();
   if (!size) return size.status();
   return file.readAt(0, std::min(maxBytes, static_cast<size_t>(*size)));

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "common/little_endian.h"
+#include "common/process_guard.h"
 #include "common/status.h"
 
 namespace kav {
@@ -164,7 +166,7 @@ class BinaryFile {
 // kTextFileBufferSize bytes that goes out in one write when it fills, at
 // flush() and at the close. Every operation reports failure so that a full
 // disk is never taken for success.
-inline constexpr size_t kTextFileBufferSize = 64 * 1024;
+inline constexpr size_t kTextFileBufferSize = 16 * 1024;
 class TextFile {
  public:
   TextFile() = default;
@@ -185,15 +187,24 @@ class TextFile {
   Status truncate();                       // to no bytes; before the first write
   Status create(const std::string& path);  // openKept, then truncate
   bool isOpen() const { return fd_ >= 0; }
+  // A caught signal writes out what the buffer holds before the process
+  // ends, from now until the close.
+  void writeOutOnSignal();
   Status write(std::string_view text);
   Status flush();
   Status close();
 
  private:
+  // Straight to the file, after the buffer: text longer than the buffer.
+  Status writeThrough(std::string_view text);
+
   int fd_ = -1;
   bool created_ = false;
-  std::string buffer_;  // not yet written, from offset_ on
-  int64_t offset_ = 0;
+  bool named_ = false;  // to the signal handler
+  // kTextFileBufferSize bytes from the first open on; what keptBack_ counts
+  // of them is not written yet.
+  std::unique_ptr<char[]> buffer_;
+  TextKeptBack keptBack_;
 };
 
 // The whole of a small file, at most `maxBytes` of it.

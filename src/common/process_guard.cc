@@ -14,10 +14,15 @@ namespace {
 // Written only with the caught signals held off, read only by the handler.
 char removedOnSignal[4096];
 volatile std::sig_atomic_t removalPending = 0;
+std::atomic<const TextKeptBack*> keptBackText{nullptr};
 
 }  // namespace
 
 const char* fileRemovedOnSignal() { return removalPending != 0 ? removedOnSignal : nullptr; }
+
+const TextKeptBack* textWrittenOnSignal() { return keptBackText.load(); }
+
+void setTextWrittenOnSignal(const TextKeptBack* text) { keptBackText.store(text); }
 
 void setFileRemovedOnSignal(const std::string& path) {
   CaughtSignalsBlocked blocked;

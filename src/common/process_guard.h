@@ -4,6 +4,9 @@
 #ifndef KAV_COMMON_PROCESS_GUARD_H_
 #define KAV_COMMON_PROCESS_GUARD_H_
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,23 @@ void installSignalHandlers();
 // none. Each call replaces the name, with the signals held off meanwhile.
 void setFileRemovedOnSignal(const std::string& path);
 void clearFileRemovedOnSignal();
+
+// Text kept back in memory that a caught signal writes out before the end:
+// `length` bytes from `bytes` belong at `offset` of the descriptor `fd`. The
+// buffer never moves while it is named. Its writer stores the bytes before
+// the length that counts them, and after writing them out sets the length
+// to 0 before it moves the offset on; so a write made at any moment puts the
+// bytes where they belong, once or twice.
+struct TextKeptBack {
+  int fd = -1;
+  const char* bytes = nullptr;
+  std::atomic<size_t> length{0};
+  std::atomic<int64_t> offset{0};
+};
+
+// Names the text a caught signal writes out (nullptr: none). The text must
+// live until it is named no more.
+void setTextWrittenOnSignal(const TextKeptBack* text);
 
 // Holds off the caught signals while it lives, so that a step and the naming
 // of its file for removal happen together. May be nested.

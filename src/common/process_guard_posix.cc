@@ -16,9 +16,15 @@ constexpr int kCaughtSignals[] = {SIGTERM, SIGINT, SIGHUP};
 sigset_t maskBeforeBlocking;
 int blockingDepth = 0;
 
-// Async-signal-safe: unlink and raise only. SA_RESETHAND has restored the
-// default action, so the raised signal ends the process as it would have.
+// Async-signal-safe: pwrite, unlink and raise only. SA_RESETHAND has
+// restored the default action, so the raised signal ends the process as it
+// would have.
 void onCaughtSignal(int signal) {
+  if (const TextKeptBack* text = textWrittenOnSignal()) {
+    writeOutKeptBack(*text, [](int fd, const char* bytes, size_t count, int64_t offset) {
+      return static_cast<long long>(pwrite(fd, bytes, count, offset));
+    });
+  }
   if (const char* removed = fileRemovedOnSignal()) unlink(removed);
   raise(signal);
 }

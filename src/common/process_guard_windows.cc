@@ -30,6 +30,18 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
     return FALSE;
   }
   removalLock.lock();
+  if (const TextKeptBack* text = textWrittenOnSignal()) {
+    writeOutKeptBack(*text, [](int fd, const char* bytes, size_t count, int64_t offset) {
+      OVERLAPPED position{};
+      position.Offset = static_cast<DWORD>(static_cast<uint64_t>(offset) & 0xFFFFFFFFu);
+      position.OffsetHigh = static_cast<DWORD>(static_cast<uint64_t>(offset) >> 32);
+      DWORD done = 0;
+      const DWORD asked = count > 0x40000000u ? 0x40000000u : static_cast<DWORD>(count);
+      const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+      return WriteFile(handle, bytes, asked, &done, &position) != 0 ? static_cast<long long>(done)
+                                                                    : -1LL;
+    });
+  }
   if (const char* removed = fileRemovedOnSignal()) DeleteFileW(system::systemPath(removed).c_str());
   TerminateProcess(GetCurrentProcess(), kControlCExit);
   return TRUE;

@@ -27,7 +27,9 @@ FileKind fileKind(const std::string& path);
 std::optional<std::vector<std::string>> directoryEntries(const std::string& dir);
 
 // The absolute form of `path` with "." and ".." resolved and "/" between
-// its parts, for comparing names.
+// its parts, for comparing names. Where the system has symbolic links, the
+// nearest folder on the path that exists is taken by its real path: through
+// a link to "..", sub/up/area.sc1 is the area.sc1 beside sub.
 std::string absoluteNormalPath(const std::string& path);
 
 // What tells one file from another on its system: device and inode, or

@@ -63,11 +63,32 @@ std::optional<std::vector<std::string>> directoryEntries(const std::string& dir)
   return names;
 }
 
-// The current directory is read into a buffer on the stack: the clash checks
-// call this many times per run, and std::filesystem::absolute allocates a
-// path-sized buffer each time.
+// The real path of the nearest folder that exists, then the rest as written
+// (nothing of it exists, so no link can be in it, and its ".." are taken as
+// written). "sub/up/.." is resolved by the system, not lexically: through a
+// link, ".." is the parent of the link's target. The real path is read into a
+// buffer on the stack: the clash checks call this many times per run.
 std::string absoluteNormalPath(const std::string& path) {
   std::filesystem::path p(path);
+  std::filesystem::path rest;
+  // The last name is kept as written unless it is "." or "..": the file
+  // itself may be a link, and its name is what is compared.
+  std::filesystem::path folder = p;
+  if (p.has_filename() && p.filename() != "." && p.filename() != "..") {
+    rest = p.filename();
+    folder = p.parent_path();
+  }
+  char real[PATH_MAX];
+  for (;;) {
+    const std::string name = folder.empty() ? "." : folder.string();
+    if (realpath(name.c_str(), real) != nullptr) {
+      return (std::filesystem::path(real) / rest).lexically_normal().string();
+    }
+    if (!folder.has_relative_path() || folder == folder.parent_path()) break;
+    rest = folder.filename() / rest;
+    folder = folder.parent_path();
+  }
+  // Nothing of it can be resolved (the current folder is gone): as written.
   if (p.is_relative()) {
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd) != nullptr) p = std::filesystem::path(cwd) / p;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace kav {
 namespace {
@@ -12,15 +13,21 @@ constexpr size_t kDecimalFieldWidth = 10;
 
 // Room for any 64-bit integer with its sign.
 constexpr size_t kIntegerDigits = 24;
+// The widest field appendAligned pads in place.
+constexpr size_t kMaximumAlignedWidth = 31;
 
 // Appends `text` right-aligned in `width` positions, or "%" and the text
-// when it is wider.
+// when it is wider, in one append.
 void appendAligned(std::string& line, std::string_view text, size_t width) {
-  if (text.size() > width) {
-    line += '%';
-  } else {
-    line.append(width - text.size(), ' ');
+  char field[kMaximumAlignedWidth + 1];
+  if (text.size() < width && width <= kMaximumAlignedWidth) {
+    const size_t blanks = width - text.size();
+    std::memset(field, ' ', blanks);
+    std::memcpy(field + blanks, text.data(), text.size());
+    line.append(field, width);
+    return;
   }
+  if (text.size() > width) line += '%';
   line += text;
 }
 
@@ -90,12 +97,12 @@ std::string printedNumber(int64_t n) {
 }
 
 void appendPrintedNumber(std::string& line, int64_t n) {
-  char digits[kIntegerDigits];
+  char printed[kIntegerDigits + 2];
   const uint64_t magnitude = n < 0 ? -static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-  line += n < 0 ? '-' : ' ';
-  line.append(digits, static_cast<size_t>(end - digits));
-  line += ' ';
+  printed[0] = n < 0 ? '-' : ' ';
+  char* end = std::to_chars(printed + 1, printed + sizeof printed - 1, magnitude).ptr;
+  *end++ = ' ';
+  line.append(printed, static_cast<size_t>(end - printed));
 }
 
 std::string integerField(int64_t v, int width) {

@@ -1,6 +1,8 @@
 #include "driver/job_check.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <span>
@@ -16,6 +18,8 @@
 #include "common/run_end.h"
 #include "common/text_format.h"
 
+#include "format/scenery_layout.h"
+
 #include "run/select_mode.h"
 
 #include "store/library_files.h"
@@ -26,6 +30,7 @@
 #include "driver/keyword_values.h"
 #include "driver/macro_keywords.h"
 #include "driver/near_words.h"
+#include "driver/scenery_lookup.h"
 #include "driver/start_run.h"
 
 namespace kav {
@@ -72,8 +77,17 @@ bool isKeyword(std::string_view item) { return findKeyword(blankTrimmed(item)) !
 struct Value {
   std::string text;
   int line = 0;
+  size_t slot = 0;  // of the row's values
 };
 using Values = std::vector<Value>;
+
+// The value read for the row's slot `slot`, or nothing when it was not read.
+const Value* valueOfSlot(const Values& values, size_t slot) {
+  for (const Value& value : values) {
+    if (value.slot == slot) return &value;
+  }
+  return nullptr;
+}
 
 // An instruction or macro file being read.
 struct CheckedFile {
@@ -81,10 +95,18 @@ struct CheckedFile {
   InstructionSource items;
 };
 
+// The integer value of a number item, as the handlers read it.
+int16_t integerOf(const Value& value) { return toInteger16(parseNumber(value.text)); }
+
 class JobChecker {
  public:
-  explicit JobChecker(const DerivedNames& names)
-      : outDir_(names.outDir), inputName_(names.inputName), outputName_(names.outputName) {}
+  // `scenery`, when not empty, is read in place of the input the job names.
+  explicit JobChecker(const DerivedNames& names, std::string scenery = "")
+      : outDir_(names.outDir),
+        inputName_(names.inputName),
+        outputName_(names.outputName),
+        sceneryName_(std::move(scenery)),
+        reportOnly_(names.reportOnly) {}
 
   void checkMain(const std::string& name);
   // A macro file checked on its own: what its caller set up is not known.
@@ -92,6 +114,9 @@ class JobChecker {
   const std::vector<Finding>& findings() const { return findings_; }
   const std::set<std::string>& calledMacros() const { return calledMacros_; }
   const std::vector<std::string>& filesRead() const { return filesRead_; }
+  // Why the input scenery was not read, or "" when it was (or the file that
+  // could not be used has its finding).
+  const std::string& sceneryNotRead() const { return notRead_; }
 
  private:
   void walk(CheckedFile& file);
@@ -111,6 +136,12 @@ class JobChecker {
   bool libraryFileFound(CheckedFile& file, const Values& values);
   void checkSelection(CheckedFile& file, const KeywordRow& row, std::string_view text, int line);
   void openFiles(CheckedFile& file, int line);
+  void readScenery(const std::string& file, int line);
+  void checkSceneryObjects(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                           const Values& values, int line);
+  void checkSelected(CheckedFile& file, const KeywordRow& row, std::string_view text, int line);
+  void checkAddressed(CheckedFile& file, std::string_view text, int k, int i, int line);
+  void takeEffects(const KeywordRow& row, int named);
   void callMacro(CheckedFile& file, const std::string& name, int line);
   std::string* directoryOf(const KeywordRow& row);
   void resetParams();
@@ -129,6 +160,13 @@ class JobChecker {
   bool callerKnown_ = true;  // false in a macro file checked on its own
   std::string inputFile_;    // where "input" named the input, if it did
   int inputLine_ = 0;
+  int16_t objectClass_ = kGateClass;  // as "type" and "exact" set it; 8 after a reset
+  int16_t selectOperand_ = 0;         // the number, colour, range or height selected by
+  // The input scenery once read, under the name it was read by.
+  std::string sceneryName_;
+  std::optional<SceneryLookup> scenery_;
+  std::string notRead_ = "the job ends before the working files open";
+  bool reportOnly_ = false;  // the run ends at the opening: no action runs
 };
 
 void JobChecker::note(const std::string& file, int line, std::string text) {
@@ -234,7 +272,8 @@ bool JobChecker::readValues(CheckedFile& file, const KeywordRow& row, std::strin
       stopped_ = true;
       return false;
     }
-    values.push_back({nextItem(file), file.items.lastItemLine()});
+    values.push_back({nextItem(file), file.items.lastItemLine(),
+                      static_cast<size_t>(&slot - row.values.data())});
     if (slot.kind == ValueKind::kFileName) {
       values.back().text = file.items.fileName(std::move(values.back().text));
     }
@@ -285,19 +324,29 @@ void JobChecker::runParameter(CheckedFile& file, const KeywordRow& row, const Va
     case CheckedEffect::kSelectMode: {
       if (!row.facts.impliedValue.empty()) {
         select_ = selectModeNamed(row.facts.impliedValue);
-        break;
+      } else {
+        const Value& word = values.at(0);
+        select_ = selectModeNamed(lowerAscii(trimBlanks(word.text)));
+        if (select_.mode == kUnknown) {
+          note(file.name, word.line,
+               quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
+                   suggestion(select_.word, selectionWords()));
+        }
       }
-      const Value& word = values.at(0);
-      select_ = selectModeNamed(lowerAscii(trimBlanks(word.text)));
-      if (select_.mode == kUnknown) {
-        note(file.name, word.line,
-             quoted(trimBlanks(word.text)) + " is not a selection any action takes" +
-                 suggestion(select_.word, selectionWords()));
+      // The numbers after the word: "exact" takes the class and the object,
+      // the others what they select by.
+      const size_t numbers = values.size() - (row.facts.impliedValue.empty() ? 1 : 0);
+      if (select_.mode == kExact && numbers >= 2) {
+        objectClass_ = integerOf(values[values.size() - 2]);
+        selectOperand_ = integerOf(values.back());
+      } else if (numbers >= 1) {
+        selectOperand_ = integerOf(values.back());
       }
       break;
     }
     case CheckedEffect::kClassGiven:
       classGiven_ = true;
+      objectClass_ = integerOf(values.at(0));
       break;
     default:
       break;
@@ -371,8 +420,15 @@ void JobChecker::runAction(CheckedFile& file, const KeywordRow& row, std::string
     return;
   }
   openFiles(file, line);
-  if (facts.selectionUnder != nullptr) select_ = facts.selectionUnder(select_);
+  if (facts.selectionUnder != nullptr) {
+    const SelectionMode made = select_.mode;
+    select_ = facts.selectionUnder(select_);
+    // The values read under no selection are those of the one it works
+    // under: "patch,12,5" selects colour 12.
+    if (select_.mode != made && !values.empty()) selectOperand_ = integerOf(values[0]);
+  }
   checkSelection(file, row, text, line);
+  checkSceneryObjects(file, row, text, values, line);
   // Without its file the library action asks whether to go on, then leaves
   // the parameters as they are.
   if (facts.effect == CheckedEffect::kLibraryFile && !libraryFileFound(file, values)) return;
@@ -402,6 +458,7 @@ void JobChecker::checkSelection(CheckedFile& file, const KeywordRow& row, std::s
 void JobChecker::resetParams() {
   select_ = SelectMode{};
   classGiven_ = false;
+  objectClass_ = kGateClass;
 }
 
 // Where the run opens its working files: the input must be named by then and
@@ -417,7 +474,148 @@ void JobChecker::openFiles(CheckedFile& file, int line) {
     note(named ? inputFile_ : file.name, named ? inputLine_ : line,
          "input file " + quoted(inDir_ + inputName_) + " does not exist");
   }
+  if (inputLine_ != 0) {
+    readScenery(inputFile_, inputLine_);
+  } else {
+    readScenery(file.name, line);
+  }
   outputName_ = outDir_ + outputName_;
+}
+
+// The scenery the run would open here, or the one named in its place; a
+// file the run could not use is one finding, at `file`:`line`.
+void JobChecker::readScenery(const std::string& file, int line) {
+  if (!callerKnown_ || reportOnly_) {
+    notRead_.clear();
+    return;
+  }
+  if (sceneryName_.empty() && !inputName_.empty()) sceneryName_ = inDir_ + inputName_;
+  if (sceneryName_.empty()) {
+    notRead_ = "no \"input\" names it";
+    return;
+  }
+  if (!findExistingFile(sceneryName_)) {
+    notRead_ = "input file " + quoted(sceneryName_) + " does not exist";
+    return;
+  }
+  notRead_.clear();
+  std::string fatalLine;
+  scenery_ = SceneryLookup::read(sceneryName_, fatalLine);
+  if (!scenery_) {
+    note(file, line,
+         "input file " + quoted(sceneryName_) + " cannot be used: the run ends with " +
+             quoted(fatalLine));
+  }
+}
+
+constexpr char kNoSuchElement[] = "\"Instruction skipped (no such element)\"";
+
+std::string nothingChanges(std::string_view text, const std::string& why) {
+  return quoted(text) + ": " + why + "; the action changes nothing";
+}
+
+// What the input shows the instruction will select nothing in: an object
+// number the class does not have (counting what the job may add before this
+// line), a colour, range or height no object has, a class the input leaves
+// empty. Only what holds whatever the earlier instructions did is told.
+void JobChecker::checkSceneryObjects(CheckedFile& file, const KeywordRow& row,
+                                     std::string_view text, const Values& values, int line) {
+  if (!scenery_) return;
+  const KeywordFacts& facts = row.facts;
+  int named = 0;  // the class an action on one object names
+  if (facts.selectsIn != 0) {
+    const bool taken = std::find(facts.selections.begin(), facts.selections.end(), select_.mode) !=
+                       facts.selections.end();
+    if (taken) checkSelected(file, row, text, line);
+  } else if (facts.classValue >= 0) {
+    // Values not read ("exact", or "import" after "type") are the
+    // parameters'.
+    const auto at = static_cast<size_t>(facts.classValue);
+    const Value* k = valueOfSlot(values, at);
+    const Value* i = valueOfSlot(values, at + 1);
+    named = k != nullptr ? integerOf(*k) : objectClass_;
+    if (facts.adds == ObjectsAdded::kNone) {
+      checkAddressed(file, text, named, i != nullptr ? integerOf(*i) : selectOperand_, line);
+    } else if (named < 1 || named > kClassCount) {
+      note(file.name, line,
+           quoted(text) + ": there is no class " + std::to_string(named) +
+               "; the run writes \"Instruction skipped (no such object)\"");
+    }
+  }
+  takeEffects(row, named);
+}
+
+void JobChecker::checkSelected(CheckedFile& file, const KeywordRow& row, std::string_view text,
+                               int line) {
+  const int k = row.facts.selectsIn;
+  const int32_t most = scenery_->mostObjects(k);
+  const std::string in = " in " + sceneryName_;
+  if (select_.mode == kNumber) {
+    if (selectOperand_ >= 1 && selectOperand_ <= most) return;
+    note(file.name, line,
+         quoted(text) + ": class " + std::to_string(k) + " has no object " +
+             std::to_string(selectOperand_) + in + " (" + std::to_string(most) +
+             " by this line at most); the run writes " + kNoSuchElement);
+    return;
+  }
+  if (most == 0) {
+    note(file.name, line, nothingChanges(text, "class " + std::to_string(k) + " is empty" + in));
+    return;
+  }
+  const std::string some = "no object of class " + std::to_string(k) + in;
+  if (select_.mode == kColour && !scenery_->mayHaveColour(k, selectOperand_)) {
+    note(file.name, line,
+         nothingChanges(text, some + " has the colour " + std::to_string(selectOperand_)));
+  } else if (select_.mode == kRange && !scenery_->mayHaveRangeAbove(k, selectOperand_)) {
+    note(file.name, line,
+         nothingChanges(text, some + " has a range above " + std::to_string(selectOperand_)));
+  } else if (select_.mode == kHeight && row.facts.worksOnBuilding != nullptr &&
+             !scenery_->mayHaveBuilding(row.facts.worksOnBuilding, selectOperand_)) {
+    note(file.name, line,
+         nothingChanges(text, "no building" + in + " that it works on is " +
+                                  std::to_string(selectOperand_) + " feet high"));
+  }
+}
+
+void JobChecker::checkAddressed(CheckedFile& file, std::string_view text, int k, int i, int line) {
+  if (k < 1 || k > kClassCount) {
+    note(file.name, line,
+         quoted(text) + ": there is no class " + std::to_string(k) +
+             "; the run writes \"Instruction skipped (no such object type)\"");
+    return;
+  }
+  const int32_t most = scenery_->mostObjects(k);
+  if (i >= 1 && i <= most) return;
+  note(file.name, line,
+       quoted(text) + ": class " + std::to_string(k) + " has no object " + std::to_string(i) +
+           " in " + sceneryName_ + " (" + std::to_string(most) +
+           " by this line at most); the run writes " + kNoSuchElement);
+}
+
+// What the action may add to the scenery or change in it, for the
+// instructions after it: an upper bound on the objects of each class, and
+// the classes whose objects may no longer be as the input holds them.
+void JobChecker::takeEffects(const KeywordRow& row, int named) {
+  const KeywordFacts& facts = row.facts;
+  if (facts.selectsIn != 0) scenery_->mayChange(facts.selectsIn);
+  if (named >= 1 && named <= kClassCount) scenery_->mayChange(named);
+  int addsTo = facts.addsTo;
+  if (addsTo == 0) {
+    // The class its values name, else the one "type" names (8 outside 1-9).
+    addsTo = named != 0                                         ? named
+             : objectClass_ >= 1 && objectClass_ <= kClassCount ? objectClass_
+                                                                : kGateClass;
+  }
+  switch (facts.adds) {
+    case ObjectsAdded::kNone:
+      break;
+    case ObjectsAdded::kOne:
+      if (addsTo >= 1 && addsTo <= kClassCount) scenery_->mayAdd(addsTo, 1);
+      break;
+    case ObjectsAdded::kOnePerSelected:
+      scenery_->mayAdd(addsTo, scenery_->mostObjects(facts.selectsIn));
+      break;
+  }
 }
 
 void JobChecker::callMacro(CheckedFile& file, const std::string& name, int line) {
@@ -460,15 +658,33 @@ int checkJob(const std::vector<std::string>& names, Console& console) {
     std::vector<std::string> words(names.begin(),
                                    names.begin() + std::min<size_t>(names.size(), 2));
     DerivedNames derived = deriveFileNames(words);
-    JobChecker checker(derived);
+    // The first scenery file among the names after the job is read in
+    // place of the job's input; the others are macro files.
+    std::vector<std::string> macros;
+    std::string scenery;
+    for (size_t i = derived.reportOnly ? 2 : 1; i < names.size(); ++i) {
+      if (scenery.empty() && namesSceneryFile(names[i])) {
+        scenery = names[i];
+      } else {
+        macros.push_back(names[i]);
+      }
+    }
+    if (!scenery.empty() && !findExistingFile(scenery)) {
+      failFileAccess("open", scenery, "input file", Status::systemError(ENOENT));
+    }
+    JobChecker checker(derived, scenery);
     checker.checkMain(derived.instructionFileName);
     std::vector<Finding> findings = checker.findings();
     std::vector<std::string> files = checker.filesRead();
-    for (size_t i = derived.reportOnly ? 2 : 1; i < names.size(); ++i) {
-      Result<std::string> path = findExistingFile(macroFileName(names[i]));
+    if (!checker.sceneryNotRead().empty()) {
+      console.errorLine("kav: the scenery was not read (" + checker.sceneryNotRead() +
+                        "): the findings are those of the job alone");
+    }
+    for (const std::string& name : macros) {
+      Result<std::string> path = findExistingFile(macroFileName(name));
       if (path && checker.calledMacros().count(*path) != 0) continue;
       JobChecker alone{DerivedNames{}};
-      alone.checkMacroAlone(macroFileName(names[i]));
+      alone.checkMacroAlone(macroFileName(name));
       for (const Finding& f : alone.findings()) {
         if (std::find(findings.begin(), findings.end(), f) == findings.end()) findings.push_back(f);
       }

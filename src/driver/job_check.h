@@ -3,7 +3,9 @@
 // of the run, and reports what the run would do other than the writer meant:
 // a misspelt keyword read as a comment, a keyword taken as a value, a value
 // that holds no number, a selection no action takes, an item never run, a
-// missing file. It opens no scenery file and writes no file.
+// missing file; and, from the input scenery where the run opens it, an
+// instruction that will select nothing there, or an input the run cannot
+// use. It writes no file.
 #ifndef KAV_DRIVER_JOB_CHECK_H_
 #define KAV_DRIVER_JOB_CHECK_H_
 
@@ -26,10 +28,12 @@ struct Finding {
 std::string findingLine(const Finding& finding);
 
 // Checks the job that `names[0]` names as kav's command word does (a job
-// name, an instruction file or a scenery file), then each further name as a
-// macro file on its own, unless the job already called it. Writes each
-// finding to the console and returns 0 when there is none, 1 when there are
-// some, and 3 (after a "kav: " line on stderr) when a file cannot be read.
+// name, an instruction file or a scenery file), against the first further
+// name that names a scenery file in place of its input, then each other
+// name as a macro file on its own, unless the job already called it. Writes
+// each finding to the console, and a line on stderr when the scenery was not
+// read; returns 0 when there is no finding, 1 when there are some, and 3
+// (after a "kav: " line on stderr) when a file cannot be read.
 // REQUIRES: !names.empty().
 int checkJob(const std::vector<std::string>& names, Console& console);
 

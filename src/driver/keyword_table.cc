@@ -2,6 +2,8 @@
 
 #include "common/text_format.h"
 
+#include "format/scenery_layout.h"
+
 #include "actions/buildings.h"
 #include "actions/delete.h"
 #include "actions/library.h"
@@ -53,12 +55,40 @@ constexpr ValueSlot kReplaceValues[] = {
 
 // The facts most rows share.
 constexpr KeywordFacts kResets = {.resets = true};
-constexpr KeywordFacts kOpensItself = {.opening = kByHandler};
-constexpr KeywordFacts kOpensItselfAndResets = {.opening = kByHandler, .resets = true};
-constexpr KeywordFacts kPlacesFromLibrary = {.resets = true, .effect = kLibraryFile};
-// An action that works on the selections `taken` and resets.
-constexpr KeywordFacts selecting(std::span<const SelectionMode> taken) {
-  return {.selections = taken, .resets = true};
+constexpr KeywordFacts kPlacesFromLibrary = {
+    .resets = true, .effect = kLibraryFile, .adds = ObjectsAdded::kOne};
+// An action that works on the selections `taken`, picking in class k, and
+// resets.
+constexpr KeywordFacts selecting(std::span<const SelectionMode> taken, int k) {
+  return {.selections = taken, .resets = true, .selectsIn = k};
+}
+// The same, when it may also add one object to class `to` per object it
+// picks.
+constexpr KeywordFacts selectingAndAdding(std::span<const SelectionMode> taken, int k, int to) {
+  return {.selections = taken,
+          .resets = true,
+          .selectsIn = k,
+          .adds = ObjectsAdded::kOnePerSelected,
+          .addsTo = to};
+}
+// "building" and "hazard": by height, as `worksOn` judges a building; "hazard"
+// adds a light to class 9 per building.
+constexpr KeywordFacts lighting(std::span<const SelectionMode> taken,
+                                bool (*worksOn)(std::string_view, int16_t), ObjectsAdded adds) {
+  return {.selections = taken,
+          .resets = true,
+          .selectsIn = kBuildingClass,
+          .adds = adds,
+          .addsTo = kBuildingClass,
+          .worksOnBuilding = worksOn};
+}
+// An action on one object, its class the value at `classValue`.
+constexpr KeywordFacts onOneObject(int classValue, bool resets) {
+  return {.opening = kByHandler, .resets = resets, .classValue = classValue};
+}
+// A radio or navaid entry: one navaid at most.
+constexpr KeywordFacts addingANavaid(bool resets) {
+  return {.resets = resets, .adds = ObjectsAdded::kOne, .addsTo = kNavaidClass};
 }
 // A parameter that sets selectMode: the mode `word` names, or its first
 // value's when "".
@@ -66,8 +96,12 @@ constexpr KeywordFacts selects(std::string_view word) {
   return {.effect = kSelectMode, .impliedValue = word};
 }
 // "patch" works under "color" when no selection was made.
-constexpr KeywordFacts kPatchFacts = {
-    .selections = kShapeSelections, .selectionUnder = patchSelection, .resets = true};
+constexpr KeywordFacts kPatchFacts = {.selections = kShapeSelections,
+                                      .selectionUnder = patchSelection,
+                                      .resets = true,
+                                      .selectsIn = kPolygonClass,
+                                      .adds = ObjectsAdded::kOnePerSelected,
+                                      .addsTo = kGateClass};
 // A file keyword: the setting the checker follows.
 constexpr KeywordFacts sets(CheckedEffect effect) { return {.effect = effect}; }
 
@@ -75,17 +109,17 @@ constexpr KeywordRow kKeywords[] = {
     {"#", "", kParameter, numberInstruction, kOneNumber, selects("number")},
     {"all", "", kParameter, allInstruction, kNoValues, selects("all")},
     {"alt", "", kParameter, altInstruction, kOneNumber},
-    {"atis", "", kAction, atisAction, kNoValues, kResets},
+    {"atis", "", kAction, atisAction, kNoValues, addingANavaid(true)},
     {"bank", "", kParameter, bankInstruction, kOneNumber},
     {"building", "bldg buildings", kAction, buildingAction, kNoValues,
-     selecting(kBuildingSelections)},
+     lighting(kBuildingSelections, buildingWorksOn, ObjectsAdded::kNone)},
     {"center", "", kParameter, centerInstruction},
     {"color", "", kParameter, colorInstruction, kThreeNumbers},
-    {"com", "atc", kAction, comAction, kNoValues, kResets},
+    {"com", "atc", kAction, comAction, kNoValues, addingANavaid(true)},
     {"custom", "var", kParameter, customInstruction, kCustomValues},
     {"dayline", "", kParameter, daylineInstruction},
     {"dayoff", "", kParameter, dayoffInstruction},
-    {"delete", "del", kAction, deleteAction, kAddress, kOpensItself},
+    {"delete", "del", kAction, deleteAction, kAddress, onOneObject(0, false)},
     {"delprompt", "", kParameter, delpromptInstruction},
     {"diagnose", "", kParameter, diagnoseInstruction},
     {"dir", "", kFile, dirInstruction, kNoValues, {.effect = kMacroFile, .impliedValue = "dir"}},
@@ -93,56 +127,64 @@ constexpr KeywordRow kKeywords[] = {
     {"east", "e", kParameter, eastInstruction, kOneNumber},
     {"end", "", kAction, endAction},
     {"exact", "", kParameter, exactInstruction, kTwoNumbers, selects("exact")},
-    {"export", "exp", kAction, exportObject, kExportValues, kOpensItselfAndResets},
+    {"export", "exp", kAction, exportObject, kExportValues, onOneObject(1, true)},
     {"filesize", "", kParameter, filesizeInstruction, kOneNumber},
     {"filter", "", kParameter, filterInstruction, kOneNumber},
     {"find", "", kParameter, findInstruction, kFindValues, selects("")},
     {"freq", "", kParameter, freqInstruction, kOneText},
     {"fsnorth", "fsn", kParameter, fsnorthInstruction, kOneNumber},
     {"gate", "", kAction, locateGate, kOneNumber},
-    {"hazard", "haz", kAction, hazardAction, kNoValues, selecting(kHazardSelections)},
+    {"hazard", "haz", kAction, hazardAction, kNoValues,
+     lighting(kHazardSelections, hazardWorksOn, ObjectsAdded::kOnePerSelected)},
     {"heading", "hdg", kParameter, headingInstruction, kOneNumber},
     {"id", "", kParameter, idInstruction, kOneText},
     {"ils", "guils point", kAction, locateIls, kOneText},
-    {"import", "imp", kAction, importObject, kImportValues, kOpensItselfAndResets},
+    {"import",
+     "imp",
+     kAction,
+     importObject,
+     kImportValues,
+     {.opening = kByHandler, .resets = true, .classValue = 1, .adds = ObjectsAdded::kOne}},
     {"indir", "", kFile, indirInstruction, kDirectory, sets(kInDir)},
     {"input", "", kFile, inputInstruction, kOneFile, sets(kInputName)},
     {"libdir", "", kFile, libdirInstruction, kDirectory, sets(kLibDir)},
     {"library", "lib", kAction, addLibraryObject, kOneFile, kPlacesFromLibrary},
     {"lightcolor", "", kParameter, lightcolorInstruction, kOneNumber},
     {"lights", "", kParameter, lightsInstruction},
-    {"line", "lines", kAction, lineAction, kNoValues, selecting(kLineSelections)},
-    {"locate", "loc", kAction, locateAction, kAddress},
+    {"line", "lines", kAction, lineAction, kNoValues, selecting(kLineSelections, kLineClass)},
+    {"locate", "loc", kAction, locateAction, kAddress, {.classValue = 0}},
     {"macro", "", kFile, macroInstruction, kOneFile, sets(kMacroFile)},
     {"map", "", kParameter, mapInstruction, kThreeNumbers},
     {"msg1", "", kParameter, msg1Instruction, kOneText},
     {"msg2", "", kParameter, msg2Instruction, kOneText},
     {"msg3", "", kParameter, msg3Instruction, kOneText},
-    {"ndb", "", kAction, ndbAction},
+    {"ndb", "", kAction, ndbAction, kNoValues, addingANavaid(false)},
     {"north", "n", kParameter, northInstruction, kOneNumber},
     {"outdir", "", kFile, outdirInstruction, kDirectory, sets(kOutDir)},
     {"output", "", kFile, outputInstruction, kOneFile, sets(kOutputName)},
     {"patch", "", kAction, patchAction, kPatchValues, kPatchFacts},
     {"pitch", "", kParameter, pitchInstruction, kOneNumber},
-    {"poly", "polys", kAction, polyAction, kNoValues, selecting(kShapeSelections)},
+    {"poly", "polys", kAction, polyAction, kNoValues, selecting(kShapeSelections, kPolygonClass)},
     {"range", "size", kParameter, rangeInstruction, kOneNumber},
     {"relative", "rel", kParameter, relativeInstruction, kTwoNumbers},
     {"replace", "", kAction, replaceAction, kReplaceValues, kPlacesFromLibrary},
     {"report", "", kAction, reportAction, kNoValues, kResets},
-    {"river", "rivers", kAction, riverAction, kNoValues, selecting(kShapeSelections)},
-    {"road", "roads", kAction, roadAction, kNoValues, selecting(kShapeSelections)},
-    {"runway", "runways rwy", kAction, runwayAction, kNoValues, selecting(kRunwaySelections)},
+    {"river", "rivers", kAction, riverAction, kNoValues, selecting(kShapeSelections, kRiverClass)},
+    {"road", "roads", kAction, roadAction, kNoValues, selecting(kShapeSelections, kRoadClass)},
+    {"runway", "runways rwy", kAction, runwayAction, kNoValues,
+     selecting(kRunwaySelections, kRunwayClass)},
     {"rwyne", "", kParameter, rwyneInstruction, kOneNumber},
     {"rwynw", "", kParameter, rwynwInstruction, kOneNumber},
     {"rwyse", "", kParameter, rwyseInstruction, kOneNumber},
     {"rwysw", "", kParameter, rwyswInstruction, kOneNumber},
     {"save", "", kAction, saveAction, kNoValues, {.opening = kByHandler, .effect = kSave}},
     {"scale", "", kParameter, scaleInstruction, kOneNumber},
-    {"setrange", "", kAction, setObjectRange, kSetrangeValues, kOpensItselfAndResets},
-    {"taxi", "", kAction, makeTaxiways, kNoValues, selecting(kTaxiwaySelections)},
+    {"setrange", "", kAction, setObjectRange, kSetrangeValues, onOneObject(0, true)},
+    {"taxi", "", kAction, makeTaxiways, kNoValues,
+     selectingAndAdding(kTaxiwaySelections, kLineClass, kGateClass)},
     {"type", "class object", kParameter, typeInstruction, kOneNumber, sets(kClassGiven)},
     {"units", "runit runits", kParameter, unitsInstruction, kOneWord},
-    {"vor", "", kAction, vorAction},
+    {"vor", "", kAction, vorAction, kNoValues, addingANavaid(false)},
     {"x", "", kParameter, xInstruction, kOneNumber},
     {"x16", "", kParameter, x16Instruction},
     {"x4", "", kParameter, x4Instruction},

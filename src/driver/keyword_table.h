@@ -5,6 +5,7 @@
 #ifndef KAV_DRIVER_KEYWORD_TABLE_H_
 #define KAV_DRIVER_KEYWORD_TABLE_H_
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,14 @@ enum class CheckedEffect {
   kLibraryFile,  // places an object from the library file its last value names
 };
 
+// What an action may add to the scenery's objects, as the checker counts them
+// for the instructions after it.
+enum class ObjectsAdded {
+  kNone,
+  kOne,             // at most one object
+  kOnePerSelected,  // at most one per object its selection picks
+};
+
 // The facts of a keyword that are not its values, each with the default that
 // most rows share; a row names only those in which it differs
 // ({.selections = kShapeSelections, .resets = true}). A new fact is one more
@@ -68,6 +77,19 @@ struct KeywordFacts {
   bool resets = false;
   CheckedEffect effect = CheckedEffect::kNone;
   std::string_view impliedValue = {};  // see CheckedEffect
+  // Actions that select: the class their selection picks in.
+  int selectsIn = 0;
+  // Actions on one object: the value that names its class, the next one its
+  // number ("exact" names both, and "type" the class of "import", when
+  // those values are not read); -1 for the others.
+  int classValue = -1;
+  // Actions: what they may add, and to which class (0: the class their
+  // values name, else the one "type" names, 8 when it names none).
+  ObjectsAdded adds = ObjectsAdded::kNone;
+  int addsTo = 0;
+  // Actions on buildings by height: whether the action works on a building
+  // of these bytes after "find,height,FEET".
+  bool (*worksOnBuilding)(std::string_view bytes, int16_t feet) = nullptr;
 };
 
 struct KeywordRow {

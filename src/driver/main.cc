@@ -6,6 +6,11 @@
 #include <string_view>
 #include <vector>
 
+// The C library's own header, for its memory settings.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "common/console.h"
 #include "common/process_guard.h"
 #include "common/run_end.h"
@@ -23,7 +28,9 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--check JOB", "list the mistakes of JOB and its macro files (status 1); run nothing"},
+    {"--check JOB", "list the mistakes of JOB and its macro files, and the"},
+    {"", "instructions that select nothing in its input scenery"},
+    {"", "(or in SCENERY.SC1); status 1; run nothing"},
     {"--strict", "run the job; end with status 6 where it would end with 0 but an"},
     {"", "instruction was skipped or an action changed nothing"},
     {"-h, --help, /?", "print this text and exit"},
@@ -35,7 +42,7 @@ constexpr char kUsageLines[] =
     "       kav FILE.sc1     run EZC.DAT on FILE.sc1; report in EZC.RPT, output EZC.sc1\n"
     "       kav FILE.sc1 /r  only list FILE.sc1 in EZC.RPT\n"
     "       kav --strict JOB | FILE.sc1\n"
-    "       kav --check JOB [MACRO.mac ...]\n"
+    "       kav --check JOB [SCENERY.SC1] [MACRO.mac ...]\n"
     "       kav OPTION\n";
 
 void printUsage() {
@@ -52,8 +59,8 @@ void printUsage() {
   std::fputs(
       "\n"
       "exit status: 0 done, 1 unusable scenery data, 2 no argument, 3 a file could not\n"
-      "be opened, read or written, 4 aborted by the user, 5 job not carried out in full,\n"
-      "6 (--strict only) an instruction skipped or an action that changed nothing.\n"
+      "be opened, read or written, 4 aborted by the user, 5 job not carried out in\n"
+      "full, 6 (--strict only) a skipped instruction or an action that did nothing.\n"
       "Every run that ends with the banner writes one summary line to stderr:\n"
       "kav: JOB.DAT: A actions, C changed, N added, D deleted, S skipped\n" KAV_HELP_SEE "\n",
       stdout);
@@ -103,6 +110,13 @@ int main(int argc, char** argv) {
   // Before anything opens a file or writes to the console.
   if (!kav::openClosedStandardDescriptors()) return kav::kExitEnvironment;
   kav::installSignalHandlers();
+#if defined(__GLIBC__)
+  // A run allocates its buffers of 64 KiB early and frees most at its end:
+  // the heap grows in steps of 1 MiB and is not given back on the way,
+  // rather than one system call for each (the pages count only once used).
+  mallopt(M_TOP_PAD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
   // An option (--check) fails as a run does: memory exhausted is an internal
   // error with its status, never an abort.
   try {

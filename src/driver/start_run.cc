@@ -36,17 +36,31 @@ std::vector<std::string> splitCommandLine(std::string_view tail, size_t maxWords
   return words;
 }
 
+namespace {
+
+// Where the last name of a (lower-cased) word starts: the dot that ends a base
+// name, or makes a scenery file, is looked for from there. A folder such as
+// ..\jobs or c:\users\jean.dupont on the way neither cuts the base name short
+// nor makes the word a scenery file.
+size_t lastNameStart(std::string_view word) {
+  const size_t slash = word.find_last_of("\\/");
+  return slash == std::string::npos ? 0 : slash + 1;
+}
+
+}  // namespace
+
+bool namesSceneryFile(std::string_view word) {
+  const std::string w = lowerAscii(trimBlanks(word));
+  return w.find('.', lastNameStart(w)) != std::string::npos && w.ends_with("sc1");
+}
+
 DerivedNames deriveFileNames(const std::vector<std::string>& words) {
   DerivedNames names;
   std::string word = lowerAscii(trimBlanks(words.at(0)));
-  // The word's last name holds the dot: a folder such as ..\jobs or
-  // c:\users\jean.dupont on the way neither cuts the base name short nor
-  // makes the word a scenery file.
-  const size_t slash = word.find_last_of("\\/");
-  const size_t lastName = slash == std::string::npos ? 0 : slash + 1;
+  const size_t lastName = lastNameStart(word);
   const size_t dot = word.find('.', lastName);
   std::string base;
-  if (dot != std::string::npos && word.ends_with("sc1")) {
+  if (namesSceneryFile(word)) {
     names.outDir = word.substr(0, lastName);
     names.inputName = word;
     names.outputName = "EZC.sc1";

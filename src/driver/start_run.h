@@ -28,6 +28,10 @@ struct DerivedNames {
 };
 DerivedNames deriveFileNames(const std::vector<std::string>& words);
 
+// Whether a command word names a scenery file: its last name holds a dot and
+// the word ends in "sc1", letters in any case.
+bool namesSceneryFile(std::string_view word);
+
 }  // namespace kav
 
 #endif  // KAV_DRIVER_START_RUN_H_

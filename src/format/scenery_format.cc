@@ -51,7 +51,8 @@ bool hasTagCommand(std::string_view record) {
 }
 
 bool isWholeRecord(std::string_view bytes) {
-  return bytes.size() >= 3 && byteAt(bytes, 0) == kLeadByte && wordAt(bytes, 1) == bytes.size();
+  return bytes.size() >= 3 && byteAt(bytes, 0) == kLeadByte &&
+         wordAt(bytes, kRecordLengthOffset) == bytes.size();
 }
 
 void setRecordLength(Bytes& record) {

@@ -44,8 +44,8 @@ constexpr char kUsage[] =
     "  --version        the version line\n";
 
 constexpr char kAroundLine[] =
-    "kavmap: --around wants EAST,NORTH,RADIUS: three numbers in position units, the radius "
-    "above 0 (--around 16384,20000,2.5)\n";
+    "kavmap: --around wants EAST,NORTH,RADIUS: three numbers in position units, EAST and NORTH "
+    "from -1000000 to 1000000, RADIUS from 0.0001 to 100000 (--around 16384,20000,2.5)\n";
 
 struct Words {
   std::vector<std::string> files;
@@ -95,9 +95,12 @@ int fail(std::ostream& err, const Status& failure) {
                                                                                 : kExitEnvironment;
 }
 
+// The map replaces its name, which a FIFO, a socket or a device (kavmap
+// -o /dev/null as root) must never be: refused before anything is written.
 Status writeMap(const std::string& name, const std::string& svg) {
   AtomicFile map;
-  Status status = map.create(osPath(name));
+  Status status = existsAsNonRegularFile(name) ? Status::failure(FailureKind::kNotRegularFile)
+                                               : map.create(osPath(name));
   if (status) status = map.file().writeAt(0, svg);
   if (status) status = map.commit();
   if (status) return status;

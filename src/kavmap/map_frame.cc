@@ -18,6 +18,10 @@ constexpr double kMinimumSpan = 1.0;
 constexpr size_t kFewObjects = 20;
 constexpr double kLowShare = 0.02;
 constexpr double kHighShare = 0.98;
+// What --around takes, in position units.
+constexpr double kMostPosition = 1e6;
+constexpr double kLeastRadius = 1e-4;
+constexpr double kMostRadius = 1e5;
 
 Frame frameOf(double minEast, double maxEast, double minNorth, double maxNorth,
               double minimumSpan = kMinimumSpan) {
@@ -102,7 +106,13 @@ std::optional<MapArea> parseArea(const std::string& text) {
   const std::optional<double> east = numberOf(parts[0]);
   const std::optional<double> north = numberOf(parts[1]);
   const std::optional<double> radius = numberOf(parts[2]);
-  if (!east || !north || !radius || *radius <= 0) return std::nullopt;
+  const auto within = [](std::optional<double> v, double low, double high) {
+    return v && *v >= low && *v <= high;
+  };
+  if (!within(east, -kMostPosition, kMostPosition) ||
+      !within(north, -kMostPosition, kMostPosition) || !within(radius, kLeastRadius, kMostRadius)) {
+    return std::nullopt;
+  }
   return MapArea{{*east, *north}, *radius};
 }
 

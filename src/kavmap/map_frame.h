@@ -48,8 +48,9 @@ struct Frame {
 // `choice.all` or when fewer than 20 objects have a position.
 Frame chooseFrame(const MapScenery& scenery, const FrameChoice& choice);
 
-// "EAST,NORTH,RADIUS" as three numbers, the radius above 0; nothing when the
-// text is not that.
+// "EAST,NORTH,RADIUS" as three numbers, EAST and NORTH within a million
+// either way and RADIUS from 0.0001 to 100000 (beyond those the page's
+// numbers would no longer hold the frame); nothing when the text is not that.
 std::optional<MapArea> parseArea(const std::string& text);
 
 }  // namespace kav

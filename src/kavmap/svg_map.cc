@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/text_format.h"
-
 #include "format/scenery_format.h"
 
 #include "run/builtin_tables.h"
@@ -240,7 +238,8 @@ std::string unplacedObjects(const MapScenery& scenery) {
 }
 
 // Grid lines at round east and north values, their values outside the frame
-// as the listing prints positions.
+// with the four decimals of the listing's positions (and, unlike the
+// listing's fields, whole at any size).
 std::string frameGrid(const Frame& frame, std::string& values) {
   const double right = kMapLeft + kMapSize;
   const double bottom = kMapTop + kMapSize;
@@ -251,13 +250,13 @@ std::string frameGrid(const Frame& frame, std::string& values) {
   for (int i = 0; frame.x(firstEast + i * step) <= right; ++i) {
     const double e = firstEast + i * step;
     grid += lineFromTo(frame.x(e), kMapTop, frame.x(e), bottom, "");
-    values += textAt(frame.x(e), bottom + 14, "middle", trimBlanks(decimalField(e)));
+    values += textAt(frame.x(e), bottom + 14, "middle", fixedNumber(e, 4));
   }
   const double firstNorth = std::ceil(frame.northAt(bottom) / step) * step;
   for (int i = 0; frame.y(firstNorth + i * step) >= kMapTop; ++i) {
     const double n = firstNorth + i * step;
     grid += lineFromTo(kMapLeft, frame.y(n), right, frame.y(n), "");
-    values += textAt(kMapLeft - 4, frame.y(n) + 3, "end", trimBlanks(decimalField(n)));
+    values += textAt(kMapLeft - 4, frame.y(n) + 3, "end", fixedNumber(n, 4));
   }
   values += textAt(kMapLeft + kMapSize / 2, bottom + 28, "middle", "East");
   values += textAt(kMapLeft - 76, kMapTop + kMapSize / 2, "middle", "North",

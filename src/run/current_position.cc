@@ -15,8 +15,8 @@ const Bytes& currentEastCode(const RunState& run) {
 }
 
 void takePosition(InstructionParams& p, std::string_view bytes, size_t eastAt, size_t northAt) {
-  p.eastCode = Bytes(bytes.substr(eastAt, 4));
-  p.northCode = Bytes(bytes.substr(northAt, 4));
+  p.eastCode = Bytes(bytes.substr(eastAt, kCoordinateCodeLength));
+  p.northCode = Bytes(bytes.substr(northAt, kCoordinateCodeLength));
   p.positionEast = decodeCoordinate(p.eastCode);
   p.positionNorth = decodeCoordinate(p.northCode);
 }

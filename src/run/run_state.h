@@ -154,7 +154,7 @@ struct ReplacementStore {
   std::vector<ReplacementEntry> entries = std::vector<ReplacementEntry>(1);  // [0] unused
   int32_t nextFreeOffset = 0;
   // Records not yet written to the temporary file, from pendingOffset on:
-  // written once they fill a file buffer (kFileBufferSize).
+  // written once they fill a write buffer (kWriteBufferSize).
   Bytes pending;
   int32_t pendingOffset = 0;
   int32_t replacementCount() const { return static_cast<int32_t>(entries.size()) - 1; }

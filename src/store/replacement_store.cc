@@ -50,7 +50,7 @@ int32_t storeReplacement(RunState& run, int k, int i, std::string_view bytes) {
   store.nextFreeOffset = static_cast<int32_t>(next);
   const int32_t r = store.replacementCount();
   run.objectTable[k][i].replacementIndex = r;
-  if (store.pending.size() >= kFileBufferSize) writePendingReplacements(run);
+  if (store.pending.size() >= kWriteBufferSize) writePendingReplacements(run);
   return r;
 }
 
@@ -160,7 +160,7 @@ bool replaceObject(RunState& run, int k, int i, std::string_view bytes) {
 void replaceObjectSameLength(RunState& run, int k, int i, std::string_view bytes) {
   // Bytes the object already holds are not stored again: the run's counts
   // and --strict see that nothing changed, and the output is the same.
-  if (bytes == readObjectBytes(run, k, i)) return;
+  if (bytes == viewObjectBytes(run, k, i)) return;
   storeReplacement(run, k, i, bytes);
   ++run.tally.effects;
 }

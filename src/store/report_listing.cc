@@ -168,6 +168,8 @@ void listScenery(RunState& run, const SceneryIndex& index) {
   for (int k = 1; k <= index.lastClass; ++k) {
     const std::vector<IndexedRecord>& records = index.classes[k];
     lines.clear();
+    // About one line of 64 bytes each, more with diagnose on.
+    lines.reserve(records.size() * (run.settings.diagnose ? 128 : 72));
     for (size_t j = 0; j < records.size(); ++j) {
       const IndexedRecord& record = records[j];
       appendObjectListing(lines, k, static_cast<int>(j + 1), record.head, record.colour,

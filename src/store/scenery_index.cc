@@ -77,7 +77,7 @@ bool indexClass(SceneryReader& reader, SceneryIndex& index, int k) {
     const uint8_t lead = byteAt(record.head, 0);
     if (lead == kEndMarker) return true;
     if (lead != kLeadByte) return corrupt(index, lead, p);
-    const int16_t length = signedWordAt(record.head, 1);
+    const int16_t length = signedWordAt(record.head, kRecordLengthOffset);
     // A record that cannot step forward, or one more than a class can
     // number, cannot be indexed.
     if (length <= 0 || records.size() == static_cast<size_t>(kMaximumObjectsPerClass)) {

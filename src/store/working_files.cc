@@ -78,6 +78,8 @@ void openReportFile(RunState& run) {
     giveBackReportFile(run);
     failFileAccess("open", name, "report file", locked);
   }
+  // A run that a signal ends keeps the report as far as it got.
+  run.files.report.writeOutOnSignal();
 }
 
 void emptyReportFile(RunState& run) {

@@ -4,6 +4,7 @@
 #ifndef KAV_TOOLKIT_ELEMENT_COLOURS_H_
 #define KAV_TOOLKIT_ELEMENT_COLOURS_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -33,6 +34,9 @@ void forEachSelectedElement(RunState& run, int16_t k, std::span<const SelectionM
     edit(object);
   });
 }
+
+// Room for any "Executed" line, so that building one allocates once.
+inline constexpr size_t kExecutedLineRoom = 96;
 
 // Appends " day:" + pn(dayColour) + " dusk:" + pn(duskColour) + " nite:" +
 // pn(nightColour): the end of an element action's "Executed" line.

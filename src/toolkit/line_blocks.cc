@@ -18,17 +18,12 @@ Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
 
 }  // namespace
 
-void forEachLineToRewrite(RunState& run, std::span<const SelectionMode> accepted,
-                          const std::function<void(const LineToRewrite&)>& rewrite) {
-  run.work.currentClass = kLineClass;
-  forEachSelectedElement(run, kLineClass, accepted, [&](const SelectedObject& object) {
-    const InstructionParams& p = run.params;
-    const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
-    const int16_t i = object.i;
-    std::optional<Bytes> line =
-        readObjectForAction(run, kLineClass, i, {colours, /*unaltered=*/true, kLineBodyOffset});
-    if (line) rewrite({i, *line, std::string_view(*line).substr(kLineBodyOffset)});
-  });
+void startLineRewrite(RunState& run) { run.work.currentClass = kLineClass; }
+
+std::optional<Bytes> checkedLineToRewrite(RunState& run, int16_t i) {
+  const InstructionParams& p = run.params;
+  const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
+  return readObjectForAction(run, kLineClass, i, {colours, /*unaltered=*/true, kLineBodyOffset});
 }
 
 Bytes lineHead(const RunState& run, std::string_view line) {

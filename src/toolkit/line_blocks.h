@@ -10,7 +10,7 @@
 #define KAV_TOOLKIT_LINE_BLOCKS_H_
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -18,6 +18,7 @@
 
 #include "format/scenery_layout.h"
 
+#include "toolkit/element_colours.h"
 #include "toolkit/object_selection.h"
 
 namespace kav {
@@ -45,13 +46,26 @@ struct LineToRewrite {
   std::string_view body;
 };
 
-// Runs `rewrite` on each line (class 5) that the selection mode picks among
-// `accepted`, with its colours derived where the mode asks for it, once the
-// line's checks pass (the colour parameters fit a byte, unaltered, at least
-// the head and colour command); a line that fails one is passed over after
-// the check's line.
+// The loop's two steps: class 5 made the current class, and the line's
+// checks (the colour parameters fit a byte, unaltered, at least the head and
+// colour command), its bytes when they pass.
+void startLineRewrite(RunState& run);
+std::optional<Bytes> checkedLineToRewrite(RunState& run, int16_t i);
+
+// Runs `rewrite(const LineToRewrite&)` on each line (class 5) that the
+// selection mode picks among `accepted`, with its colours derived where the
+// mode asks for it, once the line's checks pass; a line that fails one is
+// passed over after the check's line.
+template <typename Rewrite>
 void forEachLineToRewrite(RunState& run, std::span<const SelectionMode> accepted,
-                          const std::function<void(const LineToRewrite&)>& rewrite);
+                          Rewrite&& rewrite) {
+  startLineRewrite(run);
+  forEachSelectedElement(run, kLineClass, accepted, [&run, &rewrite](const SelectedObject& object) {
+    if (std::optional<Bytes> line = checkedLineToRewrite(run, object.i)) {
+      rewrite(LineToRewrite{object.i, *line, std::string_view(*line).substr(kLineBodyOffset)});
+    }
+  });
+}
 
 // Bytes 0-22 of a line, with rangeValue in 7-8 when it is 0 or more.
 // REQUIRES: line.size() >= kHeadLength.

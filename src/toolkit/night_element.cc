@@ -15,6 +15,7 @@
 
 #include "store/replacement_store.h"
 
+#include "toolkit/element_colours.h"
 #include "toolkit/tagged_head.h"
 #include "toolkit/value_checks.h"
 
@@ -78,7 +79,9 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
   const int16_t k = run.work.currentClass;
   const int16_t i = run.work.currentObject;
   if (!replaceObject(run, k, i, element)) return;
-  std::string line = "  Executed: night element:";
+  std::string line;
+  line.reserve(kExecutedLineRoom);
+  line = "  Executed: night element:";
   appendPrintedNumber(line, k);
   line += "  #";
   appendPrintedNumber(line, i);

@@ -63,6 +63,23 @@ TEST(SameFileTest, HardLinksAreOneFile) {
   EXPECT_TRUE(sameFile(d + "/a.sc1", d + "/hard.sc1"));
 }
 
+// A name not yet there is compared from the real path of its nearest folder
+// that exists: through a link to "..", sub/up/area.sc1 is the AREA.SC1 beside
+// sub, in any letter case, and sub/up/.. is the parent of the link's target.
+TEST(SameFileTest, LinkedFoldersOnTheWayAreFollowed) {
+  TempDir dir;
+  const std::string& d = dir.path();
+  dir.write("AREA.SC1", "a");
+  dir.write("sub/x", "");
+  ASSERT_EQ(symlink("..", (d + "/sub/up").c_str()), 0);
+  EXPECT_TRUE(sameFile(d + "/sub/up/area.sc1", d + "/AREA.SC1"));
+  EXPECT_TRUE(sameFile(d + "/sub/up/new/../area.sc1", d + "/AREA.SC1"));
+  EXPECT_TRUE(
+      sameFile(d + "/sub/up/../" + std::filesystem::path(d).filename().string() + "/area.sc1",
+               d + "/AREA.SC1"));
+  EXPECT_FALSE(sameFile(d + "/sub/area.sc1", d + "/AREA.SC1"));
+}
+
 // A file replaced under its name while the run has it open (an editor's
 // save renames a new file over the old one) is still named by that name,
 // though the name now denotes another file on disk; a hard link to the old

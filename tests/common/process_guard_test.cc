@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/atomic_file.h"
+#include "common/file_io.h"
 
 #include "testing/kav_runner.h"
 
@@ -66,6 +67,37 @@ TEST(SignalHandlersTest, CaughtSignalsRemoveTheFileBeingWritten) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(fs::is_empty(dir.path()));
+  }
+}
+
+// A report's lines kept back in its buffer reach the file when a caught
+// signal ends the run, after what was written out before them; a report
+// not named to the handler keeps only what was written out.
+TEST(SignalHandlersTest, CaughtSignalsWriteOutTheTextKeptBack) {
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named ? "named" : "not named");
+    testing::TempDir dir;
+    const std::string path = dir.path() + "/job.RPT";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      installSignalHandlers();
+      TextFile report;
+      if (!report.create(path)) _exit(101);
+      if (named) report.writeOutOnSignal();
+      if (!report.write("written out\n") || !report.flush()) _exit(102);
+      // More than a buffer goes through; the line after it stays behind.
+      const std::string longText(kTextFileBufferSize + 1, 'x');
+      if (!report.write(longText) || !report.write("kept back\n")) _exit(103);
+      raise(SIGTERM);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    const std::string written = "written out\n" + std::string(kTextFileBufferSize + 1, 'x');
+    EXPECT_EQ(testing::readFile(path), named ? written + "kept back\n" : written);
   }
 }
 

@@ -463,7 +463,10 @@ TEST(EnvironmentFailureTest, SavesAndExportsAreDurableBeforeAndAfterTheirRename)
   const std::string trace = tools.path() + "/trace.txt";
   const std::string script = tools.path() + "/traced";
   tools.write("traced",
-              "#!/bin/sh\nexec strace -f -y -qq -e trace=fsync,fdatasync,rename,"
+              // LeakSanitizer cannot work under ptrace: a sanitizer build
+              // traced here runs without it.
+              "#!/bin/sh\nASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
+              "export ASAN_OPTIONS\nexec strace -f -y -qq -e trace=fsync,fdatasync,rename,"
               "renameat,renameat2 -o '" +
                   trace + "' \"$@\"\n");
   ASSERT_EQ(chmod(script.c_str(), 0755), 0);

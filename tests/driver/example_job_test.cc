@@ -4,14 +4,15 @@
 // kav writes for the jobs shows here as a text diff.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "driver/keyword_table.h"
 
@@ -25,28 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& examplesDir() {
-  static const fs::path kDir = fs::path(KAV_SOURCE_DIR) / "examples";
-  return kDir;
-}
+using testing::readFile;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The files a user gets in examples/ (sceneries, jobs, macros, library
-// files), by relative path; not what a run there leaves behind.
-std::map<std::string, std::string> committedExampleFiles() {
-  std::map<std::string, std::string> files;
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(examplesDir())) {
-    const std::string extension = e.path().extension().string();
-    if (extension == ".SC1" || extension == ".DAT" || extension == ".mac" || extension == ".sc0") {
-      files[fs::relative(e.path(), examplesDir()).generic_string()] = readFile(e.path());
-    }
-  }
-  return files;
-}
+using testing::committedExampleFiles;
 
 TEST(ExampleFilesTest, CommittedBinaryFilesAreWhatTheExampleCodeMakes) {
   const std::map<std::string, std::string> committed = committedExampleFiles();
@@ -136,6 +118,67 @@ TEST(ExampleFilesTest, JobsUseEveryAction) {
     bool used = false;
     for (std::string_view name : namesOf(row)) used = used || items.count(std::string(name)) != 0;
     EXPECT_TRUE(used) << "no example job uses \"" << row.name << "\"";
+  }
+}
+
+// The code blocks of a part of a Markdown text: the lines between a fence
+// without a language and the next fence.
+std::vector<std::string> plainBlocks(const std::string& text) {
+  std::vector<std::string> blocks;
+  for (size_t at = text.find("\n```\n"); at != std::string::npos;) {
+    const size_t start = at + 5;
+    const size_t end = text.find("\n```", start - 1);
+    if (end == std::string::npos) break;
+    blocks.push_back(text.substr(start, end + 1 - start));
+    at = text.find("\n```\n", text.find('\n', end + 1));
+  }
+  return blocks;
+}
+
+// Whether `block`, cut at its lines " ..." into pieces, has each piece in
+// `text`, one after the other.
+bool showsPartsOf(const std::string& block, const std::string& text) {
+  constexpr std::string_view kElided = " ...\n";
+  size_t from = 0;
+  for (size_t start = 0; start < block.size();) {
+    size_t cut = block.find(kElided, start);
+    while (cut != std::string::npos && cut > 0 && block[cut - 1] != '\n') {
+      cut = block.find(kElided, cut + 1);
+    }
+    const std::string piece = block.substr(start, std::min(cut, block.size()) - start);
+    const size_t found = text.find(piece, from);
+    if (found == std::string::npos) return false;
+    from = found + piece.size();
+    start = cut == std::string::npos ? block.size() : cut + kElided.size();
+  }
+  return true;
+}
+
+// The guide's part on reading the report shows the night job: its job file,
+// its report, its console and the listing of its output, as they are.
+TEST(ExampleFilesTest, GuideShowsTheNightJobAsItRuns) {
+  const std::string guide = readFile(fs::path(KAV_SOURCE_DIR) / "docs/guide.md");
+  const size_t begin = guide.find("\n## Reading the report\n");
+  const size_t end = guide.find("\n### Objects placed into another class\n");
+  ASSERT_NE(begin, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  const std::vector<std::string> blocks = plainBlocks(guide.substr(begin, end - begin));
+  ASSERT_GE(blocks.size(), 5u);
+
+  const std::string golden = std::string(KAV_SOURCE_DIR) + "/tests/golden/example_job/";
+  std::string job = readFile(fs::path(KAV_SOURCE_DIR) / "examples/night.DAT");
+  std::erase(job, '\r');
+  const testing::KavRun night = testing::runKav(committedExampleFiles(), "night");
+  ASSERT_EQ(night.exitStatus, 0) << night.stderrText;
+  const testing::KavRun listed = testing::runKav(
+      {{"NIGHT.sc1", night.file("NIGHT.sc1")}, {"EZC.DAT", "end\r\n"}}, "NIGHT.sc1 /r");
+  const std::string shown[] = {job, readFile(golden + "console.txt"),
+                               readFile(golden + "report.txt"), listed.file("EZC.RPT")};
+  for (const std::string& block : blocks) {
+    EXPECT_TRUE(std::any_of(std::begin(shown), std::end(shown),
+                            [&](const std::string& text) { return showsPartsOf(block, text); }))
+        << "the guide shows what the night job does not give:\n"
+        << block;
   }
 }
 

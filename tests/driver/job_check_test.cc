@@ -20,10 +20,16 @@ namespace {
 using testing::datLines;
 using testing::runKav;
 
+// Polygons of colours 3 and 4, a river, a road and a building: every job of
+// the tables below finds something in each class it works on.
 std::string area() {
   return testing::SceneryBuilder()
       .centre(16384, 16384)
-      .add(testing::Record(2, 40).position(1000, 2000))
+      .add(testing::Record(2, 40).position(1000, 2000).colour(3).range(10))
+      .add(testing::Record(2, 40).position(1000, 2000).colour(4).range(10))
+      .add(testing::Record(3, 40).position(1000, 2000))
+      .add(testing::Record(4, 40).position(1000, 2000))
+      .add(testing::Record(9, 60).position(1000, 2000))
       .build();
 }
 
@@ -37,8 +43,16 @@ struct CheckCase {
   const char* what;
   std::map<std::string, std::string> files;  // area.sc1 is added
   std::vector<std::string> findings;         // stdout, one line each
+  std::string notRead = "";                  // why the scenery was not read (stderr)
   std::string args = "--check job";
 };
+
+// The line on stderr of a check that could not read the scenery.
+std::string notReadLine(const std::string& why) {
+  return why.empty() ? ""
+                     : "kav: the scenery was not read (" + why +
+                           "): the findings are those of the job alone\n";
+}
 
 // Each file gives exactly its findings and status 1.
 TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
@@ -65,7 +79,9 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
         "is not a valid option (HAZARD)\""}},
       {"a keyword taken as a value",
        {{"job.DAT", datLines({"input,area", "output,out", "delete", "save", "end"})}},
-       {"job.DAT:4: warning: \"save\" is read as a value of \"delete\" and is not run",
+       {"job.DAT:3: warning: \"delete\": there is no class 0; the run writes \"Instruction "
+        "skipped (no such object type)\"",
+        "job.DAT:4: warning: \"save\" is read as a value of \"delete\" and is not run",
         "job.DAT:5: warning: \"end\" is read as a value of \"delete\" and is not run"}},
       {"numbers that are not",
        {{"job.DAT", datLines({"input,area", "north,abc", "east,,16384", "heading,&H", "rel,x1,5",
@@ -89,7 +105,8 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
        {"job.DAT:2: warning: quote not closed; the item runs to the end of the file"}},
       {"the file ends inside the values",
        {{"job.DAT", datLines({"input,area", "all", "color,4,5"})}},
-       {"job.DAT:3: warning: the file ends inside the values of \"color\""}},
+       {"job.DAT:3: warning: the file ends inside the values of \"color\""},
+       "the job ends before the working files open"},
       {"a macro file that does not exist",
        {{"job.DAT", datLines({"input,area", "macro,tower", "dir", "end"})}},
        {"job.DAT:2: warning: macro file \"tower.mac\" does not exist",
@@ -102,11 +119,13 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
         "whether to go on"}},
       {"an input that does not exist, looked for in indir",
        {{"job.DAT", datLines({"indir,in", "input,area", "all", "poly", "end"})}},
-       {"job.DAT:2: warning: input file \"in\\area.sc1\" does not exist"}},
+       {"job.DAT:2: warning: input file \"in\\area.sc1\" does not exist"},
+       "input file \"in\\area.sc1\" does not exist"},
       {"no input at all",
        {{"job.DAT", datLines({"Note", "report", "end"})}},
        {"job.DAT:2: warning: the working files open here, but no \"input\" has named the "
-        "scenery file"}},
+        "scenery file"},
+       "no \"input\" names it"},
       {"save before any output",
        {{"job.DAT", datLines({"input,area", "save", "output,out", "save", "end"})}},
        {"job.DAT:2: warning: \"save\" comes before any \"output\": the run has no output file"}},
@@ -121,7 +140,8 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
        {"job.DAT:1: warning: empty folder value: the files go to the root folder",
         "job.DAT:2: warning: empty folder value: the files go to the root folder",
         "job.DAT:3: warning: empty folder value: the files go to the root folder",
-        "job.DAT:5: warning: input file \"\\area.sc1\" does not exist"}},
+        "job.DAT:5: warning: input file \"\\area.sc1\" does not exist"},
+       "input file \"\\area.sc1\" does not exist"},
       {"what a macro file cannot do, named in the macro file",
        {{"job.DAT", datLines({"libdir,lib", "input,area", "output,out", "macro,p", "end"})},
         {"p.mac", datLines({"rivr", "output,x", "save", "macro,other", "libdir,l2", "end"})}},
@@ -134,12 +154,14 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
        {{"job.DAT", datLines({"input,nothere", "macro,place", "end"})},
         {"place.mac", datLines({"Note", "rivr", "end"})}},
        {"job.DAT:1: warning: input file \"nothere.sc1\" does not exist",
-        "place.mac:2: warning: \"rivr\" is read as a comment; did you mean \"river\"?"}},
+        "place.mac:2: warning: \"rivr\" is read as a comment; did you mean \"river\"?"},
+       "input file \"nothere.sc1\" does not exist"},
       {"the end of a macro file opens the working files",
        {{"job.DAT", datLines({"macro,place", "input,area", "end"})}, {"place.mac", "end\r\n"}},
        {"job.DAT:1: warning: the working files open here, but no \"input\" has named the "
         "scenery file",
-        "job.DAT:2: warning: \"input\" does nothing once the working files are open"}},
+        "job.DAT:2: warning: \"input\" does nothing once the working files are open"},
+       "no \"input\" names it"},
       {"a selection made inside a macro file ends with it, as the run resets",
        {{"job.DAT", datLines({"input,area", "macro,pick", "poly", "end"})},
         {"pick.mac", datLines({"#,1", "end"})}},
@@ -148,6 +170,7 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
       {"a macro file named on the command line is checked on its own",
        {{"job.DAT", datLines({"input,area", "end"})}, {"spare.mac", datLines({"rivr", "end"})}},
        {"spare.mac:1: warning: \"rivr\" is read as a comment; did you mean \"river\"?"},
+       "",
        "--check job.DAT spare"},
   };
   for (const CheckCase& c : cases) {
@@ -156,7 +179,7 @@ TEST(JobCheckTest, ReportsEachMistakeWithItsFileAndLine) {
     files["area.sc1"] = area();
     testing::KavRun run = runKav(files, c.args);
     EXPECT_EQ(run.stdoutText, lines(c.findings));
-    EXPECT_EQ(run.stderrText, "");
+    EXPECT_EQ(run.stderrText, notReadLine(c.notRead));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.files, files) << "the check wrote or removed a file";
   }
@@ -197,10 +220,12 @@ TEST(JobCheckTest, CleanFilesGiveNoFinding) {
       {"a scenery-file argument names input and output",
        {{"EZC.DAT", datLines({"all", "poly", "save", "end"})}},
        {},
+       "",
        "--check AREA.SC1"},
       {"and its report-only word",
        {{"EZC.DAT", datLines({"all", "poly", "save", "end"})}},
        {},
+       "",
        "--check AREA.SC1 /R"},
       {"a macro file that may set a directory not yet set",
        {{"job.DAT", datLines({"input,area", "output,out", "macro,place", "save", "end"})},

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "testing/golden.h"
+#include "testing/kav_runner.h"
 
 namespace kav {
 namespace {
@@ -125,6 +127,27 @@ TEST(KeywordTableTest, EveryKeywordHasItsKind) {
     text += "\n";
   }
   testing::expectMatchesGolden(text, "tests/golden/keywords.txt");
+}
+
+// The actions README names the family file of every action keyword.
+TEST(KeywordTableTest, EveryActionIsNamedInTheActionsReadme) {
+  const std::string readme =
+      testing::readFile(std::filesystem::path(KAV_SOURCE_DIR) / "src/actions/README.md");
+  std::set<std::string> words;
+  std::string word;
+  for (char c : readme + " ") {
+    if (c >= 'a' && c <= 'z') {
+      word += c;
+    } else if (!word.empty()) {
+      words.insert(word);
+      word.clear();
+    }
+  }
+  for (const KeywordRow& row : keywordTable()) {
+    if (row.kind != KeywordKind::kAction) continue;
+    const bool named = words.count(std::string(row.name)) != 0;
+    EXPECT_TRUE(named) << "src/actions/README.md does not name \"" << row.name << "\"";
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,25 @@ TEST(KavmapTest, FailuresLeaveNoMap) {
        {"good.sc1", "-o", "no/map.svg"},
        3,
        "kavmap: cannot write no/map.svg (map file): No such file or directory\n"},
+      // A name that is no regular file is never replaced by the map.
+      {"map is a folder",
+       {"good.sc1", "-o", "maps"},
+       3,
+       "kavmap: cannot write maps (map file): not a regular file\n"},
+#ifndef _WIN32
+      {"map is a FIFO",
+       {"good.sc1", "-o", "pipe.svg"},
+       3,
+       "kavmap: cannot write pipe.svg (map file): not a regular file\n"},
+      {"map is the input through a linked folder",
+       {"good.sc1", "-o", "SUB/UP/GOOD.SC1"},
+       1,
+       "Output file cannot be the same as input, please correct.\n"},
+      {"map is the null device",
+       {"good.sc1", "-o", "/dev/null"},
+       3,
+       "kavmap: cannot write /dev/null (map file): not a regular file\n"},
+#endif
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -218,12 +238,23 @@ TEST(KavmapTest, FailuresLeaveNoMap) {
     dir.write("bad.sc1", corrupt);
     dir.write("short.sc1", good.substr(0, 49));
     dir.write("old.svg", "an earlier map");
+    std::filesystem::create_directory(dir.path() + "/maps");
+#ifndef _WIN32
+    ASSERT_TRUE(dir.makeFifo("pipe.svg"));
+    std::filesystem::create_directory(dir.path() + "/sub");
+    std::filesystem::create_directory_symlink("..", dir.path() + "/sub/up");
+#endif
     const auto before = testing::filesIn(dir.path());
     MapRun run = testing::runKavmapIn(dir, c.words);
     EXPECT_EQ(run.status, c.status) << c.what;
     EXPECT_EQ(run.err, c.line) << c.what;
     EXPECT_EQ(run.out, "") << c.what;
     EXPECT_EQ(testing::filesIn(dir.path()), before) << c.what;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/maps")) << c.what;
+#ifndef _WIN32
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path() + "/pipe.svg")) << c.what;
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null")) << c.what;
+#endif
   }
 }
 

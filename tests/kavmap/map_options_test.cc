@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "kavmap/html_page.h"
 #include "kavmap/map_test_files.h"
+#include "kavmap/svg_map.h"
 #include "testing/kav_runner.h"
 #include "testing/scenery_builder.h"
 
@@ -193,6 +196,49 @@ TEST(MapOptionsTest, ACrowdAtOnePointBesideASpreadField) {
   EXPECT_EQ(legendCount(both, "added"), 20);
 }
 
+// As many objects as a scenery file holds (its offsets are 16-bit): 1,600
+// mountains of 40 bytes, some at shared points, spread over a few units as
+// on a busy airfield. The map and the page are drawn within a second each
+// (five under the sanitizers) and the page stays under 2 MB. The bench's
+// 60 KB scenery holds 996 objects.
+TEST(MapOptionsTest, AFullSceneryWithinASecond) {
+  SceneryBuilder s;
+  s.centre(16384, 20000);
+  for (int i = 0; i < 1600; ++i) {
+    const int column = i % 37, row = i % 41;  // 83 points taken twice
+    s.add(Record(7, 40).range(10).position(16382 + column * 0.1, 19998 + row * 0.1));
+  }
+  TempDir dir;
+  dir.write("big.sc1", s.build());
+  const std::string path = dir.path() + "/big.sc1";
+  std::optional<MapScenery> scenery;
+  const auto timed = [](auto draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+#ifdef __SANITIZE_ADDRESS__  // GCC says so when it builds with AddressSanitizer
+  const double limit = 5;
+#else
+  const double limit = 1;
+#endif
+  std::string svg, page;
+  const double svgSeconds = timed([&] {
+    Result<MapScenery> loaded = loadMapScenery(path);
+    ASSERT_TRUE(loaded) << loaded.status().line();
+    scenery = std::move(*loaded);
+    svg = drawMap(*scenery, {});
+  });
+  ASSERT_TRUE(scenery);
+  EXPECT_EQ(scenery->objects.size(), 1600u);
+  const double pageSeconds =
+      timed([&] { page = htmlPage(drawMap(*scenery, {}), "big.sc1", false); });
+  EXPECT_LT(svgSeconds, limit);
+  EXPECT_LT(pageSeconds, limit);
+  EXPECT_LT(page.size(), 2u * 1024 * 1024);
+  EXPECT_EQ(countOf(page, " data-object=\""), 1600u);
+}
+
 // The README's maps of the example jobs, as committed.
 TEST(MapOptionsTest, EveryMarkOfTheReadmeMapsIsVisible) {
   for (const char* name : {"night-map.svg", "airfield-map.svg"}) {
@@ -220,6 +266,15 @@ TEST(MapOptionsTest, FramesTheBulkAndPointsAtTheRest) {
   EXPECT_EQ(all.find("outside the frame"), std::string::npos);
   EXPECT_NE(all.find(">17000.0000</text>"), std::string::npos);
 
+  // The ends of --around's ranges give a frame with whole values.
+  for (const char* area : {"16384,20000,0.0001", "-1000000,1000000,100000"}) {
+    const std::string extreme = mapOf(scenery, {"--around", area});
+    EXPECT_EQ(countOf(extreme, " data-object=\""), 31u) << area;
+    for (const char* bad : {"nan", "inf", ">%", "-9223372"}) {
+      EXPECT_EQ(extreme.find(bad), std::string::npos) << area << " " << bad;
+    }
+  }
+
   const std::string around = mapOf(scenery, {"--around", "16384,20000,0.25"});
   EXPECT_EQ(countOf(around, " data-object=\""), 31u);
   EXPECT_NE(around.find("27 outside the frame (arrows)"), std::string::npos);
@@ -227,8 +282,8 @@ TEST(MapOptionsTest, FramesTheBulkAndPointsAtTheRest) {
 
 TEST(MapOptionsTest, AroundRefusesWhatIsNotThreeNumbers) {
   const std::string line =
-      "kavmap: --around wants EAST,NORTH,RADIUS: three numbers in position units, the radius "
-      "above 0 (--around 16384,20000,2.5)\n";
+      "kavmap: --around wants EAST,NORTH,RADIUS: three numbers in position units, EAST and NORTH "
+      "from -1000000 to 1000000, RADIUS from 0.0001 to 100000 (--around 16384,20000,2.5)\n";
   for (const std::vector<std::string>& words :
        std::vector<std::vector<std::string>>{{"f.sc1", "--around"},
                                              {"f.sc1", "--around", "16384,20000"},
@@ -241,6 +296,10 @@ TEST(MapOptionsTest, AroundRefusesWhatIsNotThreeNumbers) {
                                              {"f.sc1", "--around", "16384, 20000,2"},
                                              {"f.sc1", "--around", "16384,20000,nan"},
                                              {"f.sc1", "--around", "16384,20000,inf"},
+                                             {"f.sc1", "--around", "16384,20000,0.00009"},
+                                             {"f.sc1", "--around", "16384,20000,100001"},
+                                             {"f.sc1", "--around", "1000001,20000,1"},
+                                             {"f.sc1", "--around", "16384,-1e7,1"},
                                              {"--around", "-o", "f.sc1"}}) {
     TempDir dir;
     dir.write("f.sc1", fieldWithOneFarAway());

@@ -4,6 +4,7 @@
 // from. Each case on the real binary, in a folder that keeps letter case.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -46,7 +47,8 @@ struct SpellingCase {
   int status;
   std::string line;  // on the console, `count` times
   size_t count;
-  std::vector<std::string> absent;  // names no file may have after the run
+  std::vector<std::string> absent;                // names no file may have after the run
+  std::map<std::string, std::string> links = {};  // symbolic links made first: name, target
 };
 
 TEST(FileClashTest, NoSpellingReachesAFileTheRunUses) {
@@ -101,6 +103,17 @@ TEST(FileClashTest, NoSpellingReachesAFileTheRunUses) {
        kInUse,
        2,
        {"m.mac"}},
+#ifndef _WIN32
+      {"the input through a linked folder, in another case, as the output",
+       "job",
+       {{"job.DAT", datLines({"input", "AREA.SC1", "output", "SUB/UP/area.sc1", "report", "end"})},
+        {"sub/note", ""}},
+       1,
+       "\a" + kInput,
+       1,
+       {"area.sc1"},
+       {{"sub/up", ".."}}},
+#endif
       {"a case twin of the report as an export",
        "job",
        {{"job.DAT",
@@ -116,7 +129,12 @@ TEST(FileClashTest, NoSpellingReachesAFileTheRunUses) {
     files["AREA.SC1"] = input;
     // Case twins can be two files only where the file system keeps them apart.
     if (hasCaseTwins(files) && !testing::tempFolderKeepsLetterCase()) continue;
-    KavRun run = runKav(files, c.args);
+    testing::TempDir dir;
+    for (const auto& [name, bytes] : files) dir.write(name, bytes);
+    for (const auto& [name, target] : c.links) {
+      std::filesystem::create_directory_symlink(target, dir.path() + "/" + name);
+    }
+    KavRun run = testing::runKavIn(dir, c.args, "", true);
     EXPECT_EQ(run.exitStatus, c.status) << run.stdoutText << run.stderrText;
     EXPECT_EQ(occurrences(run.stdoutText, c.line), c.count) << run.stdoutText;
     // Every file the run was given is as it was.

@@ -173,7 +173,7 @@ TEST(ReplacementStoreTest, KeptBackRecordsAreWrittenOnceTheyFillTheBuffer) {
   opened.open();
   RunState& run = opened.run();
   // Each record and the byte after it a third of the buffer and a little.
-  const int length = static_cast<int>(kFileBufferSize / 3);
+  const int length = static_cast<int>(kWriteBufferSize / 3);
   const std::string record = Record(9, length).bytes();
   storeReplacement(run, 9, 1, record);
   storeReplacement(run, 9, 1, record);

@@ -114,4 +114,17 @@ std::string utf16File(std::u16string_view units, bool bigEndian) {
   return bytes;
 }
 
+std::map<std::string, std::string> committedExampleFiles() {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(KAV_SOURCE_DIR) / "examples";
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir)) {
+    const std::string extension = e.path().extension().string();
+    if (extension == ".SC1" || extension == ".DAT" || extension == ".mac" || extension == ".sc0") {
+      files[fs::relative(e.path(), dir).generic_string()] = readFile(e.path());
+    }
+  }
+  return files;
+}
+
 }  // namespace kav::testing

@@ -99,6 +99,10 @@ class KavProcess {
 // The bytes of a file; "" when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 
+// The files a user gets in examples/ (sceneries, jobs, macros, library
+// files), by relative path, as committed; not what a run there leaves behind.
+std::map<std::string, std::string> committedExampleFiles();
+
 // The words that start kav with `args` (split on blanks): the program, and
 // before it a wrapper when KAV_TEST_WRAPPER names one. KAV_TEST_BINARY, when
 // set, names the kav run in place of the one built with the tests (kav.exe,

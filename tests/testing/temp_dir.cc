@@ -1,5 +1,9 @@
 #include "testing/temp_dir.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +36,15 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   fs::remove_all(path_, ec);
+}
+
+bool TempDir::makeFifo(const std::string& name) const {
+#ifdef _WIN32
+  static_cast<void>(name);
+  return false;
+#else
+  return mkfifo((path_ + "/" + name).c_str(), 0600) == 0;
+#endif
 }
 
 void TempDir::write(const std::string& name, const std::string& bytes) const {

@@ -18,6 +18,8 @@ class TempDir {
   const std::string& path() const { return path_; }
   // Writes a file (creating folders on its relative path, UTF-8).
   void write(const std::string& name, const std::string& bytes) const;
+  // Makes a FIFO of that relative name; false where there are none (Windows).
+  bool makeFifo(const std::string& name) const;
 
  private:
   std::string path_;
