@@ -59,19 +59,27 @@ void setRecordLength(Bytes& record) {
   storeU16(record, kRecordLengthOffset, static_cast<uint16_t>(record.size()));
 }
 
+// The three commands below are made at their full length and filled in
+// place, each in one step: records are built of many of them.
 Bytes skipCommand(uint16_t length) {
-  Bytes out(1, static_cast<char>(kSkipCommand));
-  putU16(out, length);
+  Bytes out(kSkipCommandLength, static_cast<char>(kSkipCommand));
+  storeU16(out, 1, length);
   return out;
 }
 
-Bytes tagCommand(char t1, char t2) { return skipCommand(kTagCommandLength) + t1 + t2; }
+Bytes tagCommand(char t1, char t2) {
+  Bytes out(kTagCommandLength, static_cast<char>(kSkipCommand));
+  storeU16(out, 1, kTagCommandLength);
+  out[3] = t1;
+  out[4] = t2;
+  return out;
+}
 
 Bytes timeTest(uint16_t blockLength, uint16_t time) {
-  Bytes out(1, static_cast<char>(kTimeTestCommand));
-  putU16(out, blockLength);
-  putU16(out, kTimeOfDayVariable);
-  putU16(out, time);
+  Bytes out(kTimeTestLength, static_cast<char>(kTimeTestCommand));
+  storeU16(out, 1, blockLength);
+  storeU16(out, 3, kTimeOfDayVariable);
+  storeU16(out, 5, time);
   return out;
 }
 
