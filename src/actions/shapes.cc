@@ -41,9 +41,10 @@ static_assert(kTimeBlockLength == 15 && kDuskSkip == 8 && kNightSkip == 23);
 
 // The colour command: the colour variable, the colour as a word.
 void appendColourCommand(Bytes& out, int16_t colour) {
-  out.push_back(static_cast<char>(kColourCommand));
-  putU16(out, kColourVariable);
-  putU16(out, static_cast<uint16_t>(colour));
+  const size_t at = out.size();
+  out.append(kColourCommandLength, static_cast<char>(kColourCommand));
+  storeU16(out, at + 1, kColourVariable);
+  storeU16(out, at + 3, static_cast<uint16_t>(colour));
 }
 
 // A block that applies while the time-of-day variable is `time`: the time
