@@ -50,9 +50,21 @@ std::vector<std::string> scenerySeeds() {
           kav::testing::withSectionOffset(fixed, 5, 20)};
 }
 
+// An ASCII job as Notepad's "Unicode" saves it: the UTF-16 mark, then two
+// bytes a character.
+std::string utf16Job(const std::string& ascii) {
+  std::string bytes = "\xFF\xFE";
+  for (char c : ascii) {
+    bytes.push_back(c);
+    bytes.push_back('\0');
+  }
+  return bytes;
+}
+
 std::vector<std::string> instructionSeeds() {
   using kav::fuzz::jobLines;
   return {kav::fuzz::sceneryJob(),
+          utf16Job(kav::fuzz::sceneryJob()),
           kav::fuzz::libraryJob(),
           kav::fuzz::importJob(),
           jobLines({"input,in.sc1", "output,out.sc1", "find,color,4", "map,4,1,2", "filter,7",

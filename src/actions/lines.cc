@@ -33,10 +33,16 @@ void editLineElement(RunState& run, const LineToRewrite& line) {
     // At night, past the line's own points straight to the dots.
     nightSkip = static_cast<uint16_t>(body.size() + kLineNightSkipPastBody);
   }
-  Bytes rewritten = lineHead(run, line.bytes) + tagCommand('L', 'C') +
-                    lineNightBlock(static_cast<uint8_t>(p.nightColour), nightSkip) +
-                    lineDuskBlock(static_cast<uint8_t>(p.duskColour), kLineDuskSkip) +
-                    lineDayBlock(static_cast<uint8_t>(p.dayColour)) + Bytes(body) + lights;
+  // Built in one buffer of the new record's size.
+  Bytes rewritten = lineHead(run, line.bytes);
+  rewritten.reserve(rewritten.size() + kTagCommandLength + 2 * kLineTimeBlockLength +
+                    kShortColourCommandLength + body.size() + lights.size());
+  rewritten += tagCommand('L', 'C');
+  rewritten += lineNightBlock(static_cast<uint8_t>(p.nightColour), nightSkip);
+  rewritten += lineDuskBlock(static_cast<uint8_t>(p.duskColour), kLineDuskSkip);
+  rewritten += lineDayBlock(static_cast<uint8_t>(p.dayColour));
+  rewritten += body;
+  rewritten += lights;
   setRecordLength(rewritten);
   if (!replaceObject(run, kLineClass, line.i, rewritten)) return;
   reportLine(run, kLineChangedLine);

@@ -128,7 +128,9 @@ constexpr std::string_view kScript = R"(<script>
   });
   view.addEventListener('dragstart', function (e) { e.preventDefault(); });
   document.addEventListener('keydown', function (e) {
-    if (e.target && e.target.tagName === 'INPUT' && e.key !== 'Escape') return;
+    // The arrow keys still move between the radio buttons of the file switch.
+    if (e.target && e.target.type === 'radio' && e.key.indexOf('Arrow') === 0) return;
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
     var step = box[2] / 10;
     var keys = {
       '+': function () { zoom(1 / 1.25, box[0] + box[2] / 2, box[1] + box[3] / 2); },

@@ -14,6 +14,8 @@ constexpr double kGap = 1.5;
 // How far out a mark may move: rings of its own size.
 constexpr int kMaxRings = 40;
 constexpr double kCellSize = 24;
+// The boxes along a line that labels keep clear of are this far apart.
+constexpr double kLineStep = 4;
 // Average advance of a digit of the 9-pixel label font.
 constexpr double kLabelCharWidth = 5.2;
 
@@ -127,13 +129,38 @@ std::optional<std::pair<double, double>> freePlace(const MarkToPlace& mark, cons
 
 Box circleBox(double x, double y, double r) { return {x - r, y - r, x + r, y + r}; }
 
+// The part of `line` inside `area`, if any (Liang and Barsky's clipping).
+std::optional<Segment> clipped(const Segment& line, const Box& area) {
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+  double from = 0, to = 1;
+  const std::pair<double, double> edges[] = {{-dx, line.x1 - area.left},
+                                             {dx, area.right - line.x1},
+                                             {-dy, line.y1 - area.top},
+                                             {dy, area.bottom - line.y1}};
+  for (const auto& [p, q] : edges) {
+    if (p == 0) {
+      if (q < 0) return std::nullopt;
+      continue;
+    }
+    const double t = q / p;
+    if (p < 0) {
+      from = std::max(from, t);
+    } else {
+      to = std::min(to, t);
+    }
+  }
+  if (from > to) return std::nullopt;
+  return Segment{line.x1 + from * dx, line.y1 + from * dy, line.x1 + to * dx, line.y1 + to * dy};
+}
+
 }  // namespace
 
 double labelWidth(const std::string& text) {
   return kLabelCharWidth * static_cast<double>(text.size()) + 2;
 }
 
-std::vector<PlacedMark> placeMarks(const std::vector<MarkToPlace>& marks, const Box& area) {
+std::vector<PlacedMark> placeMarks(const std::vector<MarkToPlace>& marks, const Box& area,
+                                   const std::vector<Segment>& lines) {
   std::vector<PlacedMark> placed(marks.size());
   CircleGrid circles;
   for (size_t i = 0; i < marks.size(); ++i) {
@@ -148,6 +175,18 @@ std::vector<PlacedMark> placeMarks(const std::vector<MarkToPlace>& marks, const 
   BoxGrid taken;
   for (size_t i = 0; i < marks.size(); ++i) {
     taken.add(circleBox(placed[i].x, placed[i].y, marks[i].radius));
+  }
+  // The lines as small boxes along the part of them inside the area.
+  for (const Segment& whole : lines) {
+    const std::optional<Segment> line = clipped(whole, area);
+    if (!line) continue;
+    const double length = std::hypot(line->x2 - line->x1, line->y2 - line->y1);
+    const int steps = static_cast<int>(length / kLineStep) + 1;
+    for (int i = 0; i <= steps; ++i) {
+      const double t = static_cast<double>(i) / steps;
+      taken.add(circleBox(line->x1 + t * (line->x2 - line->x1),
+                          line->y1 + t * (line->y2 - line->y1), kLineStep / 2));
+    }
   }
   for (size_t i = 0; i < marks.size(); ++i) {
     if (marks[i].label.empty()) continue;

@@ -1,7 +1,8 @@
 // Where the marks and their number labels go, so that none covers another:
 // a mark whose true point lies too close to one already placed moves out
 // around that point, ring by ring, and keeps a leader to it; a label goes
-// beside its mark where it covers no other label or mark, or is left out.
+// beside its mark where it covers no other label, mark or outline, or is
+// left out.
 #ifndef KAV_KAVMAP_MARK_LAYOUT_H_
 #define KAV_KAVMAP_MARK_LAYOUT_H_
 
@@ -29,6 +30,11 @@ struct PlacedMark {
   std::optional<Box> label;  // where its label goes, if anywhere
 };
 
+// A line drawn on the map that labels keep clear of.
+struct Segment {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // The size of a label of `text` in the map's label font.
 double labelWidth(const std::string& text);
 constexpr double kLabelHeight = 10;
@@ -36,8 +42,10 @@ constexpr double kLabelHeight = 10;
 // Places the marks in order, each where it covers none placed before it,
 // wholly inside `area` (a mark on the area's edge moves in); a mark with no
 // free place within reach stays on its point.
-// Then places the labels in the same order.
-std::vector<PlacedMark> placeMarks(const std::vector<MarkToPlace>& marks, const Box& area);
+// Then places the labels in the same order, clear of the marks, of each
+// other and of `lines` (the outlines).
+std::vector<PlacedMark> placeMarks(const std::vector<MarkToPlace>& marks, const Box& area,
+                                   const std::vector<Segment>& lines = {});
 
 }  // namespace kav
 

@@ -112,16 +112,19 @@ struct Label {
 
 Label labelOf(const DrawnObject& drawn) {
   const MapObject& object = *drawn.object;
-  std::string text = std::to_string(object.number);
+  Label label{std::to_string(object.number), std::to_string(object.number)};
+  if (object.mark != Mark::kDeleted && object.earlierNumber != 0 &&
+      object.earlierNumber != object.number) {
+    const std::string earlier = std::to_string(object.earlierNumber);
+    label = {earlier + ">" + label.shown, earlier + "&#8594;" + label.markup};
+  }
   if (drawn.outside) {
-    text = std::to_string(object.objectClass) + "." + text + " " + fixedNumber(drawn.distance);
+    // An arrow also says the class and how far: "8.3 12.50".
+    const std::string k = std::to_string(object.objectClass) + ".";
+    const std::string distance = " " + fixedNumber(drawn.distance);
+    label = {k + label.shown + distance, k + label.markup + distance};
   }
-  if (object.mark == Mark::kDeleted || object.earlierNumber == 0 ||
-      object.earlierNumber == object.number) {
-    return {text, text};
-  }
-  const std::string earlier = std::to_string(object.earlierNumber);
-  return {earlier + ">" + text, earlier + "&#8594;" + text};
+  return label;
 }
 
 std::string arrowAt(double x, double y, double angle, std::string_view fill) {
@@ -183,6 +186,23 @@ double radiusOf(const DrawnObject& drawn) {
              : kRingRadius;
 }
 
+// The drawn outlines as segments on the page (a polygon's closed).
+std::vector<Segment> outlineSegments(const std::vector<DrawnObject>& drawn, const Frame& frame) {
+  std::vector<Segment> segments;
+  for (const DrawnObject& d : drawn) {
+    if (d.outside) continue;
+    for (const std::vector<MapPoint>& line : d.object->outlines) {
+      for (size_t i = 1; i <= line.size(); ++i) {
+        if (i == line.size() && d.object->objectClass != kPolygonClass) break;
+        const MapPoint& a = line[i - 1];
+        const MapPoint& b = line[i % line.size()];
+        segments.push_back({frame.x(a.east), frame.y(a.north), frame.x(b.east), frame.y(b.north)});
+      }
+    }
+  }
+  return segments;
+}
+
 // The objects with a position, those inside the frame at their points and
 // the others at its edge, placed so that no two marks cover each other.
 // Deleted objects are placed last, so the later file keeps its points.
@@ -218,7 +238,7 @@ std::vector<DrawnObject> layOut(const MapScenery& scenery, const Frame& frame) {
   const size_t first = marks.size();
   for (const DrawnObject& d : drawn) marks.push_back({d.x, d.y, radiusOf(d), labelOf(d).shown});
   const Box area = {kMapLeft, kMapTop, kMapLeft + kMapSize, kMapTop + kMapSize};
-  const std::vector<PlacedMark> placed = placeMarks(marks, area);
+  const std::vector<PlacedMark> placed = placeMarks(marks, area, outlineSegments(drawn, frame));
   for (size_t i = 0; i < drawn.size(); ++i) drawn[i].placed = placed[first + i];
   return drawn;
 }

@@ -12,15 +12,16 @@ namespace {
 // Record offsets are 32-bit; a larger input could not be indexed.
 constexpr int64_t kMaximumInputLength = std::numeric_limits<int32_t>::max() - 65536;
 
+template <typename Into>
 bool readInto(SceneryReader& reader, SceneryIndex& index, int64_t offset, size_t count,
-              Bytes& bytes) {
-  Result<Bytes> read = reader.readAt(offset, count);
+              Into& bytes) {
+  Result<std::string_view> read = reader.viewAt(offset, count);
   if (!read) {
     index.stop = IndexStop::kReadFailed;
     index.readStatus = read.status();
     return false;
   }
-  bytes = std::move(*read);
+  bytes.assign(*read);
   return true;
 }
 
@@ -98,9 +99,9 @@ bool indexClass(SceneryReader& reader, SceneryIndex& index, int k) {
 
 }  // namespace
 
-Result<Bytes> MemorySceneryReader::readAt(int64_t offset, size_t count) {
-  if (offset < 0 || offset >= static_cast<int64_t>(bytes_.size())) return Bytes();
-  return Bytes(bytes_.substr(static_cast<size_t>(offset), count));
+Result<std::string_view> MemorySceneryReader::viewAt(int64_t offset, size_t count) {
+  if (offset < 0 || offset >= static_cast<int64_t>(bytes_.size())) return std::string_view();
+  return bytes_.substr(static_cast<size_t>(offset), count);
 }
 
 std::string indexStopLine(const SceneryIndex& index) {

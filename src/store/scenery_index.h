@@ -5,6 +5,7 @@
 #ifndef KAV_STORE_SCENERY_INDEX_H_
 #define KAV_STORE_SCENERY_INDEX_H_
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,8 +26,15 @@ class SceneryReader {
   virtual ~SceneryReader() = default;
   // The file's length in bytes.
   virtual Result<int64_t> size() = 0;
-  // Up to `count` bytes at `offset`; fewer at the end of the file, none past it.
-  virtual Result<Bytes> readAt(int64_t offset, size_t count) = 0;
+  // Up to `count` bytes at `offset`; fewer at the end of the file, none past
+  // it. The view lives until the next call.
+  virtual Result<std::string_view> viewAt(int64_t offset, size_t count) = 0;
+  // The same bytes as a copy.
+  Result<Bytes> readAt(int64_t offset, size_t count) {
+    Result<std::string_view> bytes = viewAt(offset, count);
+    if (!bytes) return bytes.status();
+    return Bytes(*bytes);
+  }
 };
 
 // Reads an open file through a BufferedReader, one read per buffer.
@@ -35,8 +43,8 @@ class FileSceneryReader : public SceneryReader {
  public:
   explicit FileSceneryReader(const BinaryFile& file) : file_(file), buffered_(file) {}
   Result<int64_t> size() override { return file_.size(); }
-  Result<Bytes> readAt(int64_t offset, size_t count) override {
-    return buffered_.readAt(offset, count);
+  Result<std::string_view> viewAt(int64_t offset, size_t count) override {
+    return buffered_.viewAt(offset, count);
   }
 
  private:
@@ -49,10 +57,36 @@ class MemorySceneryReader : public SceneryReader {
  public:
   explicit MemorySceneryReader(std::string_view bytes) : bytes_(bytes) {}
   Result<int64_t> size() override { return static_cast<int64_t>(bytes_.size()); }
-  Result<Bytes> readAt(int64_t offset, size_t count) override;
+  Result<std::string_view> viewAt(int64_t offset, size_t count) override;
 
  private:
   std::string_view bytes_;
+};
+
+// The window read at a record's start, held in the record itself: the
+// index keeps one for every object.
+class RecordWindow {
+ public:
+  static constexpr size_t kCapacity = 58;  // the largest windowSize
+
+  RecordWindow() = default;
+  // The first kCapacity bytes of `bytes`.
+  explicit RecordWindow(std::string_view bytes) { assign(bytes); }
+  void assign(std::string_view bytes) {
+    size_ = std::min(bytes.size(), kCapacity);
+    std::copy_n(bytes.data(), size_, bytes_.data());
+  }
+  operator std::string_view() const { return {bytes_.data(), size_}; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char operator[](size_t at) const { return bytes_[at]; }
+  friend bool operator==(const RecordWindow& a, std::string_view b) {
+    return std::string_view(a) == b;
+  }
+
+ private:
+  std::array<char, kCapacity> bytes_{};
+  size_t size_ = 0;
 };
 
 // One record of a section.
@@ -65,7 +99,7 @@ struct IndexedRecord {
   int16_t colour = -1;
   // The window read at `start` (windowSize(k) bytes, fewer at the file's end):
   // it may reach into the records that follow.
-  Bytes head;
+  RecordWindow head;
 };
 
 // Why an index stopped before the end marker of class 9.

@@ -1,7 +1,6 @@
 #include "toolkit/night_element.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "common/console.h"
 #include "common/number_text.h"
@@ -46,35 +45,37 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
   // never written.
   if (firstColour < kFixedFieldsLength || colourCount < 0 || firstColour + colourCount > length)
     return;
-  bool changed = false;
-  std::vector<int32_t> colours;
-  for (int i = 0; i < colourCount; ++i) {
-    if (runwayLighting) {
-      changed = true;
-      colours.push_back(runwayLightColour(run, i));
-    } else {
-      const ColourEntry& entry = run.colourTable[byteAt(b, firstColour + i) & 0x0F];
-      if (!entry.colourFilter) changed = true;
-      colours.push_back(entry.nightColour);
-    }
+  // The night colour of colour byte i, taken twice: for the checks, then
+  // into the night body.
+  const auto nightColour = [&](int i) {
+    if (runwayLighting) return runwayLightColour(run, i);
+    return int32_t{run.colourTable[byteAt(b, firstColour + i) & 0x0F].nightColour};
+  };
+  bool changed = runwayLighting && colourCount > 0;
+  for (int i = 0; i < colourCount && !changed; ++i) {
+    if (!run.colourTable[byteAt(b, firstColour + i) & 0x0F].colourFilter) changed = true;
   }
   if (!changed) return;
   // Checked only once the element is to be made, in colour-byte order.
-  for (int32_t colour : colours) {
-    if (!checkByteValue(run, colour)) return;
+  for (int i = 0; i < colourCount; ++i) {
+    if (!checkByteValue(run, nightColour(i))) return;
   }
 
-  Bytes dayBody(b.substr(kFixedFieldsLength));
-  Bytes nightBody = dayBody;
-  for (int i = 0; i < colourCount; ++i) {
-    nightBody[firstColour + i - kFixedFieldsLength] = static_cast<char>(colours[i]);
-  }
+  // The day body, the skip, then the night body with the night colours, all
+  // built in the element's own buffer.
+  const std::string_view dayBody = b.substr(kFixedFieldsLength);
   Bytes element =
       taggedHead(b, static_cast<uint16_t>(2 * length + 13), static_cast<uint16_t>(length + 13),
                  kTimeOfDayDay, "NITE", runwayLighting ? "RY" : "BC");
+  element.reserve(element.size() + 2 * dayBody.size() + kSkipCommandLength);
   element += dayBody;
   element += skipCommand(static_cast<uint16_t>(length - 6));
-  element += nightBody;
+  const size_t nightBody = element.size();
+  element += dayBody;
+  for (int i = 0; i < colourCount; ++i) {
+    element[nightBody + static_cast<size_t>(firstColour + i - kFixedFieldsLength)] =
+        static_cast<char>(nightColour(i));
+  }
 
   const int16_t k = run.work.currentClass;
   const int16_t i = run.work.currentObject;

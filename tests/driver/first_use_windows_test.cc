@@ -66,6 +66,30 @@ TEST(WindowsUserTest, TheFileDecidesHowItsNamesRead) {
   EXPECT_EQ(run.file("out.sc1"), area);
 }
 
+// Windows drops a trailing dot of a name, and NUL is its null device: the
+// long form of a long path keeps both rules, as it is made from the name
+// made absolute.
+TEST(WindowsUserTest, TrailingDotsAndDevicesAtAnyLength) {
+  const std::string area = testing::sampleScenery().build();
+  for (const std::string& folder :
+       {std::string("short"), std::string(120, 'a') + "/" + std::string(120, 'b')}) {
+    SCOPED_TRACE(folder.size());
+    testing::TempDir dir;
+    dir.write(folder + "/area.sc1", area);
+    dir.write("dot.DAT", datLines({"indir", folder, "outdir", folder, "input", "area", "output",
+                                   "NIGHT.", "save", "end"}));
+    dir.write("device.DAT", datLines({"indir", folder, "outdir", folder, "input", "area", "output",
+                                      "NUL", "save", "end"}));
+    KavRun dot = testing::runKavIn(dir, "dot", "", false);
+    EXPECT_EQ(dot.exitStatus, 0) << dot.stderrText;
+    EXPECT_EQ(testing::readFile(dir.path() + "/" + folder + "/NIGHT"), area);
+    KavRun nul = testing::runKavIn(dir, "device", "", false);
+    EXPECT_EQ(nul.exitStatus, 3);
+    EXPECT_NE(nul.stderrText.find("NUL.sc1 (output file): not a regular file"), std::string::npos)
+        << nul.stderrText;
+  }
+}
+
 TEST(WindowsUserTest, HelpNamesTheGuideBesideKav) {
   KavRun run = testing::runKav({}, "--help");
   EXPECT_EQ(run.exitStatus, 0);

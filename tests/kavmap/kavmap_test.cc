@@ -99,6 +99,20 @@ TEST(KavmapTest, DrawsEveryClass) {
   testing::expectMatchesGolden(svg, "tests/golden/kavmap/every_class.svg");
 }
 
+// Names in any script and past the 260 characters of old Windows programs,
+// as kav takes them.
+TEST(KavmapTest, DrawsFilesOfAnyName) {
+  TempDir dir;
+  const std::string folder = "Ünter-" + std::string(120, 'a') + "/" + std::string(120, 'b');
+  dir.write(folder + "/Zürich.sc1", testing::everyClassScenery());
+  const std::string map = folder + "/" + std::string(200, 'm') + "-Zürich.svg";
+  MapRun run = testing::runKavmapIn(dir, {folder + "\\Zürich.sc1", "-o", map});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out + run.err, "");
+  EXPECT_NE(testing::readFile(testing::utf8Path(dir.path() + "/" + map)).find("<svg"),
+            std::string::npos);
+}
+
 // Before: a navaid, a polygon, a building. After: the navaid as it was, the
 // polygon with another range, the building gone, a road added.
 TEST(KavmapTest, MarksEachObjectOfTheLaterFile) {

@@ -404,6 +404,11 @@ TEST(MapOptionsTest, BeforeAndAfterCarryBothNumbers) {
   dir.write("B.sc1", scenery(false));
   ASSERT_EQ(testing::runKavmapIn(dir, {"A.sc1", "B.sc1", "--html"}).status, 0);
   ASSERT_EQ(testing::runKavmapIn(dir, {"A.sc1", "B.sc1"}).status, 0);
+  // Framed away from it, the arrow says both numbers with the class.
+  ASSERT_EQ(
+      testing::runKavmapIn(dir, {"A.sc1", "B.sc1", "--around", "16383,20001,0.5", "-o", "away.svg"})
+          .status,
+      0);
   const auto files = testing::filesIn(dir.path());
   const std::string& page = files.at("B.diff.html");
   expectSelfContained(page);
@@ -417,6 +422,7 @@ TEST(MapOptionsTest, BeforeAndAfterCarryBothNumbers) {
               std::string::npos);
     EXPECT_NE(map.find(">2&#8594;1</text>"), std::string::npos);
   }
+  EXPECT_NE(files.at("away.svg").find(">1.2&#8594;1 2.83</text>"), std::string::npos);
 }
 
 }  // namespace

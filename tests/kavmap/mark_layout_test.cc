@@ -60,6 +60,20 @@ TEST(MarkLayoutTest, SpreadsACrowdAndKeepsTheFieldInPlace) {
   EXPECT_GT(labelled, 200);
 }
 
+// A label keeps clear of the lines drawn: with an outline running right
+// from the mark, from far outside the area, it goes to the left.
+TEST(MarkLayoutTest, ALabelKeepsClearOfOutlines) {
+  const Box area = {0, 0, 200, 200};
+  const std::vector<PlacedMark> free = placeMarks({{100, 100, 9, "12"}}, area);
+  ASSERT_TRUE(free[0].label);
+  EXPECT_GT(free[0].label->left, 100);
+  const std::vector<PlacedMark> placed =
+      placeMarks({{100, 100, 9, "12"}}, area, {{100, 100, 1e9, 100}});
+  ASSERT_TRUE(placed[0].label);
+  EXPECT_LT(placed[0].label->right, 100);
+  EXPECT_GT(placed[0].label->bottom, 96);  // beside the mark, not above it
+}
+
 // A mark whose point lies on the area's edge moves in, with a leader.
 TEST(MarkLayoutTest, AMarkOnTheEdgeMovesIn) {
   const std::vector<PlacedMark> placed = placeMarks({{0, 50, 9, ""}}, {0, 0, 100, 100});

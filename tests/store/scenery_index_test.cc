@@ -130,9 +130,9 @@ class FailingReader : public SceneryReader {
  public:
   FailingReader(std::string_view bytes, int64_t failFrom) : memory_(bytes), fail_from_(failFrom) {}
   Result<int64_t> size() override { return memory_.size(); }
-  Result<Bytes> readAt(int64_t offset, size_t count) override {
+  Result<std::string_view> viewAt(int64_t offset, size_t count) override {
     if (offset >= fail_from_) return Status::systemError(5);
-    return memory_.readAt(offset, count);
+    return memory_.viewAt(offset, count);
   }
 
  private:

@@ -4,10 +4,11 @@
 //   node page_test.mjs KAV KAVMAP BENCH_GENERATE EXAMPLES_DIR OUT_DIR
 //
 // Runs the airfield, night and transfer jobs on a copy of the examples,
-// writes their before/after pages, the page of FIELD.SC1 alone and the page
-// of the bench's 60 KB scenery, and checks: each loads from disk without a
-// console error or a request outside the file; on each job's page every mark
-// lies inside the map clear of the others and the legend counts what shows;
+// writes their before/after pages, the pages of AREA.SC1 and FIELD.SC1 alone
+// and the page of the bench's 60 KB scenery, and checks: each loads from disk
+// without a console error or a request outside the file; on each example's
+// page every mark lies inside the map clear of the others and the legend's
+// class and change counts are what shows;
 // the wheel, the keys and a drag change the view and the reset restores it;
 // clicking a mark shows its listing line and the lines that address it;
 // hiding a class hides its marks; a screenshot of the airfield page is not
@@ -56,6 +57,7 @@ run(kavmap, ['FIELD.SC1', 'AIRFIELD.sc1', '--html', '-o', '../airfield.html'], f
 run(kavmap, ['AREA.SC1', 'NIGHT.sc1', '--html', '-o', '../night.html'], field);
 run(kavmap, ['FIELD.SC1', 'TRANSFER.sc1', '--html', '-o', '../transfer.html'], field);
 run(kavmap, ['FIELD.SC1', '--html', '-o', '../field.html'], field);
+run(kavmap, ['AREA.SC1', '--html', '-o', '../area.html'], field);
 run(benchGenerate, [path.join(work, 'bench')]);
 const bench = path.join(work, 'bench', 'listing-60k');
 const svgSeconds = timed(['AREA.SC1', '-o', 'bench.svg'], bench);
@@ -176,11 +178,11 @@ function decodePng(png) {
 
 // Every mark of a before/after page visible, inside the map area and clear
 // of the others, and the legend's counts what the map shows.
-async function everyMarkVisible(page, job) {
+async function everyMarkVisible(page, job, changeMap = true) {
   const boxes = await markBoxes(page);
   const drawn = await page.$$eval('#view [data-object]', (m) => m.length);
   check(
-      boxes.length === drawn && drawn > 10, `every mark of the ${job} map is visible`,
+      boxes.length === drawn && drawn > 5, `every mark of the ${job} map is visible`,
       `${boxes.length} of ${drawn}`);
   const cover = overlaps(boxes);
   check(cover.length === 0, `no two marks of the ${job} map cover each other`, cover.join(', '));
@@ -190,16 +192,31 @@ async function everyMarkVisible(page, job) {
   check(
       off.length === 0, `every mark of the ${job} map lies inside the map area`,
       off.map((b) => b.object).join(' '));
+  const legend = (name) => page.$eval('.legend', (g, name) => {
+    const texts = [...g.querySelectorAll('text')];
+    const at = texts.findIndex((t) => t.textContent === name);
+    return at < 0 ? -1 : Number(texts[at + 1].textContent);
+  }, name);
+  // The legend counts a class's objects of the later file, and the
+  // objects without a position, which no mark shows.
+  const unplaced = await page.$$eval('.unplaced', (m) => m.map((g) => g.dataset.object));
+  const names = await page.$$eval(
+      'input[data-hide^=k]', (boxes) => boxes.map((b) => b.parentElement.textContent.trim()));
+  for (let k = 1; k <= 9; ++k) {
+    const seen = boxes.filter((b) => b.object.startsWith(`${k}.`) && b.mark !== 'deleted').length +
+        unplaced.filter((o) => o.startsWith(`${k}.`)).length;
+    const count = await legend(names[k - 1]);
+    check(
+        count === seen, `the ${job} legend's ${names[k - 1]} count is what the map shows`,
+        `${count} against ${seen}`);
+  }
+  if (!changeMap) return;
   for (const mark of ['unchanged', 'changed', 'added', 'deleted']) {
-    const legend = await page.$eval('.legend', (g, name) => {
-      const texts = [...g.querySelectorAll('text')];
-      const at = texts.findIndex((t) => t.textContent === name);
-      return at < 0 ? -1 : Number(texts[at + 1].textContent);
-    }, mark);
+    const count = await legend(mark);
     const seen = boxes.filter((b) => b.mark === mark).length;
     check(
-        legend === seen, `the ${job} legend's ${mark} count is what the map shows`,
-        `${legend} against ${seen}`);
+        count === seen, `the ${job} legend's ${mark} count is what the map shows`,
+        `${count} against ${seen}`);
   }
 }
 
@@ -246,11 +263,16 @@ try {
       'the - key zooms out');
   await airfield.keyboard.press('ArrowRight');
   await airfield.click('#reset');
-  check(await viewBox(airfield) === home, 'the reset button restores the view', `${await viewBox(airfield)} against ${home}`);
+  check(
+      await viewBox(airfield) === home, 'the reset button restores the view',
+      `${await viewBox(airfield)} against ${home}`);
 
   await everyMarkVisible(airfield, 'airfield');
   for (const job of ['night', 'transfer']) {
     await everyMarkVisible(await open(path.join(work, `${job}.html`)), job);
+  }
+  for (const scenery of ['area', 'field']) {
+    await everyMarkVisible(await open(path.join(work, `${scenery}.html`)), scenery, false);
   }
 
   // A mark the job addresses by its earlier number: the lines use it.
@@ -276,6 +298,13 @@ try {
       (m) => m.filter((g) => g.getBoundingClientRect().width > 0).length);
   check(gates === 0 && others > 0, 'hiding the gates hides their marks only', `${gates} ${others}`);
   await airfield.check('input[data-hide=k8]');
+  // With the check box focused, the keys still zoom, and 0 resets.
+  await airfield.keyboard.press('+');
+  const keyed = await viewBox(airfield);
+  await airfield.keyboard.press('0');
+  check(
+      Number(keyed.split(' ')[2]) < Number(home.split(' ')[2]) && await viewBox(airfield) === home,
+      'the + and 0 keys work with a check box focused', keyed);
   await airfield.check('input[name=file][value=later]');
   const deleted = await airfield.$$eval(
       '#view [data-mark=deleted]',
