@@ -54,6 +54,9 @@ TEST(RunSummaryTest, CountsAndStrictStatusOfEachEnd) {
        "kav: job.DAT: 3 actions, 0 changed, 0 added, 1 deleted, 0 skipped", 0, 0},
       {"no save: as the run left them", head + datLines({"delete,9,1", "end"}), "",
        "kav: job.DAT: 1 actions, 0 changed, 0 added, 1 deleted, 0 skipped", 0, 0},
+      // A macro file's actions count; its END and the "save" there do not.
+      {"actions of a macro file", head + datLines({"macro,m", "save", "end"}), "",
+       "kav: job.DAT: 1 actions, 1 changed, 0 added, 0 deleted, 0 skipped", 0, 0},
       {"no action", head + datLines({"end"}), "",
        "kav: job.DAT: 0 actions, 0 changed, 0 added, 0 deleted, 0 skipped", 0, 0},
       // The first "poly" is refused its charge, the second never runs.
@@ -73,7 +76,10 @@ TEST(RunSummaryTest, CountsAndStrictStatusOfEachEnd) {
   for (const SummaryCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::map<std::string, std::string> files = {
-        {"area.sc1", input}, {"job.DAT", c.dat}, {"obj.exp", std::string(">\x05\x00\x01\x02", 5)}};
+        {"area.sc1", input},
+        {"job.DAT", c.dat},
+        {"obj.exp", std::string(">\x05\x00\x01\x02", 5)},
+        {"m.mac", datLines({"all", "poly", "save", "end"})}};
     KavRun run = runKav(files, "job", c.answers);
     EXPECT_EQ(run.exitStatus, c.status) << run.stdoutText;
     EXPECT_EQ(run.summary(), c.summary) << run.stderrText;
