@@ -78,9 +78,10 @@ void reportExecuted(RunState& run, int32_t k, int32_t i) {
   reportLine(run, line);
 }
 
-// Rewrites the object; true when it got past the checks to the
+// Rewrites the object, building the new record in `out` (a buffer the pass
+// reuses from object to object); true when it got past the checks to the
 // magnification step.
-bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edit) {
+bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edit, Bytes& out) {
   const int16_t k = object.k;
   const int16_t i = object.i;
   const InstructionParams& p = run.params;
@@ -91,7 +92,6 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
 
   // The head is copied, but for the length, range and scale step; the new
   // record is built where the head is.
-  Bytes out;
   out.reserve(rec->size() + kTagCommandLength + 2 * kTimeBlockLength + kColourCommandLength);
   out.assign(*rec, 0, kHeadLength);
   magnify(run, out, i);
@@ -140,8 +140,9 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
 void editShapeElements(RunState& run, int16_t k, ShapeEdit edit) {
   run.work.currentClass = k;
   bool magnifyReached = false;
+  Bytes out;
   forEachSelectedElement(run, k, kShapeSelections, [&](const SelectedObject& object) {
-    if (editShapeElement(run, object, edit)) magnifyReached = true;
+    if (editShapeElement(run, object, edit, out)) magnifyReached = true;
   });
   if (run.params.selectMode.mode == SelectionMode::kColour) {
     run.params.colourGiven = false;
