@@ -184,11 +184,17 @@ std::string lowerAscii(std::string_view s) {
 }
 
 std::string upperAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  std::string out;
+  appendUpperAscii(out, s);
   return out;
+}
+
+void appendUpperAscii(std::string& line, std::string_view s) {
+  const size_t at = line.size();
+  line += s;
+  for (size_t j = at; j < line.size(); ++j) {
+    if (line[j] >= 'a' && line[j] <= 'z') line[j] = static_cast<char>(line[j] - 'a' + 'A');
+  }
 }
 
 std::string trimBlanks(std::string_view s) { return std::string(blankTrimmed(s)); }

@@ -40,6 +40,7 @@ void padToZone(std::string& line);
 
 std::string lowerAscii(std::string_view s);
 std::string upperAscii(std::string_view s);
+void appendUpperAscii(std::string& line, std::string_view s);
 // Removes blanks (character 32 only) at both ends.
 std::string trimBlanks(std::string_view s);
 // The same without a copy: the part of `s` between its blanks.

@@ -57,13 +57,17 @@ void dispatchInstruction(RunState& run, std::string item) {
 
 void echoInstruction(RunState& run, std::string_view text, bool comment) {
   if (!run.files.filesOpen) return;
-  std::string line = " Ref:" + printedNumber(run.settings.instructionCount);
+  // Built in one buffer: " Ref:", the number, the zone, then the item.
+  std::string line;
+  line.reserve(32 + text.size());
+  line = " Ref:";
+  appendPrintedNumber(line, run.settings.instructionCount);
   padToZone(line);
   if (comment) {
-    line.reserve(line.size() + 9 + text.size());
     line.append("Comment: ").append(text);
   } else {
-    line += "Instruction: " + upperAscii(text);
+    line += "Instruction: ";
+    appendUpperAscii(line, text);
   }
   consoleAndReport(run, line);
   if (run.settings.diagnose) {
