@@ -127,6 +127,15 @@ std::string decimalField(double v) {
 void appendDecimalField(std::string& line, double v) {
   char buf[400];
   const char* end = exactFourDecimals(buf, v);
+  if (end != nullptr && static_cast<size_t>(end - buf) <= kDecimalFieldWidth) {
+    // The usual case, right-aligned in its ten positions with one append.
+    char field[kDecimalFieldWidth];
+    const auto length = static_cast<size_t>(end - buf);
+    std::memset(field, ' ', sizeof field);
+    std::memcpy(field + sizeof field - length, buf, length);
+    line.append(field, sizeof field);
+    return;
+  }
   if (end == nullptr) {
     end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4).ptr;
     // "-0.0000" carries no sign worth showing.
