@@ -217,7 +217,9 @@ TEST(MapOptionsTest, AFullSceneryWithinASecond) {
     draw();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-#ifdef __SANITIZE_ADDRESS__  // GCC says so when it builds with AddressSanitizer
+  // The second is the figure on a native build; a sanitizer build and wine,
+  // which CI runs on a loaded machine, only show that nothing grows out of hand.
+#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
   const double limit = 5;
 #else
   const double limit = 1;
