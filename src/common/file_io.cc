@@ -85,11 +85,6 @@ std::pair<std::string, std::string> splitLast(const std::string& path) {
 
 std::string normalised(std::string_view name) { return system::absoluteNormalPath(osPath(name)); }
 
-FileIdentity identityFromKey(const std::optional<system::FileKey>& key, std::string_view name) {
-  if (!key) return FileIdentity();
-  return FileIdentity(key->volume, key->index, normalised(name));
-}
-
 // Names compared as the DOS and Windows file systems do: A-Z as a-z.
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return lowerAscii(a) == lowerAscii(b);
@@ -172,8 +167,8 @@ bool existsAsNonRegularFile(std::string_view name) {
   return kind != FileKind::kMissing && kind != FileKind::kRegular;
 }
 
-FileIdentity identityOf(std::string_view name) {
-  return identityFromKey(system::fileKey(osPath(name)), name);
+bool denotes(std::string_view name, const FileIdentity& file) {
+  return pathlessIdentityOf(name) == file;
 }
 
 bool sameFile(std::string_view a, std::string_view b) { return sameFile(comparedName(a), b); }
@@ -201,12 +196,19 @@ Status replaceFile(const std::string& from, const std::string& to) {
   return system::replace(from, to);
 }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      device_(other.device_),
+      number_(other.number_),
+      links_(other.links_) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     static_cast<void>(close());
     fd_ = std::exchange(other.fd_, -1);
+    device_ = other.device_;
+    number_ = other.number_;
+    links_ = other.links_;
   }
   return *this;
 }
@@ -215,9 +217,12 @@ BinaryFile::~BinaryFile() { static_cast<void>(close()); }
 
 Status BinaryFile::open(const std::string& path, system::OpenMode mode) {
   static_cast<void>(close());
-  Result<int> fd = system::openRegular(path, mode);
-  if (!fd) return fd.status();
-  fd_ = *fd;
+  Result<system::OpenedFile> opened = system::openRegular(path, mode);
+  if (!opened) return opened.status();
+  fd_ = opened->fd;
+  device_ = opened->key.volume;
+  number_ = opened->key.index;
+  links_ = opened->links;
   return Status();
 }
 
@@ -225,8 +230,14 @@ Status BinaryFile::openRead(const std::string& path) {
   return open(path, {Access::kRead, Disposition::kExisting});
 }
 
-Status BinaryFile::openReadWrite(const std::string& path) {
-  return open(path, {Access::kReadWrite, Disposition::kKeepOrCreate, /*refuseLink=*/true});
+Status BinaryFile::openFound(const std::string& path) {
+  return open(path, {Access::kRead, Disposition::kExisting, /*refuseLink=*/false,
+                     /*kindKnown=*/true});
+}
+
+Status BinaryFile::openReadWrite(const std::string& path, bool kindChecked) {
+  return open(path,
+              {Access::kReadWrite, Disposition::kKeepOrCreate, /*refuseLink=*/true, kindChecked});
 }
 
 Status BinaryFile::create(const std::string& path) {
@@ -239,7 +250,13 @@ Status BinaryFile::createNew(const std::string& path) {
 
 FileIdentity BinaryFile::identity(const std::string& path) const {
   if (fd_ < 0) return FileIdentity();
-  return identityFromKey(system::openFileKey(fd_), path);
+  return FileIdentity(device_, number_, normalised(path));
+}
+
+bool BinaryFile::isNamed(const std::string& path) const {
+  if (fd_ < 0) return false;
+  const std::optional<system::FileKey> key = system::fileKey(path);
+  return key && key->volume == device_ && key->index == number_;
 }
 
 Status BinaryFile::lock() { return system::lock(fd_); }
@@ -286,8 +303,6 @@ Status BinaryFile::writeAt(int64_t offset, std::string_view bytes) {
 
 Result<int64_t> BinaryFile::size() const { return system::fileSize(fd_); }
 
-Result<uint64_t> BinaryFile::linkCount() const { return system::linkCount(fd_); }
-
 Status BinaryFile::sync() { return system::sync(fd_); }
 
 Status BinaryFile::close() {
@@ -297,12 +312,13 @@ Status BinaryFile::close() {
 
 TextFile::~TextFile() { static_cast<void>(close()); }
 
-Status TextFile::openKept(const std::string& path) {
+Status TextFile::openKept(const std::string& path, bool kindChecked) {
   static_cast<void>(close());
   created_ = false;
   // Told apart only to know whether the open made the file; a dangling link
   // (which a new file's open refuses) is opened as before.
-  Result<int> fd = system::openRegular(path, {Access::kWrite, Disposition::kExisting});
+  Result<system::OpenedFile> fd = system::openRegular(
+      path, {Access::kWrite, Disposition::kExisting, /*refuseLink=*/false, kindChecked});
   if (!fd && fd.status().errorNumber() == ENOENT) {
     fd = system::openRegular(path, {Access::kWrite, Disposition::kNew});
     created_ = fd.ok();
@@ -311,7 +327,10 @@ Status TextFile::openKept(const std::string& path) {
     }
   }
   if (!fd) return fd.status();
-  fd_ = *fd;
+  fd_ = fd->fd;
+  device_ = fd->key.volume;
+  number_ = fd->key.index;
+  links_ = fd->links;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kTextFileBufferSize);
   keptBack_.fd = fd_;
   keptBack_.bytes = buffer_.get();
@@ -322,7 +341,10 @@ Status TextFile::openKept(const std::string& path) {
 
 Status TextFile::lock() { return system::lock(fd_); }
 
-Result<uint64_t> TextFile::linkCount() const { return system::linkCount(fd_); }
+FileIdentity TextFile::identity(const std::string& path) const {
+  if (fd_ < 0) return FileIdentity();
+  return FileIdentity(device_, number_, normalised(path));
+}
 
 Status TextFile::truncate() {
   Status emptied = system::truncate(fd_);
@@ -430,7 +452,7 @@ std::optional<Bytes> readExistingFile(std::string_view name, size_t maxBytes,
                                       std::string_view role) {
   Result<std::string> path = findExistingFile(name);
   BinaryFile file;
-  if (!path || !file.openRead(*path).ok()) return std::nullopt;
+  if (!path || !file.openFound(*path).ok()) return std::nullopt;
   Result<Bytes> bytes = readFirstBytes(file, maxBytes);
   if (!bytes) failFileAccess("read", name, role, bytes.status());
   return std::move(*bytes);

@@ -77,9 +77,9 @@ class FileIdentity {
 // FIFO.
 bool existsAsNonRegularFile(std::string_view name);
 
-// The identity of the file `name` denotes now, exactly as written (with the
-// directories as osPath finds them); the empty identity when there is none.
-FileIdentity identityOf(std::string_view name);
+// True when `name` (as written, with the directories as osPath finds them)
+// denotes `file` now: the same file on disk, whatever the paths.
+bool denotes(std::string_view name, const FileIdentity& file);
 
 // True when both names denote one file: they name the same file on disk, or
 // their normalised absolute paths ("\" as "/", "." and ".." resolved) are
@@ -125,9 +125,14 @@ class BinaryFile {
 
   // Each takes an operating-system path.
   Status openRead(const std::string& path);
+  // The same for a path that findExistingFile has just found, which is not
+  // looked at again before the open (the open file is still checked).
+  Status openFound(const std::string& path);
   // Created when missing, kept when present. A symbolic link is refused as
   // not a regular file: what kav creates through one it could not remove.
-  Status openReadWrite(const std::string& path);
+  // `kindChecked`: the caller has just found that the name is no directory,
+  // FIFO or device (existsAsNonRegularFile).
+  Status openReadWrite(const std::string& path, bool kindChecked = false);
   Status create(const std::string& path);  // created or emptied
   // A new file; fails when anything (even a dangling link) has the name.
   Status createNew(const std::string& path);
@@ -136,6 +141,8 @@ class BinaryFile {
   // The identity of the open file, with `path` (an operating-system path,
   // as opened) made absolute; the empty identity when it is not open.
   FileIdentity identity(const std::string& path) const;
+  // True when `path` (an operating-system path) denotes the open file now.
+  bool isNamed(const std::string& path) const;
   // An exclusive lock held until the close; fails at once, as in use, when
   // another open file holds it.
   Status lock();
@@ -149,8 +156,8 @@ class BinaryFile {
   Result<Bytes> readExactly(int64_t offset, size_t count) const;
   Status writeAt(int64_t offset, std::string_view bytes);
   Result<int64_t> size() const;
-  // How many names (hard links) the file has.
-  Result<uint64_t> linkCount() const;
+  // How many names (hard links) the file had when it was opened.
+  uint64_t linkCount() const { return links_; }
   // What was written is on the disk when this succeeds.
   Status sync();
   Status close();
@@ -160,6 +167,10 @@ class BinaryFile {
   Status open(const std::string& path, system::OpenMode mode);
 
   int fd_ = -1;
+  // What the open found: device and file number, and the count of names.
+  uint64_t device_ = 0;
+  uint64_t number_ = 0;
+  uint64_t links_ = 0;
 };
 
 // A text file written from its start, through a buffer of
@@ -176,17 +187,20 @@ class TextFile {
 
   // Opens for writing without emptying it, so that it can be locked first:
   // created when missing (createdByOpen() then tells so), kept when present.
-  // A name that is no regular file is refused without waiting on it.
-  Status openKept(const std::string& path);
+  // A name that is no regular file is refused without waiting on it;
+  // `kindChecked` as for BinaryFile::openReadWrite.
+  Status openKept(const std::string& path, bool kindChecked = false);
   bool createdByOpen() const { return created_; }
   // An exclusive lock held until the close; fails at once, as in use, when
   // another open file holds it.
   Status lock();
-  // How many names (hard links) the file has.
-  Result<uint64_t> linkCount() const;
+  // How many names (hard links) the file had when it was opened.
+  uint64_t linkCount() const { return links_; }
   Status truncate();                       // to no bytes; before the first write
   Status create(const std::string& path);  // openKept, then truncate
   bool isOpen() const { return fd_ >= 0; }
+  // As BinaryFile::identity.
+  FileIdentity identity(const std::string& path) const;
   // A caught signal writes out what the buffer holds before the process
   // ends, from now until the close.
   void writeOutOnSignal();
@@ -199,6 +213,9 @@ class TextFile {
   Status writeThrough(std::string_view text);
 
   int fd_ = -1;
+  uint64_t device_ = 0;
+  uint64_t number_ = 0;
+  uint64_t links_ = 0;
   bool created_ = false;
   bool named_ = false;  // to the signal handler
   // kTextFileBufferSize bytes from the first open on; what keptBack_ counts

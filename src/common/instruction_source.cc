@@ -218,7 +218,7 @@ InstructionSource openInstructionFile(const std::string& name, std::string_view 
   Result<std::string> path = findExistingFile(name);
   if (!path) failFileAccess("open", name, role, path.status());
   BinaryFile file;
-  if (Status opened = file.openRead(*path); !opened) failFileAccess("open", name, role, opened);
+  if (Status opened = file.openFound(*path); !opened) failFileAccess("open", name, role, opened);
   FileIdentity identity = file.identity(*path);
   return InstructionSource(name, role, std::move(file), std::move(identity));
 }

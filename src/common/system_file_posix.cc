@@ -102,18 +102,17 @@ std::optional<FileKey> fileKey(const std::string& path) {
   return keyOf(st);
 }
 
-std::optional<FileKey> openFileKey(int fd) {
-  struct stat st;
-  if (fstat(fd, &st) != 0) return std::nullopt;
-  return keyOf(st);
-}
-
 // The stat before the open refuses a FIFO or a device before anything can
-// wait on it; the fstat after it catches a name that changed in between. A
-// symbolic link refused by O_NOFOLLOW counts as no regular file.
-Result<int> openRegular(const std::string& path, OpenMode mode) {
+// wait on it (a new file's O_EXCL open fails on any of them by itself); the
+// fstat after it catches a name that changed in between, and its figures
+// serve the file's identity and link count. A symbolic link refused by
+// O_NOFOLLOW counts as no regular file.
+Result<OpenedFile> openRegular(const std::string& path, OpenMode mode) {
   struct stat st;
-  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return kindFailure(st.st_mode);
+  if (!mode.kindKnown && mode.disposition != Disposition::kNew && stat(path.c_str(), &st) == 0 &&
+      !S_ISREG(st.st_mode)) {
+    return kindFailure(st.st_mode);
+  }
   int fd = open(path.c_str(), openFlags(mode), 0644);
   if (fd < 0) {
     if (errno == ELOOP && mode.refuseLink) return Status::failure(FailureKind::kNotRegularFile);
@@ -128,7 +127,7 @@ Result<int> openRegular(const std::string& path, OpenMode mode) {
   }
   // O_NONBLOCK, which kept the open from waiting, stays: the reads and
   // writes of a regular file never wait on it.
-  return fd;
+  return OpenedFile{fd, keyOf(st), static_cast<uint64_t>(st.st_nlink)};
 }
 
 Status closeDescriptor(int fd) {
@@ -161,12 +160,6 @@ Result<int64_t> fileSize(int fd) {
 Status truncate(int fd) {
   if (ftruncate(fd, 0) == 0) return Status();
   return Status::fromErrno();
-}
-
-Result<uint64_t> linkCount(int fd) {
-  struct stat st;
-  if (fstat(fd, &st) != 0) return Status::fromErrno();
-  return static_cast<uint64_t>(st.st_nlink);
 }
 
 Status sync(int fd) {

@@ -166,6 +166,7 @@ struct RunFiles {
   InstructionSource mainSource;
   InstructionSource macroSource;
   TextFile report;
+  FileIdentity reportIdentity;  // as the report was opened; empty until then
   BinaryFile temporary;
   BinaryFile input;
   FileIdentity inputIdentity;  // as the input was opened; empty until then

@@ -31,8 +31,8 @@ std::optional<std::string> nameOf(const RunState& run, FileRole role, std::strin
   return std::nullopt;
 }
 
-// The identity a file kav reads had when it was opened; empty for the other
-// roles, and for a read file not open (yet).
+// The identity a file had when kav opened it: a file it reads, the report and
+// the temporary file; empty for the output, and for a file not open (yet).
 const FileIdentity& openedIdentity(const RunState& run, FileRole role) {
   static const FileIdentity kNone;
   switch (role) {
@@ -42,6 +42,10 @@ const FileIdentity& openedIdentity(const RunState& run, FileRole role) {
       return run.files.mainSource.identity();
     case FileRole::kMacro:
       return run.settings.macroActive ? run.files.macroSource.identity() : kNone;
+    case FileRole::kReport:
+      return run.files.report.isOpen() ? run.files.reportIdentity : kNone;
+    case FileRole::kTemporary:
+      return run.files.temporary.isOpen() ? run.files.temporaryIdentity : kNone;
     default:
       return kNone;
   }
@@ -84,7 +88,8 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
   // The subject is looked up once for all the others.
   const ComparedName compared = comparedName(subject);
   for (FileRole role : others) {
-    // A file kav reads is what it opened, whatever its name denotes now.
+    // A file kav reads or holds open is what it opened, whatever its name
+    // denotes now.
     if (const FileIdentity& opened = openedIdentity(run, role); opened.known()) {
       if (namesFile(compared, opened)) return role;
       continue;

@@ -43,9 +43,8 @@ const Status kNotRegular = Status::failure(FailureKind::kNotRegularFile);
 
 // A file with other names would be emptied through all of them (a macro
 // linked as kav.xxx): it is refused before anything is truncated.
-Status checkSingleName(const Result<uint64_t>& links) {
-  if (!links) return links.status();
-  return *links > 1 ? Status::failure(FailureKind::kOtherNames) : Status();
+Status checkSingleName(uint64_t links) {
+  return links > 1 ? Status::failure(FailureKind::kOtherNames) : Status();
 }
 
 // Refusals that leave every file as the run found it.
@@ -69,7 +68,8 @@ void openReportFile(RunState& run) {
               {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
   // Found before the open, which must not wait on a FIFO.
   if (existsAsNonRegularFile(name)) failFileAccess("create", name, "report file", kNotRegular);
-  if (Status opened = run.files.report.openKept(osPath(name)); !opened) {
+  const std::string path = osPath(name);
+  if (Status opened = run.files.report.openKept(path, /*kindChecked=*/true); !opened) {
     failFileAccess("create", name, "report file", opened);
   }
   Status locked = run.files.report.lock();
@@ -78,6 +78,7 @@ void openReportFile(RunState& run) {
     giveBackReportFile(run);
     failFileAccess("open", name, "report file", locked);
   }
+  run.files.reportIdentity = run.files.report.identity(path);
   // A run that a signal ends keeps the report as far as it got.
   run.files.report.writeOutOnSignal();
 }
@@ -93,7 +94,8 @@ Status openAndLockTemporaryFile(RunState& run) {
   // The normal end deletes it, which a device or a link's target must never be.
   if (existsAsNonRegularFile(name)) return kNotRegular;
   const std::string path = osPath(name);
-  if (Status opened = run.files.temporary.openReadWrite(path); !opened) return opened;
+  if (Status opened = run.files.temporary.openReadWrite(path, /*kindChecked=*/true); !opened)
+    return opened;
   if (Status locked = run.files.temporary.lock(); !locked) return locked;
   if (Status single = checkSingleName(run.files.temporary.linkCount()); !single) return single;
   run.files.temporaryIdentity = run.files.temporary.identity(path);
@@ -154,7 +156,7 @@ void clearOutputFile(RunState& run) {
 void takeInputFile(RunState& run) {
   run.console.flush();
   Result<std::string> path = findExistingFile(prefixedInputName(run));
-  if (path && run.files.input.openRead(*path)) {
+  if (path && run.files.input.openFound(*path)) {
     run.files.inputIdentity = run.files.input.identity(*path);
   }
 }
