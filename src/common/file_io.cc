@@ -83,7 +83,9 @@ std::pair<std::string, std::string> splitLast(const std::string& path) {
   return {path.substr(0, cut), path.substr(cut)};
 }
 
-std::string normalised(std::string_view name) { return system::absoluteNormalPath(osPath(name)); }
+std::string normalised(std::string_view name, const CurrentFolder& folder) {
+  return system::absoluteNormalPath(osPath(name), folder.path());
+}
 
 // Names compared as the DOS and Windows file systems do: A-Z as a-z.
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
@@ -162,6 +164,11 @@ Result<std::string> findExistingFile(std::string_view name) {
   return Status::failure(FailureKind::kNotRegularFile);
 }
 
+const std::string& CurrentFolder::path() const {
+  if (!path_) path_ = system::currentFolderPath();
+  return *path_;
+}
+
 bool existsAsNonRegularFile(std::string_view name) {
   FileKind kind = system::fileKind(osPath(name));
   return kind != FileKind::kMissing && kind != FileKind::kRegular;
@@ -178,12 +185,12 @@ bool namesFile(std::string_view name, const FileIdentity& file) {
   return namesFile(comparedName(name), file);
 }
 
-ComparedName comparedName(std::string_view name) {
-  return {pathlessIdentityOf(name), normalised(name)};
+ComparedName comparedName(std::string_view name, const CurrentFolder& folder) {
+  return {pathlessIdentityOf(name), normalised(name, folder)};
 }
 
-bool sameFile(const ComparedName& a, std::string_view b) {
-  return a.file == pathlessIdentityOf(b) || sameIgnoringCase(a.path, normalised(b));
+bool sameFile(const ComparedName& a, std::string_view b, const CurrentFolder& folder) {
+  return a.file == pathlessIdentityOf(b) || sameIgnoringCase(a.path, normalised(b, folder));
 }
 
 bool namesFile(const ComparedName& name, const FileIdentity& file) {
@@ -248,9 +255,9 @@ Status BinaryFile::createNew(const std::string& path) {
   return open(path, {Access::kReadWrite, Disposition::kNew});
 }
 
-FileIdentity BinaryFile::identity(const std::string& path) const {
+FileIdentity BinaryFile::identity(const std::string& path, const CurrentFolder& folder) const {
   if (fd_ < 0) return FileIdentity();
-  return FileIdentity(device_, number_, normalised(path));
+  return FileIdentity(device_, number_, normalised(path, folder));
 }
 
 bool BinaryFile::isNamed(const std::string& path) const {
@@ -341,9 +348,9 @@ Status TextFile::openKept(const std::string& path, bool kindChecked) {
 
 Status TextFile::lock() { return system::lock(fd_); }
 
-FileIdentity TextFile::identity(const std::string& path) const {
+FileIdentity TextFile::identity(const std::string& path, const CurrentFolder& folder) const {
   if (fd_ < 0) return FileIdentity();
-  return FileIdentity(device_, number_, normalised(path));
+  return FileIdentity(device_, number_, normalised(path, folder));
 }
 
 Status TextFile::truncate() {

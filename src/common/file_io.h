@@ -73,6 +73,18 @@ class FileIdentity {
   std::string path_;
 };
 
+// The current folder's real path, looked up the first time it is needed and
+// kept: a run never changes its folder. One belongs to each run, so that
+// runs made one after the other in different folders (in one process) each
+// have their own.
+class CurrentFolder {
+ public:
+  const std::string& path() const;
+
+ private:
+  mutable std::optional<std::string> path_;
+};
+
 // True when `name` exists and is no regular file: a directory, a device, a
 // FIFO.
 bool existsAsNonRegularFile(std::string_view name);
@@ -99,8 +111,9 @@ struct ComparedName {
   FileIdentity file;
   std::string path;
 };
-ComparedName comparedName(std::string_view name);
-bool sameFile(const ComparedName& a, std::string_view b);
+ComparedName comparedName(std::string_view name, const CurrentFolder& folder = CurrentFolder());
+bool sameFile(const ComparedName& a, std::string_view b,
+              const CurrentFolder& folder = CurrentFolder());
 bool namesFile(const ComparedName& name, const FileIdentity& file);
 
 // Removes the file (a symbolic link itself, not its target); succeeds when
@@ -139,8 +152,10 @@ class BinaryFile {
 
   bool isOpen() const { return fd_ >= 0; }
   // The identity of the open file, with `path` (an operating-system path,
-  // as opened) made absolute; the empty identity when it is not open.
-  FileIdentity identity(const std::string& path) const;
+  // as opened) made absolute from `folder`; the empty identity when it is
+  // not open.
+  FileIdentity identity(const std::string& path,
+                        const CurrentFolder& folder = CurrentFolder()) const;
   // True when `path` (an operating-system path) denotes the open file now.
   bool isNamed(const std::string& path) const;
   // An exclusive lock held until the close; fails at once, as in use, when
@@ -200,7 +215,8 @@ class TextFile {
   Status create(const std::string& path);  // openKept, then truncate
   bool isOpen() const { return fd_ >= 0; }
   // As BinaryFile::identity.
-  FileIdentity identity(const std::string& path) const;
+  FileIdentity identity(const std::string& path,
+                        const CurrentFolder& folder = CurrentFolder()) const;
   // A caught signal writes out what the buffer holds before the process
   // ends, from now until the close.
   void writeOutOnSignal();

@@ -26,11 +26,18 @@ FileKind fileKind(const std::string& path);
 // cannot be read.
 std::optional<std::vector<std::string>> directoryEntries(const std::string& dir);
 
+// The real path of the current folder as absoluteNormalPath takes it, so
+// that a caller can look it up once; "" when it cannot be had, and where
+// absoluteNormalPath does not need it (Windows, whose full-path call knows
+// the folder without asking the system).
+std::string currentFolderPath();
+
 // The absolute form of `path` with "." and ".." resolved and "/" between
 // its parts, for comparing names. Where the system has symbolic links, the
 // nearest folder on the path that exists is taken by its real path: through
-// a link to "..", sub/up/area.sc1 is the area.sc1 beside sub.
-std::string absoluteNormalPath(const std::string& path);
+// a link to "..", sub/up/area.sc1 is the area.sc1 beside sub. `currentFolder`
+// is currentFolderPath(), or "" to have it looked up when it is needed.
+std::string absoluteNormalPath(const std::string& path, const std::string& currentFolder);
 
 // What tells one file from another on its system: device and inode, or
 // volume serial number and file index.

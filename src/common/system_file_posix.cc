@@ -68,7 +68,12 @@ std::optional<std::vector<std::string>> directoryEntries(const std::string& dir)
 // written). "sub/up/.." is resolved by the system, not lexically: through a
 // link, ".." is the parent of the link's target. The real path is read into a
 // buffer on the stack: the clash checks call this many times per run.
-std::string absoluteNormalPath(const std::string& path) {
+std::string currentFolderPath() {
+  char cwd[PATH_MAX];
+  return getcwd(cwd, sizeof cwd) != nullptr ? std::string(cwd) : std::string();
+}
+
+std::string absoluteNormalPath(const std::string& path, const std::string& currentFolder) {
   std::filesystem::path p(path);
   std::filesystem::path rest;
   // The last name is kept as written unless it is "." or "..": the file
@@ -77,6 +82,11 @@ std::string absoluteNormalPath(const std::string& path) {
   if (p.has_filename() && p.filename() != "." && p.filename() != "..") {
     rest = p.filename();
     folder = p.parent_path();
+  }
+  // A name in the current folder, whose real path the system gives as it is
+  // (getcwd resolves every link), needs no lookup.
+  if (folder.empty() && !currentFolder.empty()) {
+    return (std::filesystem::path(currentFolder) / rest).lexically_normal().string();
   }
   char real[PATH_MAX];
   for (;;) {
@@ -90,8 +100,8 @@ std::string absoluteNormalPath(const std::string& path) {
   }
   // Nothing of it can be resolved (the current folder is gone): as written.
   if (p.is_relative()) {
-    char cwd[PATH_MAX];
-    if (getcwd(cwd, sizeof cwd) != nullptr) p = std::filesystem::path(cwd) / p;
+    const std::string cwd = currentFolder.empty() ? currentFolderPath() : currentFolder;
+    if (!cwd.empty()) p = std::filesystem::path(cwd) / p;
   }
   return p.lexically_normal().string();
 }

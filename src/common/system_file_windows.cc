@@ -169,7 +169,9 @@ std::optional<std::vector<std::string>> directoryEntries(const std::string& dir)
   return names;
 }
 
-std::string absoluteNormalPath(const std::string& path) {
+std::string currentFolderPath() { return std::string(); }
+
+std::string absoluteNormalPath(const std::string& path, const std::string&) {
   const std::wstring wide = wideName(path);
   std::wstring buffer(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
   const DWORD length = buffer.empty()

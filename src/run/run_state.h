@@ -163,6 +163,8 @@ struct ReplacementStore {
 // The files of a run. Each is open from when it is opened to the end of the
 // run.
 struct RunFiles {
+  // The folder names are resolved from: the run never leaves it.
+  CurrentFolder currentFolder;
   InstructionSource mainSource;
   InstructionSource macroSource;
   TextFile report;

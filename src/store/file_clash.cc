@@ -86,7 +86,7 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
                                   std::string_view inputName,
                                   std::initializer_list<FileRole> others) {
   // The subject is looked up once for all the others.
-  const ComparedName compared = comparedName(subject);
+  const ComparedName compared = comparedName(subject, run.files.currentFolder);
   for (FileRole role : others) {
     // A file kav reads or holds open is what it opened, whatever its name
     // denotes now.
@@ -95,7 +95,7 @@ std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
       continue;
     }
     std::optional<std::string> name = nameOf(run, role, inputName);
-    if (name && !name->empty() && sameFile(compared, *name)) return role;
+    if (name && !name->empty() && sameFile(compared, *name, run.files.currentFolder)) return role;
   }
   return std::nullopt;
 }

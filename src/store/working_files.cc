@@ -78,7 +78,7 @@ void openReportFile(RunState& run) {
     giveBackReportFile(run);
     failFileAccess("open", name, "report file", locked);
   }
-  run.files.reportIdentity = run.files.report.identity(path);
+  run.files.reportIdentity = run.files.report.identity(path, run.files.currentFolder);
   // A run that a signal ends keeps the report as far as it got.
   run.files.report.writeOutOnSignal();
 }
@@ -98,7 +98,7 @@ Status openAndLockTemporaryFile(RunState& run) {
     return opened;
   if (Status locked = run.files.temporary.lock(); !locked) return locked;
   if (Status single = checkSingleName(run.files.temporary.linkCount()); !single) return single;
-  run.files.temporaryIdentity = run.files.temporary.identity(path);
+  run.files.temporaryIdentity = run.files.temporary.identity(path, run.files.currentFolder);
   return Status();
 }
 
@@ -157,7 +157,7 @@ void takeInputFile(RunState& run) {
   run.console.flush();
   Result<std::string> path = findExistingFile(prefixedInputName(run));
   if (path && run.files.input.openFound(*path)) {
-    run.files.inputIdentity = run.files.input.identity(*path);
+    run.files.inputIdentity = run.files.input.identity(*path, run.files.currentFolder);
   }
 }
 
