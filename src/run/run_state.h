@@ -211,7 +211,9 @@ struct RunTally {
 };
 
 struct RunState {
-  Console console;
+  // startRun puts the run's console here; until then the standard streams,
+  // not asked whether they are terminals.
+  Console console{stdout, stdin, stderr};
   RunSettings settings;
   InstructionParams params;
   MacroFrame macro;
