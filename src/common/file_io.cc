@@ -94,8 +94,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 // The identity of what `name` denotes now, without its path: for comparing
 // with another identity, which looks at the file alone.
-FileIdentity pathlessIdentityOf(std::string_view name) {
-  const std::optional<system::FileKey> key = system::fileKey(osPath(name));
+FileIdentity pathlessIdentityOf(std::string_view name, FileKind* kind = nullptr) {
+  const std::optional<system::FileKey> key = system::fileKey(osPath(name), kind);
   if (!key) return FileIdentity();
   return FileIdentity(key->volume, key->index, std::string());
 }
@@ -186,7 +186,10 @@ bool namesFile(std::string_view name, const FileIdentity& file) {
 }
 
 ComparedName comparedName(std::string_view name, const CurrentFolder& folder) {
-  return {pathlessIdentityOf(name), normalised(name, folder)};
+  FileKind kind = FileKind::kMissing;
+  FileIdentity file = pathlessIdentityOf(name, &kind);
+  return {std::move(file), normalised(name, folder),
+          kind != FileKind::kMissing && kind != FileKind::kRegular};
 }
 
 bool sameFile(const ComparedName& a, std::string_view b, const CurrentFolder& folder) {

@@ -106,10 +106,12 @@ bool namesFile(std::string_view name, const FileIdentity& file);
 
 // A name looked up once, for comparing it with several others as the two
 // above do: the file it denotes now (the empty identity when none) and its
-// normalised absolute path.
+// normalised absolute path; and, from the same look, what
+// existsAsNonRegularFile would say of it.
 struct ComparedName {
   FileIdentity file;
   std::string path;
+  bool existsAsNonRegular = false;
 };
 ComparedName comparedName(std::string_view name, const CurrentFolder& folder = CurrentFolder());
 bool sameFile(const ComparedName& a, std::string_view b,

@@ -46,7 +46,8 @@ struct FileKey {
   uint64_t index = 0;
 };
 // The key of the file the name denotes now; nullopt when there is none.
-std::optional<FileKey> fileKey(const std::string& path);
+// `kind`, when given, receives what fileKind would say, from the same look.
+std::optional<FileKey> fileKey(const std::string& path, FileKind* kind = nullptr);
 
 // How a file is opened: what may be done with it, and what happens when it
 // exists or not.

@@ -106,9 +106,17 @@ std::string absoluteNormalPath(const std::string& path, const std::string& curre
   return p.lexically_normal().string();
 }
 
-std::optional<FileKey> fileKey(const std::string& path) {
+std::optional<FileKey> fileKey(const std::string& path, FileKind* kind) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return std::nullopt;
+  if (stat(path.c_str(), &st) != 0) {
+    if (kind != nullptr) *kind = FileKind::kMissing;
+    return std::nullopt;
+  }
+  if (kind != nullptr) {
+    *kind = S_ISREG(st.st_mode)   ? FileKind::kRegular
+            : S_ISDIR(st.st_mode) ? FileKind::kDirectory
+                                  : FileKind::kOther;
+  }
   return keyOf(st);
 }
 

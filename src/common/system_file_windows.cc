@@ -187,10 +187,18 @@ std::string absoluteNormalPath(const std::string& path, const std::string&) {
   return full;
 }
 
-std::optional<FileKey> fileKey(const std::string& path) {
+std::optional<FileKey> fileKey(const std::string& path, FileKind* kind) {
   QueryHandle query(path);
   BY_HANDLE_FILE_INFORMATION info;
-  if (!query.information(info)) return std::nullopt;
+  if (!query.information(info)) {
+    // A device or a pipe has no file information, but may exist.
+    if (kind != nullptr) *kind = fileKind(path);
+    return std::nullopt;
+  }
+  if (kind != nullptr) {
+    *kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::kDirectory
+                                                                    : FileKind::kRegular;
+  }
   return keyOf(info);
 }
 

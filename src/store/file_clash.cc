@@ -84,9 +84,10 @@ const char* otherWords(FileRole role) {
 
 std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
                                   std::string_view inputName,
-                                  std::initializer_list<FileRole> others) {
+                                  std::initializer_list<FileRole> others, bool* subjectNotRegular) {
   // The subject is looked up once for all the others.
   const ComparedName compared = comparedName(subject, run.files.currentFolder);
+  if (subjectNotRegular != nullptr) *subjectNotRegular = compared.existsAsNonRegular;
   for (FileRole role : others) {
     // A file kav reads or holds open is what it opened, whatever its name
     // denotes now.

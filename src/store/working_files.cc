@@ -26,12 +26,14 @@ namespace {
 constexpr char kTemporaryBaseName[] = "kav.xxx";
 
 // Ends the run when the file about to be created as `subject` would be one
-// of `others`.
-void refuseClash(RunState& run, FileRole subject, const std::string& name,
+// of `others`; else tells whether the name exists as no regular file.
+bool refuseClash(RunState& run, FileRole subject, const std::string& name,
                  std::string_view inputName, std::initializer_list<FileRole> others) {
-  if (std::optional<FileRole> other = findClash(run, name, inputName, others)) {
+  bool notRegular = false;
+  if (std::optional<FileRole> other = findClash(run, name, inputName, others, &notRegular)) {
     endRunFatally(run, clashMessage(subject, *other));
   }
+  return notRegular;
 }
 
 // The input's name with its directory, also while inputName is still bare.
@@ -64,10 +66,11 @@ void giveBackReportFile(RunState& run) {
 void openReportFile(RunState& run) {
   const std::string& name = run.settings.reportFileName;
   announceFileOpening(run, name, "report file");
-  refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
-              {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
   // Found before the open, which must not wait on a FIFO.
-  if (existsAsNonRegularFile(name)) failFileAccess("create", name, "report file", kNotRegular);
+  if (refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
+                  {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro})) {
+    failFileAccess("create", name, "report file", kNotRegular);
+  }
   const std::string path = osPath(name);
   if (Status opened = run.files.report.openKept(path, /*kindChecked=*/true); !opened) {
     failFileAccess("create", name, "report file", opened);
@@ -89,10 +92,11 @@ void emptyReportFile(RunState& run) {
   }
 }
 
-Status openAndLockTemporaryFile(RunState& run) {
+// `notRegular`: the name exists as no regular file.
+Status openAndLockTemporaryFile(RunState& run, bool notRegular) {
   const std::string& name = run.files.temporaryName;
   // The normal end deletes it, which a device or a link's target must never be.
-  if (existsAsNonRegularFile(name)) return kNotRegular;
+  if (notRegular) return kNotRegular;
   const std::string path = osPath(name);
   if (Status opened = run.files.temporary.openReadWrite(path, /*kindChecked=*/true); !opened)
     return opened;
@@ -106,13 +110,15 @@ void openTemporaryFile(RunState& run) {
   run.files.temporaryName = run.settings.outDir + kTemporaryBaseName;
   const std::string& name = run.files.temporaryName;
   announceFileOpening(run, name, "temporary file");
+  bool notRegular = false;
   if (std::optional<FileRole> other = findClash(
           run, name, prefixedInputName(run),
-          {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport})) {
+          {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport},
+          &notRegular)) {
     emptyReportFile(run);
     endRunFatally(run, clashMessage(FileRole::kTemporary, *other));
   }
-  Status locked = openAndLockTemporaryFile(run);
+  Status locked = openAndLockTemporaryFile(run, notRegular);
   if (leavesFilesAlone(locked)) {
     static_cast<void>(run.files.temporary.close());
     giveBackReportFile(run);
@@ -125,10 +131,10 @@ void openTemporaryFile(RunState& run) {
 // Any earlier output of that name is removed: a run that ends without a save
 // leaves no output file. A sibling is created and removed first, as the save
 // will create one: a folder where that fails fails now.
-void clearOutputFile(RunState& run) {
+void clearOutputFile(RunState& run, bool notRegular) {
   const std::string& name = run.settings.outputName;
   AtomicFile probe;
-  createOutputFile(run, probe);
+  createOutputFile(run, probe, notRegular);
   if (Status discarded = probe.discard(); !discarded) {
     failFileAccess("delete", name, "output file", discarded);
   }
@@ -201,11 +207,13 @@ void loadIndex(RunState& run, SceneryIndex& index) {
 
 }  // namespace
 
-void createOutputFile(RunState& run, AtomicFile& output) {
+void createOutputFile(RunState& run, AtomicFile& output, std::optional<bool> notRegular) {
   const std::string& name = run.settings.outputName;
   announceFileOpening(run, name, "output file");
   // The output replaces the name, which a device must never be.
-  if (existsAsNonRegularFile(name)) failFileAccess("create", name, "output file", kNotRegular);
+  if (notRegular ? *notRegular : existsAsNonRegularFile(name)) {
+    failFileAccess("create", name, "output file", kNotRegular);
+  }
   if (Status created = output.create(osPath(name)); !created) {
     failFileAccess("create", name, "output file", created);
   }
@@ -229,10 +237,11 @@ void openWorkingFiles(RunState& run) {
   s.inputName = s.inDir + s.inputName;
   s.outputName = s.outDir + s.outputName;
   if (!outputNameIsEmpty(s.outputName)) {
-    refuseClash(run, FileRole::kOutput, s.outputName, s.inputName,
-                {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
-                 FileRole::kTemporary});
-    clearOutputFile(run);
+    const bool notRegular =
+        refuseClash(run, FileRole::kOutput, s.outputName, s.inputName,
+                    {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
+                     FileRole::kTemporary});
+    clearOutputFile(run, notRegular);
   }
   SceneryIndex index = openAndIndexInput(run);
   consoleAndReport(run, " Source file... " + s.inputName);
