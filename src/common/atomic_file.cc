@@ -73,9 +73,9 @@ void removeAbandonedSiblings(const std::string& path) {
 
 AtomicFile::~AtomicFile() { static_cast<void>(discard()); }
 
-Status AtomicFile::create(const std::string& path) {
+Status AtomicFile::create(const std::string& path, bool sweep) {
   if (Status discarded = discard(); !discarded) return discarded;
-  removeAbandonedSiblings(path);
+  if (sweep) removeAbandonedSiblings(path);
   const std::string base = siblingStem(path) + ".kav-" + std::to_string(system::processId());
   // A name still taken by a live run of the same number (another machine on
   // a shared folder), or a sibling another run's sweep took between its

@@ -7,6 +7,7 @@
 
 #include "common/atomic_file.h"
 #include "common/file_io.h"
+#include "common/process_guard.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
 
@@ -128,15 +129,35 @@ void openTemporaryFile(RunState& run) {
   if (!locked) failFileAccess("open", name, "temporary file", locked);
 }
 
+// Announces the output file and refuses a name that exists but is no
+// regular file; `notRegular` as for createOutputFile.
+void announceOutputFile(RunState& run, std::optional<bool> notRegular) {
+  const std::string& name = run.settings.outputName;
+  announceFileOpening(run, name, "output file");
+  // The output replaces the name, which a device must never be.
+  if (notRegular ? *notRegular : existsAsNonRegularFile(name)) {
+    failFileAccess("create", name, "output file", kNotRegular);
+  }
+}
+
 // Any earlier output of that name is removed: a run that ends without a save
 // leaves no output file. A sibling is created and removed first, as the save
-// will create one: a folder where that fails fails now.
+// will create one: a folder where that fails fails now. That sibling is no
+// save's, so it leaves the siblings of killed runs to the first save; its
+// creation and removal, which wait on nothing, hold off the caught signals
+// together.
 void clearOutputFile(RunState& run, bool notRegular) {
   const std::string& name = run.settings.outputName;
-  AtomicFile probe;
-  createOutputFile(run, probe, notRegular);
-  if (Status discarded = probe.discard(); !discarded) {
-    failFileAccess("delete", name, "output file", discarded);
+  announceOutputFile(run, notRegular);
+  {
+    CaughtSignalsBlocked blocked;
+    AtomicFile probe;
+    if (Status created = probe.create(osPath(name), /*sweep=*/false); !created) {
+      failFileAccess("create", name, "output file", created);
+    }
+    if (Status discarded = probe.discard(); !discarded) {
+      failFileAccess("delete", name, "output file", discarded);
+    }
   }
   if (Status removed = removeFile(name); !removed) {
     failFileAccess("delete", name, "output file", removed);
@@ -209,11 +230,7 @@ void loadIndex(RunState& run, SceneryIndex& index) {
 
 void createOutputFile(RunState& run, AtomicFile& output, std::optional<bool> notRegular) {
   const std::string& name = run.settings.outputName;
-  announceFileOpening(run, name, "output file");
-  // The output replaces the name, which a device must never be.
-  if (notRegular ? *notRegular : existsAsNonRegularFile(name)) {
-    failFileAccess("create", name, "output file", kNotRegular);
-  }
+  announceOutputFile(run, notRegular);
   if (Status created = output.create(osPath(name)); !created) {
     failFileAccess("create", name, "output file", created);
   }
