@@ -1,91 +1,103 @@
 #include "common/text_format.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace kav {
+
+// A value with four decimals, the exact value rounded half to even; the sign
+// only when the rounded value is not zero.
+struct FourDecimals {
+  bool negative = false;
+  uint64_t whole = 0;
+  uint64_t tenThousandths = 0;
+};
+
 namespace {
 
 constexpr size_t kZoneWidth = 14;
 constexpr size_t kDecimalFieldWidth = 10;
 
-// Room for any 64-bit integer with its sign.
-constexpr size_t kIntegerDigits = 24;
-// The widest field appendAligned pads in place.
+// The widest field a FieldWriter pads.
 constexpr size_t kMaximumAlignedWidth = 31;
 
-// Appends `text` right-aligned in `width` positions, or "%" and the text
-// when it is wider, in one append.
-void appendAligned(std::string& line, std::string_view text, size_t width) {
-  char field[kMaximumAlignedWidth + 1];
-  if (text.size() < width && width <= kMaximumAlignedWidth) {
-    const size_t blanks = width - text.size();
-    std::memset(field, ' ', blanks);
-    std::memcpy(field + blanks, text.data(), text.size());
-    line.append(field, width);
-    return;
+// v = m / 2^s (or its negative, m below 2^53) in four decimals, with 64-bit
+// integers; none when v is out of their reach (above 2^63, or below 1/4 with
+// too many fraction bits): std::to_chars gives the same digits for those, only
+// slower.
+std::optional<FourDecimals> fourDecimals(bool negative, uint64_t m, int s) {
+  FourDecimals d;
+  if (m != 0) {
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    s -= zeros;
+    // 625 = 10000 / 2^4: the fraction times 625 must stay below 2^64.
+    if (s < -10 || s > 54) return std::nullopt;
+    if (s <= 0) {
+      d.whole = m << -s;
+    } else {
+      d.whole = m >> s;
+      const uint64_t scaled = (m & ((uint64_t{1} << s) - 1)) * 625;
+      if (s <= 4) {
+        d.tenThousandths = scaled << (4 - s);
+      } else {
+        const int shift = s - 4;
+        d.tenThousandths = scaled >> shift;
+        const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+        const uint64_t half = uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (d.tenThousandths & 1) != 0)) ++d.tenThousandths;
+        if (d.tenThousandths == 10000) {
+          ++d.whole;
+          d.tenThousandths = 0;
+        }
+      }
+    }
   }
-  if (text.size() > width) line += '%';
-  line += text;
+  d.negative = negative && (d.whole != 0 || d.tenThousandths != 0);
+  return d;
 }
 
-// The fixed form with four decimals of a finite v = m / 2^s (m below 2^53)
-// that 64-bit integers hold exactly: the sign when the rounded value is not
-// zero, the whole digits, the point and four decimals, the exact value
-// rounded half to even. Writes at `out` (room for 30 characters) and returns
-// the end, or nullptr when v is out of reach (infinite, not a number, above
-// 2^63, or below 1/4 with too many fraction bits); std::to_chars gives the
-// same digits for those, only slower.
-char* exactFourDecimals(char* out, double v) {
+// The same for a double: none also for the infinite and not a number.
+std::optional<FourDecimals> fourDecimals(double v) {
   constexpr int kMantissaBits = 52;
   constexpr int kExponentBias = 1075;  // 1023 + the mantissa bits
   const auto bits = std::bit_cast<uint64_t>(v);
   const auto biased = static_cast<int>((bits >> kMantissaBits) & 0x7FF);
-  if (biased == 0x7FF) return nullptr;
+  if (biased == 0x7FF) return std::nullopt;
   uint64_t m = bits & ((uint64_t{1} << kMantissaBits) - 1);
   int s = kExponentBias - 1;  // a subnormal
   if (biased != 0) {
     m |= uint64_t{1} << kMantissaBits;
     s = kExponentBias - biased;
   }
-  uint64_t whole = 0;
-  uint64_t tenThousandths = 0;
-  if (m != 0) {
-    const int zeros = std::countr_zero(m);
-    m >>= zeros;
-    s -= zeros;
-    // 625 = 10000 / 2^4: the fraction times 625 must stay below 2^64.
-    if (s < -10 || s > 54) return nullptr;
-    if (s <= 0) {
-      whole = m << -s;
-    } else {
-      whole = m >> s;
-      const uint64_t scaled = (m & ((uint64_t{1} << s) - 1)) * 625;
-      if (s <= 4) {
-        tenThousandths = scaled << (4 - s);
-      } else {
-        const int shift = s - 4;
-        tenThousandths = scaled >> shift;
-        const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
-        const uint64_t half = uint64_t{1} << (shift - 1);
-        if (rest > half || (rest == half && (tenThousandths & 1) != 0)) ++tenThousandths;
-        if (tenThousandths == 10000) {
-          ++whole;
-          tenThousandths = 0;
-        }
-      }
-    }
+  return fourDecimals((bits >> 63) != 0, m, s);
+}
+
+// How many decimal digits v has.
+size_t digitCount(uint64_t v) {
+  size_t n = 1;
+  for (uint64_t limit = 10; v >= limit; limit *= 10) {
+    ++n;
+    if (n == 20) break;  // 10^19 is the last power below 2^64
   }
-  if ((bits >> 63) != 0 && (whole != 0 || tenThousandths != 0)) *out++ = '-';
-  out = std::to_chars(out, out + kIntegerDigits, whole).ptr;
-  *out++ = '.';
-  for (int place = 3; place >= 0; --place) {
-    out[place] = static_cast<char>('0' + tenThousandths % 10);
-    tenThousandths /= 10;
-  }
-  return out + 4;
+  return n;
+}
+
+// Writes the digits of v so that they end at `end`; returns their start.
+char* digitsBefore(char* end, uint64_t v) {
+  do {
+    *--end = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  return end;
+}
+
+uint64_t magnitudeOf(int64_t v) {
+  return v < 0 ? -static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
 }
 
 }  // namespace
@@ -97,12 +109,9 @@ std::string printedNumber(int64_t n) {
 }
 
 void appendPrintedNumber(std::string& line, int64_t n) {
-  char printed[kIntegerDigits + 2];
-  const uint64_t magnitude = n < 0 ? -static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  printed[0] = n < 0 ? '-' : ' ';
-  char* end = std::to_chars(printed + 1, printed + sizeof printed - 1, magnitude).ptr;
-  *end++ = ' ';
-  line.append(printed, static_cast<size_t>(end - printed));
+  FieldWriter fields(line);
+  fields.printedNumber(n);
+  fields.flush();
 }
 
 std::string integerField(int64_t v, int width) {
@@ -112,10 +121,9 @@ std::string integerField(int64_t v, int width) {
 }
 
 void appendIntegerField(std::string& line, int64_t v, int width) {
-  char digits[kIntegerDigits];
-  const char* end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-  appendAligned(line, std::string_view(digits, static_cast<size_t>(end - digits)),
-                static_cast<size_t>(width));
+  FieldWriter fields(line);
+  fields.integerField(v, width);
+  fields.flush();
 }
 
 std::string decimalField(double v) {
@@ -125,26 +133,9 @@ std::string decimalField(double v) {
 }
 
 void appendDecimalField(std::string& line, double v) {
-  char buf[400];
-  const char* end = exactFourDecimals(buf, v);
-  if (end != nullptr && static_cast<size_t>(end - buf) <= kDecimalFieldWidth) {
-    // The usual case, right-aligned in its ten positions with one append.
-    char field[kDecimalFieldWidth];
-    const auto length = static_cast<size_t>(end - buf);
-    std::memset(field, ' ', sizeof field);
-    std::memcpy(field + sizeof field - length, buf, length);
-    line.append(field, sizeof field);
-    return;
-  }
-  if (end == nullptr) {
-    end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4).ptr;
-    // "-0.0000" carries no sign worth showing.
-    if (std::string_view(buf, static_cast<size_t>(end - buf)) == "-0.0000") {
-      appendAligned(line, "0.0000", kDecimalFieldWidth);
-      return;
-    }
-  }
-  appendAligned(line, std::string_view(buf, static_cast<size_t>(end - buf)), kDecimalFieldWidth);
+  FieldWriter fields(line);
+  fields.decimalField(v);
+  fields.flush();
 }
 
 std::string printedSingle(float v) {
@@ -172,11 +163,92 @@ std::string hexUpper(uint32_t v) {
 }
 
 void appendHexUpper(std::string& line, uint32_t v) {
+  FieldWriter fields(line);
+  fields.hexUpper(v);
+  fields.flush();
+}
+
+void FieldWriter::printedNumber(int64_t n) {
+  const uint64_t magnitude = magnitudeOf(n);
+  const size_t length = digitCount(magnitude) + 2;
+  char* out = room(length);
+  out[0] = n < 0 ? '-' : ' ';
+  digitsBefore(out + length - 1, magnitude);
+  out[length - 1] = ' ';
+  used_ += length;
+}
+
+void FieldWriter::integerField(int64_t v, int width) {
+  const uint64_t magnitude = magnitudeOf(v);
+  const size_t length = digitCount(magnitude) + (v < 0 ? 1 : 0);
+  const auto w = static_cast<size_t>(width);
+  const size_t blanks = length < w && w <= kMaximumAlignedWidth ? w - length : 0;
+  if (length > w) character('%');
+  char* out = blank(blanks + length);
+  char* begin = digitsBefore(out + blanks + length, magnitude);
+  if (v < 0) begin[-1] = '-';
+  used_ += blanks + length;
+}
+
+void FieldWriter::decimalField(double v) {
+  if (std::optional<FourDecimals> d = fourDecimals(v)) {
+    write(*d);
+    return;
+  }
+  char buf[400];
+  const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4).ptr;
+  std::string_view printed(buf, static_cast<size_t>(end - buf));
+  // "-0.0000" carries no sign worth showing.
+  if (printed == "-0.0000") printed = "0.0000";
+  if (printed.size() > kDecimalFieldWidth) {
+    character('%');
+  } else {
+    blank(kDecimalFieldWidth - printed.size());
+    used_ += kDecimalFieldWidth - printed.size();
+  }
+  text(printed);
+}
+
+void FieldWriter::fixedPointField(uint32_t units, int fractionBits) {
+  if (std::optional<FourDecimals> d = fourDecimals(false, units, fractionBits)) {
+    write(*d);
+    return;
+  }
+  decimalField(std::ldexp(static_cast<double>(units), -fractionBits));
+}
+
+void FieldWriter::write(const FourDecimals& d) {
+  const size_t length = (d.negative ? 1 : 0) + digitCount(d.whole) + 5;
+  const size_t blanks = length < kDecimalFieldWidth ? kDecimalFieldWidth - length : 0;
+  if (length > kDecimalFieldWidth) character('%');
+  char* out = blank(blanks + length);
+  char* end = out + blanks + length;
+  uint64_t fraction = d.tenThousandths;
+  for (int place = 1; place <= 4; ++place) {
+    end[-place] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  end[-5] = '.';
+  char* begin = digitsBefore(end - 5, d.whole);
+  if (d.negative) begin[-1] = '-';
+  used_ += blanks + length;
+}
+
+void FieldWriter::hexUpper(uint32_t v) {
   char buf[16];
   const char* end = std::to_chars(buf, buf + sizeof buf, v, 16).ptr;
+  char* out = room(static_cast<size_t>(end - buf));
   for (const char* c = buf; c != end; ++c) {
-    line += *c >= 'a' && *c <= 'f' ? static_cast<char>(*c - 'a' + 'A') : *c;
+    *out++ = *c >= 'a' && *c <= 'f' ? static_cast<char>(*c - 'a' + 'A') : *c;
   }
+  used_ = static_cast<size_t>(out - room_.data());
+}
+
+char* FieldWriter::blank(size_t n) {
+  // A fixed run of blanks first, n of them kept: one store, not a loop.
+  char* out = room(std::max(n, kBlankRun));
+  std::memset(out, ' ', kBlankRun);
+  return out;
 }
 
 void padToZone(std::string& line) {

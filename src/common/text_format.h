@@ -3,7 +3,9 @@
 #ifndef KAV_COMMON_TEXT_FORMAT_H_
 #define KAV_COMMON_TEXT_FORMAT_H_
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,64 @@ std::string printedSingle(float v);
 // Upper-case hexadecimal, no leading zeros: 0x1234 -> "1234", 0 -> "0".
 std::string hexUpper(uint32_t v);
 void appendHexUpper(std::string& line, uint32_t v);
+
+struct FourDecimals;
+
+// Builds a line of fields in a room of its own and appends it to `line` a
+// room at a time, so a row of many fields costs one append, not one per
+// field. Each field has the form of its append function above. Call flush()
+// when done: what is still in the room is not in `line` before that.
+class FieldWriter {
+ public:
+  explicit FieldWriter(std::string& line) : line_(line) {}
+  FieldWriter(const FieldWriter&) = delete;
+  FieldWriter& operator=(const FieldWriter&) = delete;
+  ~FieldWriter() = default;
+
+  void text(std::string_view s) {
+    if (s.size() > kRoom) {
+      flush();
+      line_ += s;
+      return;
+    }
+    std::memcpy(room(s.size()), s.data(), s.size());
+    used_ += s.size();
+  }
+  void character(char c) {
+    *room(1) = c;
+    ++used_;
+  }
+  void printedNumber(int64_t n);
+  void integerField(int64_t v, int width);
+  void decimalField(double v);
+  // The decimal field of units / 2^fractionBits, as decimalField shows that
+  // value, without going through a double.
+  void fixedPointField(uint32_t units, int fractionBits);
+  void hexUpper(uint32_t v);
+  void flush() {
+    line_.append(room_.data(), used_);
+    used_ = 0;
+  }
+
+ private:
+  // Room for a listing row; a longer text goes straight into the line.
+  static constexpr size_t kRoom = 128;
+
+  // Where `n` more characters go (n <= kRoom): flushes first when the room
+  // cannot take them.
+  char* room(size_t n) {
+    if (kRoom - used_ < n) flush();
+    return room_.data() + used_;
+  }
+  // Room for n characters whose first ones (up to kBlankRun) are blanks.
+  static constexpr size_t kBlankRun = 32;
+  char* blank(size_t n);
+  void write(const FourDecimals& d);
+
+  std::string& line_;
+  std::array<char, kRoom> room_;
+  size_t used_ = 0;
+};
 
 // Appends blanks up to the start of the next print zone (14 columns wide).
 void padToZone(std::string& line);

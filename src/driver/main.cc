@@ -30,7 +30,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--check JOB", "list the mistakes of JOB and its macro files, and the"},
     {"", "instructions that select nothing in its input scenery"},
-    {"", "(or in SCENERY.SC1); status 1; run nothing"},
+    {"", "(or in SCENERY.SC1); status 1 on a finding; run nothing"},
     {"--strict", "run the job; end with status 6 where it would end with 0 but an"},
     {"", "instruction was skipped or an action changed nothing"},
     {"-h, --help, /?", "print this text and exit"},
@@ -58,9 +58,10 @@ void printUsage() {
   }
   std::fputs(
       "\n"
-      "exit status: 0 done, 1 unusable scenery data, 2 no argument, 3 a file could not\n"
-      "be opened, read or written, 4 aborted by the user, 5 job not carried out in\n"
-      "full, 6 (--strict only) a skipped instruction or an action that did nothing.\n"
+      "exit status: 0 done, 1 unusable scenery data, 2 no or a wrong argument, 3 a file\n"
+      "could not be opened, read or written, 4 aborted by the user, 5 job not carried\n"
+      "out in full, 6 (--strict only) a skipped instruction or an action that did\n"
+      "nothing, 70 an internal error of kav.\n"
       "Every run that ends with the banner writes one summary line to stderr:\n"
       "kav: JOB.DAT: A actions, C changed, N added, D deleted, S skipped\n" KAV_HELP_SEE "\n",
       stdout);

@@ -26,10 +26,11 @@ int windowSize(int k) { return isOutlineClass(k) ? 28 : 58; }
 
 int colourByteOffset(int k) { return k >= 1 && k <= kClassCount ? kColourByte[k] : -1; }
 
-double decodeCoordinate(std::string_view code) {
-  double value = signedLongAt(code, 0) / 65536.0 + 16384;
-  if (value < 0) value += 65536;
-  return value;
+double decodeCoordinate(std::string_view code) { return coordinateUnits(code, 0) / 65536.0; }
+
+uint32_t coordinateUnits(std::string_view bytes, size_t at) {
+  // The code is the position less 16384, modulo 65536, in 1/65536 units.
+  return static_cast<uint32_t>(signedLongAt(bytes, at)) + (uint32_t{16384} << 16);
 }
 
 Bytes encodeCoordinate(double position) {

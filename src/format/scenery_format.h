@@ -39,6 +39,9 @@ int colourByteOffset(int k);
 
 // The position a 4-byte coordinate code stands for, in [0, 65536).
 double decodeCoordinate(std::string_view code);
+// The same position in units of 1/65536 (exactly: a position has 16 fraction
+// bits), the code at offset `at` of `bytes`.
+uint32_t coordinateUnits(std::string_view bytes, size_t at);
 
 // The 4-byte coordinate code of a position, the inverse of decodeCoordinate;
 // positions wrap modulo 65536.

@@ -40,7 +40,7 @@ constexpr char kUsage[] =
     "  --around E,N,R   frame the area of radius R around east E, north N, in\n"
     "                   position units\n"
     "  --html           write one HTML page to explore the map in a browser\n"
-    "  --help           this text\n"
+    "  -h, --help       this text\n"
     "  --version        the version line\n";
 
 constexpr char kAroundLine[] =

@@ -17,11 +17,22 @@ namespace {
 // with it their position fields.
 constexpr PositionFields kTaggedGateFields = {11, 19};
 
-void appendPosition(std::string& line, const ListedPosition& at) {
-  line += "  N:";
-  appendDecimalField(line, at.north);
-  line += "  E:";
-  appendDecimalField(line, at.east);
+void writePosition(FieldWriter& fields, const ListedPosition& at) {
+  fields.text("  N:");
+  fields.decimalField(at.north);
+  fields.text("  E:");
+  fields.decimalField(at.east);
+}
+
+// An untagged object's position, from its codes in their 1/65536 units: the
+// same digits as through decodeCoordinate, without the doubles.
+void writeCodedPosition(FieldWriter& fields, int k, std::string_view window) {
+  constexpr int kFractionBits = 16;
+  const PositionFields at = positionFieldsOf(k);
+  fields.text("  N:");
+  fields.fixedPointField(coordinateUnits(window, static_cast<size_t>(at.north)), kFractionBits);
+  fields.text("  E:");
+  fields.fixedPointField(coordinateUnits(window, static_cast<size_t>(at.east)), kFractionBits);
 }
 
 double coordinateAt(std::string_view window, int at) {
@@ -35,35 +46,35 @@ double navaidWordPosition(std::string_view window, int at) {
   return static_cast<int16_t>(static_cast<uint16_t>(wordAt(window, at) + 0x4000));
 }
 
-void appendTagText(std::string& line, std::string_view window) {
+void writeTagText(FieldWriter& fields, std::string_view window) {
   const uint8_t t1 = byteAt(window, kTagTextOffset);
   const uint8_t t2 = byteAt(window, kTagTextOffset + 1);
-  line += '(';
+  fields.character('(');
   if (t1 >= 32) {
-    line += static_cast<char>(t1);
-    line += static_cast<char>(t2);
+    fields.character(static_cast<char>(t1));
+    fields.character(static_cast<char>(t2));
   } else {
-    line += std::to_string(t1) + "/" + std::to_string(t2);
+    fields.text(std::to_string(t1) + "/" + std::to_string(t2));
   }
-  line += ')';
+  fields.character(')');
 }
 
-void appendTaggedLine(std::string& lines, int k, int i, std::string_view window) {
-  lines += ' ';
-  appendIntegerField(lines, i, 3);
-  lines += " (S) R:";
-  appendIntegerField(lines, signedWordAt(window, kRangeOffset), 5);
-  if (std::optional<ListedPosition> at = listedPosition(k, window)) appendPosition(lines, *at);
+void writeTaggedLine(FieldWriter& fields, int k, int i, std::string_view window) {
+  fields.character(' ');
+  fields.integerField(i, 3);
+  fields.text(" (S) R:");
+  fields.integerField(signedWordAt(window, kRangeOffset), 5);
+  if (std::optional<ListedPosition> at = listedPosition(k, window)) writePosition(fields, *at);
   if (k == kNavaidClass) {
-    lines += "    (1";
-    appendHexUpper(lines, byteAt(window, kNavaidFrequencyWholeOffset));
-    lines += '.';
-    appendHexUpper(lines, byteAt(window, kNavaidFrequencyFractionOffset));
-    lines += ')';
+    fields.text("    (1");
+    fields.hexUpper(byteAt(window, kNavaidFrequencyWholeOffset));
+    fields.character('.');
+    fields.hexUpper(byteAt(window, kNavaidFrequencyFractionOffset));
+    fields.character(')');
   }
-  lines += "  ";
-  appendTagText(lines, window);
-  lines += '\n';
+  fields.text("  ");
+  writeTagText(fields, window);
+  fields.character('\n');
 }
 
 void listClassSummary(RunState& run, int k, int32_t count) {
@@ -108,35 +119,38 @@ float pageByteNotation(int32_t offset) {
 
 void appendObjectListing(std::string& lines, int k, int i, std::string_view window, int16_t colour,
                          int32_t start, bool diagnose) {
+  FieldWriter fields(lines);
   if (hasTagCommand(window)) {
-    appendTaggedLine(lines, k, i, window);
+    writeTaggedLine(fields, k, i, window);
+    fields.flush();
     return;
   }
-  lines += ' ';
-  appendIntegerField(lines, i, 3);
-  lines += "     R:";
-  appendIntegerField(lines, signedWordAt(window, kRangeOffset), 5);
-  appendPosition(lines, *listedPosition(k, window));
+  fields.character(' ');
+  fields.integerField(i, 3);
+  fields.text("     R:");
+  fields.integerField(signedWordAt(window, kRangeOffset), 5);
+  writeCodedPosition(fields, k, window);
   if (colour != -1) {
-    lines += "  Color:";
-    appendPrintedNumber(lines, colour);
+    fields.text("  Color:");
+    fields.printedNumber(colour);
   }
-  lines += '\n';
+  fields.character('\n');
   if (diagnose) {
-    lines += " Checkout:";
-    appendPrintedNumber(lines, byteAt(window, 0));
-    lines += '/';
-    appendPrintedNumber(lines, byteAt(window, kReferencePointOffset));
-    lines += '/';
-    appendPrintedNumber(lines, byteAt(window, kTagOffset));
-    lines += '/';
-    appendPrintedNumber(lines, 0);
-    lines += '/';
-    lines += printedSingle(pageByteNotation(start));
-    lines += " (";
-    appendHexUpper(lines, static_cast<uint32_t>(start));
-    lines += ")\n";
+    fields.text(" Checkout:");
+    fields.printedNumber(byteAt(window, 0));
+    fields.character('/');
+    fields.printedNumber(byteAt(window, kReferencePointOffset));
+    fields.character('/');
+    fields.printedNumber(byteAt(window, kTagOffset));
+    fields.character('/');
+    fields.printedNumber(0);
+    fields.character('/');
+    fields.text(printedSingle(pageByteNotation(start)));
+    fields.text(" (");
+    fields.hexUpper(static_cast<uint32_t>(start));
+    fields.text(")\n");
   }
+  fields.flush();
 }
 
 std::vector<std::string> objectListingLines(int k, int i, std::string_view window, int16_t colour,

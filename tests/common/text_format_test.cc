@@ -108,6 +108,47 @@ TEST(TextFormatTest, DecimalFieldMatchesTheLibraryEverywhere) {
   }
 }
 
+TEST(TextFormatTest, FixedPointFieldShowsTheValueAsTheDoubleWould) {
+  std::mt19937_64 random(65536);
+  for (int j = 0; j < 200000; ++j) {
+    const auto units = static_cast<uint32_t>(j < 1000 ? j : random());
+    for (int bits : {0, 1, 4, 5, 16, 32, 40, 60}) {
+      std::string line;
+      FieldWriter fields(line);
+      fields.fixedPointField(units, bits);
+      fields.flush();
+      ASSERT_EQ(line, decimalFieldByLibrary(std::ldexp(units, -bits))) << units << " " << bits;
+    }
+  }
+}
+
+TEST(TextFormatTest, FieldWriterRowsMatchTheAppends) {
+  // Longer than the writer's room, so that it hands the line over in parts.
+  std::string appended = "row:";
+  std::string written = "row:";
+  FieldWriter fields(written);
+  for (int j = 0; j < 40; ++j) {
+    const int64_t v = (j % 2 == 0 ? -1 : 1) * (int64_t{1} << j);
+    appendIntegerField(appended, v, j % 7);
+    fields.integerField(v, j % 7);
+    appendPrintedNumber(appended, v);
+    fields.printedNumber(v);
+    appendDecimalField(appended, static_cast<double>(v) / 3);
+    fields.decimalField(static_cast<double>(v) / 3);
+    appendHexUpper(appended, static_cast<uint32_t>(v));
+    fields.hexUpper(static_cast<uint32_t>(v));
+    appended += ' ';
+    fields.character(' ');
+    appended += std::string(static_cast<size_t>(j) * 5, 'x');
+    fields.text(std::string(static_cast<size_t>(j) * 5, 'x'));
+  }
+  fields.flush();
+  EXPECT_EQ(written, appended);
+  EXPECT_EQ(integerField(std::numeric_limits<int64_t>::min(), 3), "%-9223372036854775808");
+  EXPECT_EQ(printedNumber(std::numeric_limits<int64_t>::max()), " 9223372036854775807 ");
+  EXPECT_EQ(integerField(7, 40), "7");
+}
+
 TEST(TextFormatTest, AppendingFormsExtendTheLine) {
   std::string line = "N:";
   appendDecimalField(line, 16384.5);

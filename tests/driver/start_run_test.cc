@@ -121,8 +121,9 @@ TEST(RunEndToEndTest, HelpAndVersionOptionsPrintTheirTextAndTouchNoFile) {
   EXPECT_EQ(help.stdoutText.rfind("usage: kav JOB ", 0), 0u) << help.stdoutText;
   EXPECT_NE(help.stdoutText.find("  --version      print the version and exit\n"),
             std::string::npos);
-  EXPECT_NE(help.stdoutText.find("5 job not carried out in\nfull, 6 (--strict only)"),
+  EXPECT_NE(help.stdoutText.find("5 job not carried\nout in full, 6 (--strict only)"),
             std::string::npos);
+  EXPECT_NE(help.stdoutText.find("nothing, 70 an internal error of kav.\n"), std::string::npos);
   EXPECT_NE(help.stdoutText.find("given as ./-name"), std::string::npos);
   for (const char* args : {"--help", "-h", "/?", "--version", "--help extra"}) {
     KavRun run = runKav(files, args);

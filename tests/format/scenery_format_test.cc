@@ -33,6 +33,8 @@ TEST(DecodeCoordinateTest, FixedPointAroundTheMiddle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_DOUBLE_EQ(decodeCoordinate(c.code), c.value);
+    // The same position in 1/65536 units, read at an offset.
+    EXPECT_EQ(coordinateUnits("ab" + c.code, 2), c.value * 65536);
   }
 }
 
