@@ -101,7 +101,7 @@ void addHazardLight(RunState& run, const SelectedObject& building, std::string_v
   // kHazardLightPointOffset.
   light += static_cast<char>(kJumpCommand);
   putU16(light, kHazardLightPointOffset - kTaggedHeadLength);
-  light += skipCommand(kHazardLightLength - kTaggedHeadLength - kJumpCommandLength);
+  appendSkipCommand(light, kHazardLightLength - kTaggedHeadLength - kJumpCommandLength);
   // The building's reference point, raised to the building's height.
   Bytes point(b.substr(kBuildingPointOffset, kBuildingPointLength));
   storeU16(point, kReferenceHeightOffset, static_cast<uint16_t>(h));

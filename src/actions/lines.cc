@@ -37,10 +37,10 @@ void editLineElement(RunState& run, const LineToRewrite& line) {
   Bytes rewritten = lineHead(run, line.bytes);
   rewritten.reserve(rewritten.size() + kTagCommandLength + 2 * kLineTimeBlockLength +
                     kShortColourCommandLength + body.size() + lights.size());
-  rewritten += tagCommand('L', 'C');
-  rewritten += lineNightBlock(static_cast<uint8_t>(p.nightColour), nightSkip);
-  rewritten += lineDuskBlock(static_cast<uint8_t>(p.duskColour), kLineDuskSkip);
-  rewritten += lineDayBlock(static_cast<uint8_t>(p.dayColour));
+  appendTagCommand(rewritten, 'L', 'C');
+  appendLineNightBlock(rewritten, static_cast<uint8_t>(p.nightColour), nightSkip);
+  appendLineDuskBlock(rewritten, static_cast<uint8_t>(p.duskColour), kLineDuskSkip);
+  appendLineDayBlock(rewritten, static_cast<uint8_t>(p.dayColour));
   rewritten += body;
   rewritten += lights;
   setRecordLength(rewritten);

@@ -50,9 +50,9 @@ void appendColourCommand(Bytes& out, int16_t colour) {
 // A block that applies while the time-of-day variable is `time`: the time
 // test, the colour, then a skip of `skip` bytes over the blocks behind it.
 void appendTimeBlock(Bytes& out, uint16_t time, int16_t colour, uint16_t skip) {
-  out += timeTest(kTimeBlockLength, time);
+  appendTimeTest(out, kTimeBlockLength, time);
   appendColourCommand(out, colour);
-  out += skipCommand(skip);
+  appendSkipCommand(out, skip);
 }
 
 // Raises the scale step in `head` by magnifyStep when it stays at most 8,
@@ -68,14 +68,7 @@ void magnify(RunState& run, Bytes& head, int32_t i) {
 }
 
 void reportExecuted(RunState& run, int32_t k, int32_t i) {
-  std::string line;
-  line.reserve(kExecutedLineRoom);
-  line = "  Executed: element type";
-  appendPrintedNumber(line, k);
-  line += "  #";
-  appendPrintedNumber(line, i);
-  appendElementColours(line, run);
-  reportLine(run, line);
+  reportLine(run, executedLine(run, "element type", k, i, true));
 }
 
 // Rewrites the object, building the new record in `out` (a buffer the pass
@@ -116,7 +109,7 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
 
   out.reserve(out.size() + kTagCommandLength + 2 * kTimeBlockLength + kColourCommandLength +
               body.size() + lights.size());
-  out += tagCommand(tag[0], tag[1]);
+  appendTagCommand(out, tag[0], tag[1]);
   appendTimeBlock(out, kTimeOfDayNight, p.nightColour, nightSkip);
   appendTimeBlock(out, kTimeOfDayDusk, p.duskColour, kDuskSkip);
   appendColourCommand(out, p.dayColour);

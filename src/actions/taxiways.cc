@@ -28,14 +28,7 @@ constexpr uint16_t kDayOffDuskSkip = 6;
 
 // "  Executed: taxiway as element type 8   # 11  day: 4  dusk: 12  nite: 8 "
 std::string taxiwayMadeLine(const RunState& run, int16_t object) {
-  std::string line;
-  line.reserve(kExecutedLineRoom);
-  line = "  Executed: taxiway as element type";
-  appendPrintedNumber(line, kGateClass);
-  line += "  #";
-  appendPrintedNumber(line, object);
-  appendElementColours(line, run);
-  return line;
+  return executedLine(run, "taxiway as element type", kGateClass, object, true);
 }
 
 // Adds the taxiway of one line to class 8 and deletes the line.
@@ -49,17 +42,25 @@ void makeTaxiway(RunState& run, const LineToRewrite& line) {
 
   Bytes taxiway = lineHead(run, line.bytes);
   if (p.dayOff) {
-    taxiway += tagCommand('D', 'O') + lineNightBlock(night, kDayOffNightSkip) +
-               lineDuskBlock(dusk, kDayOffDuskSkip) + lightSkip(dots.size()) + dots;
+    appendTagCommand(taxiway, 'D', 'O');
+    appendLineNightBlock(taxiway, night, kDayOffNightSkip);
+    appendLineDuskBlock(taxiway, dusk, kDayOffDuskSkip);
+    taxiway += lightSkip(dots.size());
   } else if (p.dayLine) {
-    const auto nightSkip = static_cast<uint16_t>(body.size() + kLineNightSkipPastBody);
-    taxiway += tagCommand('D', 'L') + lineNightBlock(night, nightSkip) +
-               lineDuskBlock(dusk, kLineDuskSkip) + lineDayBlock(day) + Bytes(body) +
-               lightSkip(dots.size()) + dots;
+    appendTagCommand(taxiway, 'D', 'L');
+    appendLineNightBlock(taxiway, night,
+                         static_cast<uint16_t>(body.size() + kLineNightSkipPastBody));
+    appendLineDuskBlock(taxiway, dusk, kLineDuskSkip);
+    appendLineDayBlock(taxiway, day);
+    taxiway += body;
+    taxiway += lightSkip(dots.size());
   } else {
-    taxiway += tagCommand('L', 'C') + lineNightBlock(night, kLineNightSkip) +
-               lineDuskBlock(dusk, kLineDuskSkip) + lineDayBlock(day) + dots;
+    appendTagCommand(taxiway, 'L', 'C');
+    appendLineNightBlock(taxiway, night, kLineNightSkip);
+    appendLineDuskBlock(taxiway, dusk, kLineDuskSkip);
+    appendLineDayBlock(taxiway, day);
   }
+  taxiway += dots;
   setRecordLength(taxiway);
 
   const int16_t added = addObject(run, kGateClass, taxiway);

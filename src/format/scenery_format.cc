@@ -60,27 +60,48 @@ void setRecordLength(Bytes& record) {
   storeU16(record, kRecordLengthOffset, static_cast<uint16_t>(record.size()));
 }
 
-// The three commands below are made at their full length and filled in
-// place, each in one step: records are built of many of them.
+// The three commands below are appended in one step, each made at its full
+// length first: records are built of many of them.
+void appendSkipCommand(Bytes& out, uint16_t length) {
+  const char command[kSkipCommandLength] = {static_cast<char>(kSkipCommand),
+                                            static_cast<char>(length & 0xFF),
+                                            static_cast<char>(length >> 8)};
+  out.append(command, sizeof command);
+}
+
+void appendTagCommand(Bytes& out, char t1, char t2) {
+  const char command[kTagCommandLength] = {static_cast<char>(kSkipCommand),
+                                           static_cast<char>(kTagCommandLength & 0xFF),
+                                           static_cast<char>(kTagCommandLength >> 8), t1, t2};
+  out.append(command, sizeof command);
+}
+
+void appendTimeTest(Bytes& out, uint16_t blockLength, uint16_t time) {
+  const char command[kTimeTestLength] = {static_cast<char>(kTimeTestCommand),
+                                         static_cast<char>(blockLength & 0xFF),
+                                         static_cast<char>(blockLength >> 8),
+                                         static_cast<char>(kTimeOfDayVariable & 0xFF),
+                                         static_cast<char>(kTimeOfDayVariable >> 8),
+                                         static_cast<char>(time & 0xFF),
+                                         static_cast<char>(time >> 8)};
+  out.append(command, sizeof command);
+}
+
 Bytes skipCommand(uint16_t length) {
-  Bytes out(kSkipCommandLength, static_cast<char>(kSkipCommand));
-  storeU16(out, 1, length);
+  Bytes out;
+  appendSkipCommand(out, length);
   return out;
 }
 
 Bytes tagCommand(char t1, char t2) {
-  Bytes out(kTagCommandLength, static_cast<char>(kSkipCommand));
-  storeU16(out, 1, kTagCommandLength);
-  out[3] = t1;
-  out[4] = t2;
+  Bytes out;
+  appendTagCommand(out, t1, t2);
   return out;
 }
 
 Bytes timeTest(uint16_t blockLength, uint16_t time) {
-  Bytes out(kTimeTestLength, static_cast<char>(kTimeTestCommand));
-  storeU16(out, 1, blockLength);
-  storeU16(out, 3, kTimeOfDayVariable);
-  storeU16(out, 5, time);
+  Bytes out;
+  appendTimeTest(out, blockLength, time);
   return out;
 }
 

@@ -23,14 +23,29 @@ bool derivesColours(const RunState& run, SelectionMode mode) {
   return mode != SelectionMode::kColour || !run.params.colourGiven;
 }
 
-void appendElementColours(std::string& line, const RunState& run) {
-  const InstructionParams& p = run.params;
-  line += " day:";
-  appendPrintedNumber(line, p.dayColour);
-  line += " dusk:";
-  appendPrintedNumber(line, p.duskColour);
-  line += " nite:";
-  appendPrintedNumber(line, p.nightColour);
+std::string executedLine(const RunState& run, std::string_view what, int32_t k, int32_t i,
+                         bool withColours) {
+  // Room for any "Executed" line.
+  constexpr size_t kExecutedLineRoom = 96;
+  std::string line;
+  line.reserve(kExecutedLineRoom);
+  FieldWriter fields(line);
+  fields.text("  Executed: ");
+  fields.text(what);
+  fields.printedNumber(k);
+  fields.text("  #");
+  fields.printedNumber(i);
+  if (withColours) {
+    const InstructionParams& p = run.params;
+    fields.text(" day:");
+    fields.printedNumber(p.dayColour);
+    fields.text(" dusk:");
+    fields.printedNumber(p.duskColour);
+    fields.text(" nite:");
+    fields.printedNumber(p.nightColour);
+  }
+  fields.flush();
+  return line;
 }
 
 }  // namespace kav

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "toolkit/object_selection.h"
 
@@ -35,12 +36,11 @@ void forEachSelectedElement(RunState& run, int16_t k, std::span<const SelectionM
   });
 }
 
-// Room for any "Executed" line, so that building one allocates once.
-inline constexpr size_t kExecutedLineRoom = 96;
-
-// Appends " day:" + pn(dayColour) + " dusk:" + pn(duskColour) + " nite:" +
-// pn(nightColour): the end of an element action's "Executed" line.
-void appendElementColours(std::string& line, const RunState& run);
+// An element action's "Executed" line: "  Executed: " + what + pn(k) +
+// "  #" + pn(i), and with `withColours` " day:" + pn(dayColour) + " dusk:" +
+// pn(duskColour) + " nite:" + pn(nightColour). Built with one allocation.
+std::string executedLine(const RunState& run, std::string_view what, int32_t k, int32_t i,
+                         bool withColours);
 
 }  // namespace kav
 

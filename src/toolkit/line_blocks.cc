@@ -12,8 +12,10 @@
 namespace kav {
 namespace {
 
-Bytes timeBlock(uint16_t time, uint8_t colour, uint16_t skip) {
-  return timeTest(kLineTimeBlockLength, time) + lineDayBlock(colour) + skipCommand(skip);
+void appendTimeBlock(Bytes& out, uint16_t time, uint8_t colour, uint16_t skip) {
+  appendTimeTest(out, kLineTimeBlockLength, time);
+  appendLineDayBlock(out, colour);
+  appendSkipCommand(out, skip);
 }
 
 }  // namespace
@@ -34,16 +36,18 @@ Bytes lineHead(const RunState& run, std::string_view line) {
   return head;
 }
 
-Bytes lineNightBlock(uint8_t colour, uint16_t skip) {
-  return timeBlock(kTimeOfDayNight, colour, skip);
+void appendLineNightBlock(Bytes& out, uint8_t colour, uint16_t skip) {
+  appendTimeBlock(out, kTimeOfDayNight, colour, skip);
 }
 
-Bytes lineDuskBlock(uint8_t colour, uint16_t skip) {
-  return timeBlock(kTimeOfDayDusk, colour, skip);
+void appendLineDuskBlock(Bytes& out, uint8_t colour, uint16_t skip) {
+  appendTimeBlock(out, kTimeOfDayDusk, colour, skip);
 }
 
-Bytes lineDayBlock(uint8_t colour) {
-  return Bytes{static_cast<char>(kShortColourCommand), static_cast<char>(colour)};
+void appendLineDayBlock(Bytes& out, uint8_t colour) {
+  const char command[kShortColourCommandLength] = {static_cast<char>(kShortColourCommand),
+                                                   static_cast<char>(colour)};
+  out.append(command, sizeof command);
 }
 
 }  // namespace kav

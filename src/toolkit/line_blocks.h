@@ -71,9 +71,11 @@ void forEachLineToRewrite(RunState& run, std::span<const SelectionMode> accepted
 // REQUIRES: line.size() >= kHeadLength.
 Bytes lineHead(const RunState& run, std::string_view line);
 
-Bytes lineNightBlock(uint8_t colour, uint16_t skip);
-Bytes lineDuskBlock(uint8_t colour, uint16_t skip);
-Bytes lineDayBlock(uint8_t colour);
+// A line's colour blocks, appended to the record being built: the night and
+// dusk blocks (time test, colour, skip) and the day colour.
+void appendLineNightBlock(Bytes& out, uint8_t colour, uint16_t skip);
+void appendLineDuskBlock(Bytes& out, uint8_t colour, uint16_t skip);
+void appendLineDayBlock(Bytes& out, uint8_t colour);
 
 }  // namespace kav
 

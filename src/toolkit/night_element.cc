@@ -69,7 +69,7 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
                  kTimeOfDayDay, "NITE", runwayLighting ? "RY" : "BC");
   element.reserve(element.size() + 2 * dayBody.size() + kSkipCommandLength);
   element += dayBody;
-  element += skipCommand(static_cast<uint16_t>(length - 6));
+  appendSkipCommand(element, static_cast<uint16_t>(length - 6));
   const size_t nightBody = element.size();
   element += dayBody;
   for (int i = 0; i < colourCount; ++i) {
@@ -80,12 +80,7 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
   const int16_t k = run.work.currentClass;
   const int16_t i = run.work.currentObject;
   if (!replaceObject(run, k, i, element)) return;
-  std::string line;
-  line.reserve(kExecutedLineRoom);
-  line = "  Executed: night element:";
-  appendPrintedNumber(line, k);
-  line += "  #";
-  appendPrintedNumber(line, i);
+  const std::string line = executedLine(run, "night element:", k, i, false);
   reportLine(run, line);
   run.console.line(line);
 }

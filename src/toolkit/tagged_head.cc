@@ -7,10 +7,10 @@ Bytes taggedHead(std::string_view b, uint16_t newLength, uint16_t blockLength, u
                  std::string_view text, std::string_view tag) {
   Bytes head(b.substr(0, kFixedFieldsLength));
   storeU16(head, kRecordLengthOffset, newLength);
-  head += timeTest(blockLength, timeValue);
-  head += skipCommand(kTaggedHeadTextSkipLength);
+  appendTimeTest(head, blockLength, timeValue);
+  appendSkipCommand(head, kTaggedHeadTextSkipLength);
   head += text;
-  head += tagCommand(tag[0], tag[1]);
+  appendTagCommand(head, tag[0], tag[1]);
   return head;
 }
 
