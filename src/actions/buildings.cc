@@ -138,7 +138,9 @@ const BuildingType* typeToLight(std::string_view b, BuildingLighting lighting) {
 void examineBuilding(RunState& run, const SelectedObject& building, BuildingLighting lighting) {
   const int16_t i = building.i;
   if (objectLength(run, kBuildingClass, i) <= kShortestBuilding) return;
-  const Bytes b = readObjectBytes(run, kBuildingClass, i);
+  // Where the store holds them: the light or element is built before it is
+  // stored.
+  const std::string_view b = viewObjectBytes(run, kBuildingClass, i);
   const BuildingType* type = typeToLight(b, lighting);
   if (type == nullptr) return;
   const int colourCount = colourCountOf(b, *type);

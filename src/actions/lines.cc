@@ -20,8 +20,9 @@ namespace {
 
 constexpr std::string_view kLineChangedLine = "  Executed: line change";
 
-// Rewrites one line in place.
-void editLineElement(RunState& run, const LineToRewrite& line) {
+// Rewrites one line in place, building the new record in `rewritten` (a
+// buffer the pass reuses from line to line).
+void editLineElement(RunState& run, const LineToRewrite& line, Bytes& rewritten) {
   InstructionParams& p = run.params;
   const std::string_view body = line.body;
 
@@ -34,9 +35,10 @@ void editLineElement(RunState& run, const LineToRewrite& line) {
     nightSkip = static_cast<uint16_t>(body.size() + kLineNightSkipPastBody);
   }
   // Built in one buffer of the new record's size.
-  Bytes rewritten = lineHead(run, line.bytes);
-  rewritten.reserve(rewritten.size() + kTagCommandLength + 2 * kLineTimeBlockLength +
+  rewritten.clear();
+  rewritten.reserve(kHeadLength + kTagCommandLength + 2 * kLineTimeBlockLength +
                     kShortColourCommandLength + body.size() + lights.size());
+  appendLineHead(rewritten, run, line.bytes);
   appendTagCommand(rewritten, 'L', 'C');
   appendLineNightBlock(rewritten, static_cast<uint8_t>(p.nightColour), nightSkip);
   appendLineDuskBlock(rewritten, static_cast<uint8_t>(p.duskColour), kLineDuskSkip);
@@ -51,8 +53,9 @@ void editLineElement(RunState& run, const LineToRewrite& line) {
 }  // namespace
 
 void lineAction(RunState& run) {
+  Bytes rewritten;
   forEachLineToRewrite(run, kLineSelections,
-                       [&](const LineToRewrite& line) { editLineElement(run, line); });
+                       [&](const LineToRewrite& line) { editLineElement(run, line, rewritten); });
   resetInstructionParams(run);
 }
 

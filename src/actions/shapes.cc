@@ -79,7 +79,7 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
   const int16_t i = object.i;
   const InstructionParams& p = run.params;
   const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
-  std::optional<Bytes> rec = readObjectForAction(
+  std::optional<std::string_view> rec = viewObjectForAction(
       run, k, i, {.byteValues = colours, .unaltered = true, .minimumLength = kShapeBodyOffset});
   if (!rec) return false;
 
@@ -89,12 +89,12 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
   out.assign(*rec, 0, kHeadLength);
   magnify(run, out, i);
   if (p.rangeValue >= 0) storeU16(out, kRangeOffset, static_cast<uint16_t>(p.rangeValue));
-  Bytes body = rec->substr(kShapeBodyOffset);
+  // The body goes in as it is; a polygon's or river's colour commands are
+  // then turned into tags where they stand.
+  const std::string_view body = rec->substr(kShapeBodyOffset);
+  const bool tagsColours = k == kPolygonClass || k == kRiverClass;
   char tag[2] = {'P', 'C'};
-  if (k == kPolygonClass || k == kRiverClass) {
-    body = replaceCode37Commands(run, std::move(body));
-    tag[0] = 'R';
-  }
+  if (tagsColours) tag[0] = 'R';
   uint16_t nightSkip = kNightSkip;
   Bytes lights;
   if (k == kRoadClass && p.lights) {
@@ -113,7 +113,9 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
   appendTimeBlock(out, kTimeOfDayNight, p.nightColour, nightSkip);
   appendTimeBlock(out, kTimeOfDayDusk, p.duskColour, kDuskSkip);
   appendColourCommand(out, p.dayColour);
+  const size_t bodyAt = out.size();
   out += body;
+  if (tagsColours) replaceCode37CommandsIn(run, out, bodyAt);
   out += lights;
   setRecordLength(out);
 
@@ -145,7 +147,15 @@ void editShapeElements(RunState& run, int16_t k, ShapeEdit edit) {
 }
 
 Bytes replaceCode37Commands(RunState& run, Bytes body) {
-  const int64_t n = static_cast<int64_t>(body.size());
+  replaceCode37CommandsIn(run, body, 0);
+  return body;
+}
+
+void replaceCode37CommandsIn(RunState& run, Bytes& record, size_t from) {
+  const Bytes skTag = tagCommand('S', 'K');
+  static_assert(kTagCommandLength == kColourCommandLength);
+  const std::string_view body = std::string_view(record).substr(from);
+  const auto n = static_cast<int64_t>(body.size());
   int64_t p = 0;
   while (p < n - 6) {
     const uint8_t code = byteAt(body, static_cast<size_t>(p));
@@ -155,11 +165,10 @@ Bytes replaceCode37Commands(RunState& run, Bytes body) {
       endRunAbnormally(run, kExitBadScenery);
     }
     if (code % kCommandHighBit == kColourCommand) {
-      body.replace(static_cast<size_t>(p), kColourCommandLength, tagCommand('S', 'K'));
+      record.replace(from + static_cast<size_t>(p), kColourCommandLength, skTag);
     }
     p += length;
   }
-  return body;
 }
 
 void polyAction(RunState& run) { editShapeElements(run, kPolygonClass, ShapeEdit::kInPlace); }

@@ -47,6 +47,8 @@ SelectMode patchSelection(const SelectMode& made);
 // command (code 37) into the skip command tagged "SK". An unknown command
 // writes "Corrupt file" and ends the run without saving.
 Bytes replaceCode37Commands(RunState& run, Bytes body);
+// The same in place, on the body that starts at `from` in `record`.
+void replaceCode37CommandsIn(RunState& run, Bytes& record, size_t from);
 
 }  // namespace kav
 

@@ -40,7 +40,8 @@ void makeTaxiway(RunState& run, const LineToRewrite& line) {
   const auto dusk = static_cast<uint8_t>(p.duskColour);
   const auto day = static_cast<uint8_t>(p.dayColour);
 
-  Bytes taxiway = lineHead(run, line.bytes);
+  Bytes taxiway;
+  appendLineHead(taxiway, run, line.bytes);
   if (p.dayOff) {
     appendTagCommand(taxiway, 'D', 'O');
     appendLineNightBlock(taxiway, night, kDayOffNightSkip);

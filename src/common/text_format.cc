@@ -77,22 +77,48 @@ std::optional<FourDecimals> fourDecimals(double v) {
   return fourDecimals((bits >> 63) != 0, m, s);
 }
 
-// How many decimal digits v has.
+// How many decimal digits v has: the small ones, the fields' usual, by
+// comparisons.
 size_t digitCount(uint64_t v) {
-  size_t n = 1;
-  for (uint64_t limit = 10; v >= limit; limit *= 10) {
-    ++n;
-    if (n == 20) break;  // 10^19 is the last power below 2^64
-  }
+  if (v < 10) return 1;
+  if (v < 100) return 2;
+  if (v < 1000) return 3;
+  if (v < 10000) return 4;
+  if (v < 100000) return 5;
+  size_t n = 6;
+  for (v /= 1000000; v != 0; v /= 10) ++n;
   return n;
+}
+
+// "00" to "99", so that digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (size_t j = 0; j < 100; ++j) {
+    pairs[2 * j] = static_cast<char>('0' + j / 10);
+    pairs[2 * j + 1] = static_cast<char>('0' + j % 10);
+  }
+  return pairs;
+}();
+
+// Writes the two digits of v < 100 at `at`.
+void putDigitPair(char* at, uint64_t v) {
+  at[0] = kDigitPairs[2 * v];
+  at[1] = kDigitPairs[2 * v + 1];
 }
 
 // Writes the digits of v so that they end at `end`; returns their start.
 char* digitsBefore(char* end, uint64_t v) {
-  do {
-    *--end = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
+  while (v >= 100) {
+    end -= 2;
+    putDigitPair(end, v % 100);
+    v /= 100;
+  }
+  if (v >= 10) {
+    end -= 2;
+    putDigitPair(end, v);
+  } else {
+    *--end = static_cast<char>('0' + v);
+  }
   return end;
 }
 
@@ -223,11 +249,8 @@ void FieldWriter::write(const FourDecimals& d) {
   if (length > kDecimalFieldWidth) character('%');
   char* out = blank(blanks + length);
   char* end = out + blanks + length;
-  uint64_t fraction = d.tenThousandths;
-  for (int place = 1; place <= 4; ++place) {
-    end[-place] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-  }
+  putDigitPair(end - 4, d.tenThousandths / 100);
+  putDigitPair(end - 2, d.tenThousandths % 100);
   end[-5] = '.';
   char* begin = digitsBefore(end - 5, d.whole);
   if (d.negative) begin[-1] = '-';

@@ -22,18 +22,18 @@ void appendTimeBlock(Bytes& out, uint16_t time, uint8_t colour, uint16_t skip) {
 
 void startLineRewrite(RunState& run) { run.work.currentClass = kLineClass; }
 
-std::optional<Bytes> checkedLineToRewrite(RunState& run, int16_t i) {
+std::optional<std::string_view> checkedLineToRewrite(RunState& run, int16_t i) {
   const InstructionParams& p = run.params;
   const int32_t colours[] = {p.dayColour, p.duskColour, p.nightColour};
-  return readObjectForAction(run, kLineClass, i, {colours, /*unaltered=*/true, kLineBodyOffset});
+  return viewObjectForAction(run, kLineClass, i, {colours, /*unaltered=*/true, kLineBodyOffset});
 }
 
-Bytes lineHead(const RunState& run, std::string_view line) {
-  Bytes head(line.substr(0, kHeadLength));
+void appendLineHead(Bytes& out, const RunState& run, std::string_view line) {
+  const size_t at = out.size();
+  out += line.substr(0, kHeadLength);
   if (run.params.rangeValue >= 0) {
-    storeU16(head, kRangeOffset, static_cast<uint16_t>(run.params.rangeValue));
+    storeU16(out, at + kRangeOffset, static_cast<uint16_t>(run.params.rangeValue));
   }
-  return head;
 }
 
 void appendLineNightBlock(Bytes& out, uint8_t colour, uint16_t skip) {

@@ -39,10 +39,11 @@ static_assert(kLineTimeBlockLength == 12 && kLineDuskSkip == 5 && kLineNightSkip
               kLineNightSkipPastBody == 20);
 
 // A line being rewritten: its number, its bytes and its body (from
-// kLineBodyOffset on).
+// kLineBodyOffset on), where the store holds them: valid until the next read
+// or change of an object.
 struct LineToRewrite {
   int16_t i;
-  const Bytes& bytes;
+  std::string_view bytes;
   std::string_view body;
 };
 
@@ -50,7 +51,7 @@ struct LineToRewrite {
 // checks (the colour parameters fit a byte, unaltered, at least the head and
 // colour command), its bytes when they pass.
 void startLineRewrite(RunState& run);
-std::optional<Bytes> checkedLineToRewrite(RunState& run, int16_t i);
+std::optional<std::string_view> checkedLineToRewrite(RunState& run, int16_t i);
 
 // Runs `rewrite(const LineToRewrite&)` on each line (class 5) that the
 // selection mode picks among `accepted`, with its colours derived where the
@@ -61,15 +62,15 @@ void forEachLineToRewrite(RunState& run, std::span<const SelectionMode> accepted
                           Rewrite&& rewrite) {
   startLineRewrite(run);
   forEachSelectedElement(run, kLineClass, accepted, [&run, &rewrite](const SelectedObject& object) {
-    if (std::optional<Bytes> line = checkedLineToRewrite(run, object.i)) {
-      rewrite(LineToRewrite{object.i, *line, std::string_view(*line).substr(kLineBodyOffset)});
+    if (std::optional<std::string_view> line = checkedLineToRewrite(run, object.i)) {
+      rewrite(LineToRewrite{object.i, *line, line->substr(kLineBodyOffset)});
     }
   });
 }
 
-// Bytes 0-22 of a line, with rangeValue in 7-8 when it is 0 or more.
+// Appends bytes 0-22 of a line, with rangeValue in 7-8 when it is 0 or more.
 // REQUIRES: line.size() >= kHeadLength.
-Bytes lineHead(const RunState& run, std::string_view line);
+void appendLineHead(Bytes& out, const RunState& run, std::string_view line);
 
 // A line's colour blocks, appended to the record being built: the night and
 // dusk blocks (time test, colour, skip) and the day colour.

@@ -45,19 +45,26 @@ bool checkElementUnaltered(RunState& run, std::string_view bytes) {
   return true;
 }
 
-std::optional<Bytes> readObjectForAction(RunState& run, int32_t k, int32_t i,
-                                         const ObjectRequirements& needs) {
+std::optional<std::string_view> viewObjectForAction(RunState& run, int32_t k, int32_t i,
+                                                    const ObjectRequirements& needs) {
   if (checkObjectElement(run, k, i)) return std::nullopt;
   for (int32_t value : needs.byteValues) {
     if (!checkByteValue(run, value)) return std::nullopt;
   }
-  Bytes bytes = readObjectBytes(run, k, i);
+  const std::string_view bytes = viewObjectBytes(run, k, i);
   if (needs.unaltered && checkElementUnaltered(run, bytes)) return std::nullopt;
   if (static_cast<int64_t>(bytes.size()) < needs.minimumLength) {
     reportSkip(run, SkipReason::kElementTooShort);
     return std::nullopt;
   }
   return bytes;
+}
+
+std::optional<Bytes> readObjectForAction(RunState& run, int32_t k, int32_t i,
+                                         const ObjectRequirements& needs) {
+  std::optional<std::string_view> bytes = viewObjectForAction(run, k, i, needs);
+  if (!bytes) return std::nullopt;
+  return Bytes(*bytes);
 }
 
 void markForDeletion(RunState& run, int32_t k, int32_t i, bool confirmAtSave) {

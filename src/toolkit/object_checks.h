@@ -39,6 +39,11 @@ struct ObjectRequirements {
 // after the line of the first check that skips the instruction.
 std::optional<Bytes> readObjectForAction(RunState& run, int32_t k, int32_t i,
                                          const ObjectRequirements& needs);
+// The same bytes without a copy, where the store holds them: valid until the
+// next read or change of an object (a rewrite that builds its new record
+// before storing it).
+std::optional<std::string_view> viewObjectForAction(RunState& run, int32_t k, int32_t i,
+                                                    const ObjectRequirements& needs);
 
 // Marks the object deleted (the "Marking object" line, then the store's
 // deleteObject); with confirmAtSave, the save will ask first.

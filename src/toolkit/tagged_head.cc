@@ -5,7 +5,10 @@
 namespace kav {
 Bytes taggedHead(std::string_view b, uint16_t newLength, uint16_t blockLength, uint16_t timeValue,
                  std::string_view text, std::string_view tag) {
-  Bytes head(b.substr(0, kFixedFieldsLength));
+  // The head starts a record of newLength bytes: room for all of it at once.
+  Bytes head;
+  head.reserve(newLength);
+  head += b.substr(0, kFixedFieldsLength);
   storeU16(head, kRecordLengthOffset, newLength);
   appendTimeTest(head, blockLength, timeValue);
   appendSkipCommand(head, kTaggedHeadTextSkipLength);
