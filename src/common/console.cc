@@ -52,8 +52,8 @@ void writeBytes(std::FILE* stream, bool isTerminal, std::string_view bytes) {
 
 Console::Console() : Console(stdout, stdin, stderr) {
   out_is_terminal_ = terminal::isTerminal(stdout);
-  in_is_terminal_ = terminal::isTerminal(stdin);
-  err_is_terminal_ = terminal::isTerminal(stderr);
+  in_is_terminal_.reset();
+  err_is_terminal_.reset();
   // The buffer the C library would find for stdout by asking the system what
   // the stream is, given here, where that is known: buffered by line on a
   // terminal, as the library does, and in any case flushed before every file
@@ -69,6 +69,16 @@ Console::Console(std::FILE* out, std::FILE* in, std::FILE* err)
       out_is_terminal_(false),
       in_is_terminal_(false),
       err_is_terminal_(false) {}
+
+bool Console::inIsTerminal() {
+  if (!in_is_terminal_) in_is_terminal_ = terminal::isTerminal(in_);
+  return *in_is_terminal_;
+}
+
+bool Console::errIsTerminal() {
+  if (!err_is_terminal_) err_is_terminal_ = terminal::isTerminal(err_);
+  return *err_is_terminal_;
+}
 
 void Console::write(std::string_view text) { writeText(out_, out_is_terminal_, text); }
 
@@ -89,9 +99,10 @@ void Console::errorLine(std::string_view text) {
   flush();
   // One write with its line end: stderr is not buffered.
   std::string shown(text);
-  if (err_is_terminal_) std::replace_if(shown.begin(), shown.end(), isControlByte, '?');
+  const bool terminal = errIsTerminal();
+  if (terminal) std::replace_if(shown.begin(), shown.end(), isControlByte, '?');
   shown += '\n';
-  writeBytes(err_, err_is_terminal_, shown);
+  writeBytes(err_, terminal, shown);
   std::fflush(err_);
 }
 
@@ -107,7 +118,7 @@ std::string Console::readLine() {
   }
   if (!answer.empty() && answer.back() == '\r') answer.pop_back();
   if (answer.size() > kMaximumAnswerLength) answer.clear();
-  if (!in_is_terminal_) line(answer);
+  if (!inIsTerminal()) line(answer);
   return answer;
 }
 

@@ -5,6 +5,7 @@
 #define KAV_COMMON_CONSOLE_H_
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,14 @@ class Console {
   std::FILE* out_;
   std::FILE* in_;
   std::FILE* err_;
+  // Whether stdin and stderr are terminals is asked when first needed (a run
+  // may read no answer).
+  bool inIsTerminal();
+  bool errIsTerminal();
+
   bool out_is_terminal_;
-  bool in_is_terminal_;
-  bool err_is_terminal_;
+  std::optional<bool> in_is_terminal_;
+  std::optional<bool> err_is_terminal_;
 };
 
 // Writes `text` to a standard stream: to a terminal in its encoding, to a

@@ -62,11 +62,15 @@ InstructionSource::InstructionSource(std::string name, std::string_view role, Bi
       identity_(std::move(identity)),
       file_ended_(false),
       open_(true) {
-  Result<Bytes> head = file_.readAt(0, 3);
+  // The first buffer's worth shows the byte-order mark and is the first
+  // piece of the text.
+  Result<Bytes> head = file_.readAt(0, kFileBufferSize);
   if (!head) failFileAccess("read", name_, role_, head.status());
   const ByteOrderMark mark = byteOrderMarkOf(*head);
   useMark(mark);
-  file_offset_ = static_cast<int64_t>(mark.length);
+  file_offset_ = static_cast<int64_t>(head->size());
+  file_ended_ = head->size() < kFileBufferSize;
+  text_ = decoded(std::string_view(*head).substr(mark.length), file_ended_);
 }
 
 void InstructionSource::useMark(const ByteOrderMark& mark) {
@@ -89,7 +93,8 @@ bool InstructionSource::have(size_t count) {
     pos_ = 0;
     Result<Bytes> chunk = file_.readAt(file_offset_, kFileBufferSize);
     if (!chunk) failFileAccess("read", name_, role_, chunk.status());
-    if (chunk->empty()) file_ended_ = true;
+    // A regular file (and kav reads no other) reads short only at its end.
+    if (chunk->size() < kFileBufferSize) file_ended_ = true;
     file_offset_ += static_cast<int64_t>(chunk->size());
     text_ += decoded(*chunk, file_ended_);
   }
