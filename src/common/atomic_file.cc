@@ -73,9 +73,18 @@ void removeAbandonedSiblings(const std::string& path) {
 
 AtomicFile::~AtomicFile() { static_cast<void>(discard()); }
 
-Status AtomicFile::create(const std::string& path, bool sweep) {
+Status AtomicFile::create(const std::string& path) {
   if (Status discarded = discard(); !discarded) return discarded;
-  if (sweep) removeAbandonedSiblings(path);
+  removeAbandonedSiblings(path);
+  return createSibling(path, /*locked=*/true);
+}
+
+Status AtomicFile::createProbe(const std::string& path) {
+  if (Status discarded = discard(); !discarded) return discarded;
+  return createSibling(path, /*locked=*/false);
+}
+
+Status AtomicFile::createSibling(const std::string& path, bool locked) {
   const std::string base = siblingStem(path) + ".kav-" + std::to_string(system::processId());
   // A name still taken by a live run of the same number (another machine on
   // a shared folder), or a sibling another run's sweep took between its
@@ -88,8 +97,10 @@ Status AtomicFile::create(const std::string& path, bool sweep) {
       if (created.errorNumber() == EEXIST) continue;
       return created;
     }
-    Status locked = file_.lock();
-    if (locked && file_.isNamed(sibling)) {
+    // A sibling is locked before anything is written to it, and still
+    // named after the lock: a sweep may take it in between.
+    Status lockedNow = locked ? file_.lock() : Status();
+    if (lockedNow && (!locked || file_.isNamed(sibling))) {
       setFileRemovedOnSignal(sibling);
       path_ = path;
       sibling_ = sibling;
@@ -97,9 +108,9 @@ Status AtomicFile::create(const std::string& path, bool sweep) {
     }
     static_cast<void>(file_.close());
     // Taken by a sweep, which removes it; any other failure is this run's.
-    if (!locked && locked.kind() != FailureKind::kInUse) {
+    if (!lockedNow && lockedNow.kind() != FailureKind::kInUse) {
       static_cast<void>(system::remove(sibling));
-      return locked;
+      return lockedNow;
     }
   }
   return Status::systemError(EEXIST);

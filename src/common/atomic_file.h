@@ -23,9 +23,13 @@ class AtomicFile {
   // and this process ("OUT.sc1.kav-1234"; a name of over 200 bytes is cut
   // there), for writing, and holds its lock until the commit or the discard.
   // Siblings of the same path that no run holds (left by runs killed
-  // outright) are removed first, unless `sweep` is false (a sibling made
-  // only to learn whether the folder takes one).
-  Status create(const std::string& path, bool sweep = true);
+  // outright) are removed first.
+  Status create(const std::string& path);
+  // Creates the sibling of `path` as create() names it, only to learn whether
+  // the folder takes one; the caller discards it at once, with the caught
+  // signals held off from before this to after that. It sweeps nothing and
+  // takes no lock: no other run's sweep can harm it.
+  Status createProbe(const std::string& path);
   BinaryFile& file() { return file_; }
   const std::string& siblingPath() const { return sibling_; }
   // Syncs and closes the sibling, renames it over the path and syncs the
@@ -36,6 +40,9 @@ class AtomicFile {
   Status discard();
 
  private:
+  // The sibling of `path` under the first free name, locked when `locked`.
+  Status createSibling(const std::string& path, bool locked);
+
   BinaryFile file_;
   std::string path_;
   std::string sibling_;  // "" when there is none

@@ -150,9 +150,10 @@ void clearOutputFile(RunState& run, bool notRegular) {
   const std::string& name = run.settings.outputName;
   announceOutputFile(run, notRegular);
   {
+    // Neither step waits on anything.
     CaughtSignalsBlocked blocked;
     AtomicFile probe;
-    if (Status created = probe.create(osPath(name), /*sweep=*/false); !created) {
+    if (Status created = probe.createProbe(osPath(name)); !created) {
       failFileAccess("create", name, "output file", created);
     }
     if (Status discarded = probe.discard(); !discarded) {
