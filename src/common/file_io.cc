@@ -210,7 +210,8 @@ BinaryFile::BinaryFile(BinaryFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       device_(other.device_),
       number_(other.number_),
-      links_(other.links_) {}
+      links_(other.links_),
+      size_at_open_(other.size_at_open_) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
@@ -219,6 +220,7 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     device_ = other.device_;
     number_ = other.number_;
     links_ = other.links_;
+    size_at_open_ = other.size_at_open_;
   }
   return *this;
 }
@@ -233,6 +235,7 @@ Status BinaryFile::open(const std::string& path, system::OpenMode mode) {
   device_ = opened->key.volume;
   number_ = opened->key.index;
   links_ = opened->links;
+  size_at_open_ = opened->size;
   return Status();
 }
 

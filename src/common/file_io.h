@@ -173,6 +173,8 @@ class BinaryFile {
   Result<Bytes> readExactly(int64_t offset, size_t count) const;
   Status writeAt(int64_t offset, std::string_view bytes);
   Result<int64_t> size() const;
+  // The size the open found.
+  int64_t sizeAtOpen() const { return size_at_open_; }
   // How many names (hard links) the file had when it was opened.
   uint64_t linkCount() const { return links_; }
   // What was written is on the disk when this succeeds.
@@ -188,6 +190,7 @@ class BinaryFile {
   uint64_t device_ = 0;
   uint64_t number_ = 0;
   uint64_t links_ = 0;
+  int64_t size_at_open_ = 0;
 };
 
 // A text file written from its start, through a buffer of

@@ -74,6 +74,7 @@ struct OpenedFile {
   int fd = -1;
   FileKey key;
   uint64_t links = 0;  // how many names (hard links) it had
+  int64_t size = 0;
 };
 
 // A descriptor of a regular file; anything else (a directory, a FIFO, a
@@ -112,7 +113,8 @@ std::string utf8FromAnsi(std::string_view text);
 // the folder separator (Windows).
 bool namesIgnoreCase();
 
-// This process's number, for names that no other run uses at the same time.
+// This process's number as first asked, for names that no other run uses at
+// the same time.
 unsigned long processId();
 
 }  // namespace kav::system

@@ -145,7 +145,8 @@ Result<OpenedFile> openRegular(const std::string& path, OpenMode mode) {
   }
   // O_NONBLOCK, which kept the open from waiting, stays: the reads and
   // writes of a regular file never wait on it.
-  return OpenedFile{fd, keyOf(st), static_cast<uint64_t>(st.st_nlink)};
+  return OpenedFile{fd, keyOf(st), static_cast<uint64_t>(st.st_nlink),
+                    static_cast<int64_t>(st.st_size)};
 }
 
 Status closeDescriptor(int fd) {
@@ -215,6 +216,11 @@ std::string utf8FromAnsi(std::string_view text) { return std::string(text); }
 
 bool namesIgnoreCase() { return false; }
 
-unsigned long processId() { return static_cast<unsigned long>(getpid()); }
+// Asked once: the number only makes names that no other live run uses
+// likely, and the exclusive creation of such a name makes that sure.
+unsigned long processId() {
+  static const auto id = static_cast<unsigned long>(getpid());
+  return id;
+}
 
 }  // namespace kav::system

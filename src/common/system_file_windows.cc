@@ -229,7 +229,9 @@ Result<OpenedFile> openRegular(const std::string& path, OpenMode mode) {
     CloseHandle(handle);
     return failed;
   }
-  return OpenedFile{fd, keyOf(info), static_cast<uint64_t>(info.nNumberOfLinks)};
+  return OpenedFile{
+      fd, keyOf(info), static_cast<uint64_t>(info.nNumberOfLinks),
+      static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow)};
 }
 
 Status closeDescriptor(int fd) {

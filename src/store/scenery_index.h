@@ -42,7 +42,8 @@ class SceneryReader {
 class FileSceneryReader : public SceneryReader {
  public:
   explicit FileSceneryReader(const BinaryFile& file) : file_(file), buffered_(file) {}
-  Result<int64_t> size() override { return file_.size(); }
+  // As the file was opened: every caller indexes it right after the open.
+  Result<int64_t> size() override { return file_.sizeAtOpen(); }
   Result<std::string_view> viewAt(int64_t offset, size_t count) override {
     return buffered_.viewAt(offset, count);
   }
