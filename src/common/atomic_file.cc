@@ -50,12 +50,6 @@ bool isSiblingName(const std::string& entry, const std::string& base) {
   return digit;
 }
 
-// True when the open file still has the name `path`.
-bool stillNamed(const BinaryFile& file, const std::string& path) {
-  const FileIdentity named = identityOf(path);
-  return named.known() && named == file.identity(path);
-}
-
 // Removes the siblings of `path` that no run is writing: a run holds its
 // sibling's lock until it renames or removes it, so a sibling whose lock can
 // be taken was left by a run that was killed outright. A process number
@@ -71,7 +65,7 @@ void removeAbandonedSiblings(const std::string& path) {
     const std::string sibling = folder + entry;
     BinaryFile file;
     if (!file.openRead(sibling) || !file.lock()) continue;
-    if (stillNamed(file, sibling)) static_cast<void>(system::remove(sibling));
+    if (file.isNamed(sibling)) static_cast<void>(system::remove(sibling));
   }
 }
 
@@ -79,9 +73,9 @@ void removeAbandonedSiblings(const std::string& path) {
 
 AtomicFile::~AtomicFile() { static_cast<void>(discard()); }
 
-Status AtomicFile::create(const std::string& path) {
+Status AtomicFile::create(const std::string& path, bool sweep) {
   if (Status discarded = discard(); !discarded) return discarded;
-  removeAbandonedSiblings(path);
+  if (sweep) removeAbandonedSiblings(path);
   const std::string base = siblingStem(path) + ".kav-" + std::to_string(system::processId());
   // A name still taken by a live run of the same number (another machine on
   // a shared folder), or a sibling another run's sweep took between its
@@ -95,7 +89,7 @@ Status AtomicFile::create(const std::string& path) {
       return created;
     }
     Status locked = file_.lock();
-    if (locked && stillNamed(file_, sibling)) {
+    if (locked && file_.isNamed(sibling)) {
       setFileRemovedOnSignal(sibling);
       path_ = path;
       sibling_ = sibling;

@@ -23,8 +23,9 @@ class AtomicFile {
   // and this process ("OUT.sc1.kav-1234"; a name of over 200 bytes is cut
   // there), for writing, and holds its lock until the commit or the discard.
   // Siblings of the same path that no run holds (left by runs killed
-  // outright) are removed first.
-  Status create(const std::string& path);
+  // outright) are removed first, unless `sweep` is false (a sibling made
+  // only to learn whether the folder takes one).
+  Status create(const std::string& path, bool sweep = true);
   BinaryFile& file() { return file_; }
   const std::string& siblingPath() const { return sibling_; }
   // Syncs and closes the sibling, renames it over the path and syncs the

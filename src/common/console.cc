@@ -54,6 +54,12 @@ Console::Console() : Console(stdout, stdin, stderr) {
   out_is_terminal_ = terminal::isTerminal(stdout);
   in_is_terminal_ = terminal::isTerminal(stdin);
   err_is_terminal_ = terminal::isTerminal(stderr);
+  // The buffer the C library would find for stdout by asking the system what
+  // the stream is, given here, where that is known: buffered by line on a
+  // terminal, as the library does, and in any case flushed before every file
+  // open and every read of the keyboard.
+  static char outBuffer[16 * 1024];
+  std::setvbuf(stdout, outBuffer, out_is_terminal_ ? _IOLBF : _IOFBF, sizeof outBuffer);
 }
 
 Console::Console(std::FILE* out, std::FILE* in, std::FILE* err)
@@ -81,8 +87,11 @@ void Console::flush() { std::fflush(out_); }
 
 void Console::errorLine(std::string_view text) {
   flush();
-  writeText(err_, err_is_terminal_, text);
-  writeBytes(err_, err_is_terminal_, "\n");
+  // One write with its line end: stderr is not buffered.
+  std::string shown(text);
+  if (err_is_terminal_) std::replace_if(shown.begin(), shown.end(), isControlByte, '?');
+  shown += '\n';
+  writeBytes(err_, err_is_terminal_, shown);
   std::fflush(err_);
 }
 

@@ -83,11 +83,8 @@ std::pair<std::string, std::string> splitLast(const std::string& path) {
   return {path.substr(0, cut), path.substr(cut)};
 }
 
-std::string normalised(std::string_view name) { return system::absoluteNormalPath(osPath(name)); }
-
-FileIdentity identityFromKey(const std::optional<system::FileKey>& key, std::string_view name) {
-  if (!key) return FileIdentity();
-  return FileIdentity(key->volume, key->index, normalised(name));
+std::string normalised(std::string_view name, const CurrentFolder& folder) {
+  return system::absoluteNormalPath(osPath(name), folder.path());
 }
 
 // Names compared as the DOS and Windows file systems do: A-Z as a-z.
@@ -97,8 +94,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 // The identity of what `name` denotes now, without its path: for comparing
 // with another identity, which looks at the file alone.
-FileIdentity pathlessIdentityOf(std::string_view name) {
-  const std::optional<system::FileKey> key = system::fileKey(osPath(name));
+FileIdentity pathlessIdentityOf(std::string_view name, FileKind* kind = nullptr) {
+  const std::optional<system::FileKey> key = system::fileKey(osPath(name), kind);
   if (!key) return FileIdentity();
   return FileIdentity(key->volume, key->index, std::string());
 }
@@ -167,13 +164,18 @@ Result<std::string> findExistingFile(std::string_view name) {
   return Status::failure(FailureKind::kNotRegularFile);
 }
 
+const std::string& CurrentFolder::path() const {
+  if (!path_) path_ = system::currentFolderPath();
+  return *path_;
+}
+
 bool existsAsNonRegularFile(std::string_view name) {
   FileKind kind = system::fileKind(osPath(name));
   return kind != FileKind::kMissing && kind != FileKind::kRegular;
 }
 
-FileIdentity identityOf(std::string_view name) {
-  return identityFromKey(system::fileKey(osPath(name)), name);
+bool denotes(std::string_view name, const FileIdentity& file) {
+  return pathlessIdentityOf(name) == file;
 }
 
 bool sameFile(std::string_view a, std::string_view b) { return sameFile(comparedName(a), b); }
@@ -183,12 +185,15 @@ bool namesFile(std::string_view name, const FileIdentity& file) {
   return namesFile(comparedName(name), file);
 }
 
-ComparedName comparedName(std::string_view name) {
-  return {pathlessIdentityOf(name), normalised(name)};
+ComparedName comparedName(std::string_view name, const CurrentFolder& folder) {
+  FileKind kind = FileKind::kMissing;
+  FileIdentity file = pathlessIdentityOf(name, &kind);
+  return {std::move(file), normalised(name, folder),
+          kind != FileKind::kMissing && kind != FileKind::kRegular};
 }
 
-bool sameFile(const ComparedName& a, std::string_view b) {
-  return a.file == pathlessIdentityOf(b) || sameIgnoringCase(a.path, normalised(b));
+bool sameFile(const ComparedName& a, std::string_view b, const CurrentFolder& folder) {
+  return a.file == pathlessIdentityOf(b) || sameIgnoringCase(a.path, normalised(b, folder));
 }
 
 bool namesFile(const ComparedName& name, const FileIdentity& file) {
@@ -201,12 +206,19 @@ Status replaceFile(const std::string& from, const std::string& to) {
   return system::replace(from, to);
 }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      device_(other.device_),
+      number_(other.number_),
+      links_(other.links_) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     static_cast<void>(close());
     fd_ = std::exchange(other.fd_, -1);
+    device_ = other.device_;
+    number_ = other.number_;
+    links_ = other.links_;
   }
   return *this;
 }
@@ -215,9 +227,12 @@ BinaryFile::~BinaryFile() { static_cast<void>(close()); }
 
 Status BinaryFile::open(const std::string& path, system::OpenMode mode) {
   static_cast<void>(close());
-  Result<int> fd = system::openRegular(path, mode);
-  if (!fd) return fd.status();
-  fd_ = *fd;
+  Result<system::OpenedFile> opened = system::openRegular(path, mode);
+  if (!opened) return opened.status();
+  fd_ = opened->fd;
+  device_ = opened->key.volume;
+  number_ = opened->key.index;
+  links_ = opened->links;
   return Status();
 }
 
@@ -225,8 +240,14 @@ Status BinaryFile::openRead(const std::string& path) {
   return open(path, {Access::kRead, Disposition::kExisting});
 }
 
-Status BinaryFile::openReadWrite(const std::string& path) {
-  return open(path, {Access::kReadWrite, Disposition::kKeepOrCreate, /*refuseLink=*/true});
+Status BinaryFile::openFound(const std::string& path) {
+  return open(path, {Access::kRead, Disposition::kExisting, /*refuseLink=*/false,
+                     /*kindKnown=*/true});
+}
+
+Status BinaryFile::openReadWrite(const std::string& path, bool kindChecked) {
+  return open(path,
+              {Access::kReadWrite, Disposition::kKeepOrCreate, /*refuseLink=*/true, kindChecked});
 }
 
 Status BinaryFile::create(const std::string& path) {
@@ -237,9 +258,15 @@ Status BinaryFile::createNew(const std::string& path) {
   return open(path, {Access::kReadWrite, Disposition::kNew});
 }
 
-FileIdentity BinaryFile::identity(const std::string& path) const {
+FileIdentity BinaryFile::identity(const std::string& path, const CurrentFolder& folder) const {
   if (fd_ < 0) return FileIdentity();
-  return identityFromKey(system::openFileKey(fd_), path);
+  return FileIdentity(device_, number_, normalised(path, folder));
+}
+
+bool BinaryFile::isNamed(const std::string& path) const {
+  if (fd_ < 0) return false;
+  const std::optional<system::FileKey> key = system::fileKey(path);
+  return key && key->volume == device_ && key->index == number_;
 }
 
 Status BinaryFile::lock() { return system::lock(fd_); }
@@ -286,8 +313,6 @@ Status BinaryFile::writeAt(int64_t offset, std::string_view bytes) {
 
 Result<int64_t> BinaryFile::size() const { return system::fileSize(fd_); }
 
-Result<uint64_t> BinaryFile::linkCount() const { return system::linkCount(fd_); }
-
 Status BinaryFile::sync() { return system::sync(fd_); }
 
 Status BinaryFile::close() {
@@ -297,12 +322,13 @@ Status BinaryFile::close() {
 
 TextFile::~TextFile() { static_cast<void>(close()); }
 
-Status TextFile::openKept(const std::string& path) {
+Status TextFile::openKept(const std::string& path, bool kindChecked) {
   static_cast<void>(close());
   created_ = false;
   // Told apart only to know whether the open made the file; a dangling link
   // (which a new file's open refuses) is opened as before.
-  Result<int> fd = system::openRegular(path, {Access::kWrite, Disposition::kExisting});
+  Result<system::OpenedFile> fd = system::openRegular(
+      path, {Access::kWrite, Disposition::kExisting, /*refuseLink=*/false, kindChecked});
   if (!fd && fd.status().errorNumber() == ENOENT) {
     fd = system::openRegular(path, {Access::kWrite, Disposition::kNew});
     created_ = fd.ok();
@@ -311,7 +337,10 @@ Status TextFile::openKept(const std::string& path) {
     }
   }
   if (!fd) return fd.status();
-  fd_ = *fd;
+  fd_ = fd->fd;
+  device_ = fd->key.volume;
+  number_ = fd->key.index;
+  links_ = fd->links;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kTextFileBufferSize);
   keptBack_.fd = fd_;
   keptBack_.bytes = buffer_.get();
@@ -322,7 +351,10 @@ Status TextFile::openKept(const std::string& path) {
 
 Status TextFile::lock() { return system::lock(fd_); }
 
-Result<uint64_t> TextFile::linkCount() const { return system::linkCount(fd_); }
+FileIdentity TextFile::identity(const std::string& path, const CurrentFolder& folder) const {
+  if (fd_ < 0) return FileIdentity();
+  return FileIdentity(device_, number_, normalised(path, folder));
+}
 
 Status TextFile::truncate() {
   Status emptied = system::truncate(fd_);
@@ -430,7 +462,7 @@ std::optional<Bytes> readExistingFile(std::string_view name, size_t maxBytes,
                                       std::string_view role) {
   Result<std::string> path = findExistingFile(name);
   BinaryFile file;
-  if (!path || !file.openRead(*path).ok()) return std::nullopt;
+  if (!path || !file.openFound(*path).ok()) return std::nullopt;
   Result<Bytes> bytes = readFirstBytes(file, maxBytes);
   if (!bytes) failFileAccess("read", name, role, bytes.status());
   return std::move(*bytes);

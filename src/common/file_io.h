@@ -73,13 +73,25 @@ class FileIdentity {
   std::string path_;
 };
 
+// The current folder's real path, looked up the first time it is needed and
+// kept: a run never changes its folder. One belongs to each run, so that
+// runs made one after the other in different folders (in one process) each
+// have their own.
+class CurrentFolder {
+ public:
+  const std::string& path() const;
+
+ private:
+  mutable std::optional<std::string> path_;
+};
+
 // True when `name` exists and is no regular file: a directory, a device, a
 // FIFO.
 bool existsAsNonRegularFile(std::string_view name);
 
-// The identity of the file `name` denotes now, exactly as written (with the
-// directories as osPath finds them); the empty identity when there is none.
-FileIdentity identityOf(std::string_view name);
+// True when `name` (as written, with the directories as osPath finds them)
+// denotes `file` now: the same file on disk, whatever the paths.
+bool denotes(std::string_view name, const FileIdentity& file);
 
 // True when both names denote one file: they name the same file on disk, or
 // their normalised absolute paths ("\" as "/", "." and ".." resolved) are
@@ -94,13 +106,16 @@ bool namesFile(std::string_view name, const FileIdentity& file);
 
 // A name looked up once, for comparing it with several others as the two
 // above do: the file it denotes now (the empty identity when none) and its
-// normalised absolute path.
+// normalised absolute path; and, from the same look, what
+// existsAsNonRegularFile would say of it.
 struct ComparedName {
   FileIdentity file;
   std::string path;
+  bool existsAsNonRegular = false;
 };
-ComparedName comparedName(std::string_view name);
-bool sameFile(const ComparedName& a, std::string_view b);
+ComparedName comparedName(std::string_view name, const CurrentFolder& folder = CurrentFolder());
+bool sameFile(const ComparedName& a, std::string_view b,
+              const CurrentFolder& folder = CurrentFolder());
 bool namesFile(const ComparedName& name, const FileIdentity& file);
 
 // Removes the file (a symbolic link itself, not its target); succeeds when
@@ -125,17 +140,26 @@ class BinaryFile {
 
   // Each takes an operating-system path.
   Status openRead(const std::string& path);
+  // The same for a path that findExistingFile has just found, which is not
+  // looked at again before the open (the open file is still checked).
+  Status openFound(const std::string& path);
   // Created when missing, kept when present. A symbolic link is refused as
   // not a regular file: what kav creates through one it could not remove.
-  Status openReadWrite(const std::string& path);
+  // `kindChecked`: the caller has just found that the name is no directory,
+  // FIFO or device (existsAsNonRegularFile).
+  Status openReadWrite(const std::string& path, bool kindChecked = false);
   Status create(const std::string& path);  // created or emptied
   // A new file; fails when anything (even a dangling link) has the name.
   Status createNew(const std::string& path);
 
   bool isOpen() const { return fd_ >= 0; }
   // The identity of the open file, with `path` (an operating-system path,
-  // as opened) made absolute; the empty identity when it is not open.
-  FileIdentity identity(const std::string& path) const;
+  // as opened) made absolute from `folder`; the empty identity when it is
+  // not open.
+  FileIdentity identity(const std::string& path,
+                        const CurrentFolder& folder = CurrentFolder()) const;
+  // True when `path` (an operating-system path) denotes the open file now.
+  bool isNamed(const std::string& path) const;
   // An exclusive lock held until the close; fails at once, as in use, when
   // another open file holds it.
   Status lock();
@@ -149,8 +173,8 @@ class BinaryFile {
   Result<Bytes> readExactly(int64_t offset, size_t count) const;
   Status writeAt(int64_t offset, std::string_view bytes);
   Result<int64_t> size() const;
-  // How many names (hard links) the file has.
-  Result<uint64_t> linkCount() const;
+  // How many names (hard links) the file had when it was opened.
+  uint64_t linkCount() const { return links_; }
   // What was written is on the disk when this succeeds.
   Status sync();
   Status close();
@@ -160,6 +184,10 @@ class BinaryFile {
   Status open(const std::string& path, system::OpenMode mode);
 
   int fd_ = -1;
+  // What the open found: device and file number, and the count of names.
+  uint64_t device_ = 0;
+  uint64_t number_ = 0;
+  uint64_t links_ = 0;
 };
 
 // A text file written from its start, through a buffer of
@@ -176,17 +204,21 @@ class TextFile {
 
   // Opens for writing without emptying it, so that it can be locked first:
   // created when missing (createdByOpen() then tells so), kept when present.
-  // A name that is no regular file is refused without waiting on it.
-  Status openKept(const std::string& path);
+  // A name that is no regular file is refused without waiting on it;
+  // `kindChecked` as for BinaryFile::openReadWrite.
+  Status openKept(const std::string& path, bool kindChecked = false);
   bool createdByOpen() const { return created_; }
   // An exclusive lock held until the close; fails at once, as in use, when
   // another open file holds it.
   Status lock();
-  // How many names (hard links) the file has.
-  Result<uint64_t> linkCount() const;
+  // How many names (hard links) the file had when it was opened.
+  uint64_t linkCount() const { return links_; }
   Status truncate();                       // to no bytes; before the first write
   Status create(const std::string& path);  // openKept, then truncate
   bool isOpen() const { return fd_ >= 0; }
+  // As BinaryFile::identity.
+  FileIdentity identity(const std::string& path,
+                        const CurrentFolder& folder = CurrentFolder()) const;
   // A caught signal writes out what the buffer holds before the process
   // ends, from now until the close.
   void writeOutOnSignal();
@@ -199,6 +231,9 @@ class TextFile {
   Status writeThrough(std::string_view text);
 
   int fd_ = -1;
+  uint64_t device_ = 0;
+  uint64_t number_ = 0;
+  uint64_t links_ = 0;
   bool created_ = false;
   bool named_ = false;  // to the signal handler
   // kTextFileBufferSize bytes from the first open on; what keptBack_ counts

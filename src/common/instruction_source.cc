@@ -214,12 +214,13 @@ std::string InstructionSource::readItem() {
   return item;
 }
 
-InstructionSource openInstructionFile(const std::string& name, std::string_view role) {
+InstructionSource openInstructionFile(const std::string& name, std::string_view role,
+                                      const CurrentFolder& folder) {
   Result<std::string> path = findExistingFile(name);
   if (!path) failFileAccess("open", name, role, path.status());
   BinaryFile file;
-  if (Status opened = file.openRead(*path); !opened) failFileAccess("open", name, role, opened);
-  FileIdentity identity = file.identity(*path);
+  if (Status opened = file.openFound(*path); !opened) failFileAccess("open", name, role, opened);
+  FileIdentity identity = file.identity(*path, folder);
   return InstructionSource(name, role, std::move(file), std::move(identity));
 }
 

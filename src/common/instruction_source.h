@@ -103,7 +103,8 @@ class InstructionSource {
 // Opens the instruction or macro file `name`, found ignoring case when the
 // exact name is missing. A file that cannot be opened or read is an
 // environment error naming it and its `role` ("DAT file", "MACro file").
-InstructionSource openInstructionFile(const std::string& name, std::string_view role);
+InstructionSource openInstructionFile(const std::string& name, std::string_view role,
+                                      const CurrentFolder& folder = CurrentFolder());
 
 }  // namespace kav
 

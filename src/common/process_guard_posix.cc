@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,10 +17,22 @@ constexpr int kCaughtSignals[] = {SIGTERM, SIGINT, SIGHUP};
 sigset_t maskBeforeBlocking;
 int blockingDepth = 0;
 
+// While the handlers are installed, a signal is only noted: until its
+// handler's installation has told what the signal did before, it is not
+// known whether the caller ignores it (nohup).
+volatile sig_atomic_t installing = 0;
+volatile sig_atomic_t arrivedWhileInstalling[3] = {0, 0, 0};
+
 // Async-signal-safe: pwrite, unlink and raise only. SA_RESETHAND has
 // restored the default action, so the raised signal ends the process as it
 // would have.
 void onCaughtSignal(int signal) {
+  if (installing != 0) {
+    for (int i = 0; i < 3; ++i) {
+      if (kCaughtSignals[i] == signal) arrivedWhileInstalling[i] = 1;
+    }
+    return;
+  }
   if (const TextKeptBack* text = textWrittenOnSignal()) {
     writeOutKeptBack(*text, [](int fd, const char* bytes, size_t count, int64_t offset) {
       return static_cast<long long>(pwrite(fd, bytes, count, offset));
@@ -43,8 +56,13 @@ std::vector<std::string> commandArguments(int argc, char** argv) {
 }
 
 bool openClosedStandardDescriptors() {
+  // One look at the three: a closed one reads as POLLNVAL.
+  struct pollfd standard[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+  const bool polled = poll(standard, 3, 0) >= 0;
   for (int fd = 0; fd <= 2; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const bool closed = polled ? (standard[fd].revents & POLLNVAL) != 0
+                               : fcntl(fd, F_GETFD) == -1 && errno == EBADF;
+    if (!closed) continue;
     // The lowest free descriptor is fd itself, as those below it are open.
     int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
     if (opened < 0) return false;
@@ -67,11 +85,21 @@ void installSignalHandlers() {
   caught.sa_handler = onCaughtSignal;
   caught.sa_mask = caughtSet();
   caught.sa_flags = SA_RESETHAND;
-  for (int s : kCaughtSignals) {
+  // One call per signal installs the handler and tells what it replaced; a
+  // signal the caller ignores (nohup) is given back to being ignored, and
+  // one that arrived meanwhile is acted on once all is known.
+  installing = 1;
+  bool ignoredBefore[3] = {false, false, false};
+  for (int i = 0; i < 3; ++i) {
     struct sigaction before {};
-    // A signal the caller ignores (nohup) stays ignored.
-    if (sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-    sigaction(s, &caught, nullptr);
+    if (sigaction(kCaughtSignals[i], &caught, &before) == 0 && before.sa_handler == SIG_IGN) {
+      ignoredBefore[i] = true;
+      sigaction(kCaughtSignals[i], &ignore, nullptr);
+    }
+  }
+  installing = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (arrivedWhileInstalling[i] != 0 && !ignoredBefore[i]) raise(kCaughtSignals[i]);
   }
 }
 

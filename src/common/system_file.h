@@ -26,11 +26,18 @@ FileKind fileKind(const std::string& path);
 // cannot be read.
 std::optional<std::vector<std::string>> directoryEntries(const std::string& dir);
 
+// The real path of the current folder as absoluteNormalPath takes it, so
+// that a caller can look it up once; "" when it cannot be had, and where
+// absoluteNormalPath does not need it (Windows, whose full-path call knows
+// the folder without asking the system).
+std::string currentFolderPath();
+
 // The absolute form of `path` with "." and ".." resolved and "/" between
 // its parts, for comparing names. Where the system has symbolic links, the
 // nearest folder on the path that exists is taken by its real path: through
-// a link to "..", sub/up/area.sc1 is the area.sc1 beside sub.
-std::string absoluteNormalPath(const std::string& path);
+// a link to "..", sub/up/area.sc1 is the area.sc1 beside sub. `currentFolder`
+// is currentFolderPath(), or "" to have it looked up when it is needed.
+std::string absoluteNormalPath(const std::string& path, const std::string& currentFolder);
 
 // What tells one file from another on its system: device and inode, or
 // volume serial number and file index.
@@ -39,9 +46,8 @@ struct FileKey {
   uint64_t index = 0;
 };
 // The key of the file the name denotes now; nullopt when there is none.
-std::optional<FileKey> fileKey(const std::string& path);
-// The key of an open file; nullopt when it cannot be had.
-std::optional<FileKey> openFileKey(int fd);
+// `kind`, when given, receives what fileKind would say, from the same look.
+std::optional<FileKey> fileKey(const std::string& path, FileKind* kind = nullptr);
 
 // How a file is opened: what may be done with it, and what happens when it
 // exists or not.
@@ -57,19 +63,28 @@ struct OpenMode {
   Disposition disposition;
   // A symbolic link is refused as not a regular file.
   bool refuseLink = false;
+  // The caller has just found the name a regular file or missing: the look
+  // before the open is left out (the check of the open file still catches a
+  // name that changed in between).
+  bool kindKnown = false;
+};
+
+// An open regular file and what its open found out about it.
+struct OpenedFile {
+  int fd = -1;
+  FileKey key;
+  uint64_t links = 0;  // how many names (hard links) it had
 };
 
 // A descriptor of a regular file; anything else (a directory, a FIFO, a
 // device) is refused without waiting on it. Not inherited by children.
-Result<int> openRegular(const std::string& path, OpenMode mode);
+Result<OpenedFile> openRegular(const std::string& path, OpenMode mode);
 Status closeDescriptor(int fd);
 // One read or write at `offset`: the count done (0 at the end of the file).
 Result<size_t> readAt(int fd, char* out, size_t count, int64_t offset);
 Result<size_t> writeAt(int fd, const char* bytes, size_t count, int64_t offset);
 Result<int64_t> fileSize(int fd);
 Status truncate(int fd);
-// How many names (hard links) the open file has.
-Result<uint64_t> linkCount(int fd);
 // Makes what was written to the file durable: on the disk, not only in the
 // system's cache.
 Status sync(int fd);

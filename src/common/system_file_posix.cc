@@ -68,7 +68,12 @@ std::optional<std::vector<std::string>> directoryEntries(const std::string& dir)
 // written). "sub/up/.." is resolved by the system, not lexically: through a
 // link, ".." is the parent of the link's target. The real path is read into a
 // buffer on the stack: the clash checks call this many times per run.
-std::string absoluteNormalPath(const std::string& path) {
+std::string currentFolderPath() {
+  char cwd[PATH_MAX];
+  return getcwd(cwd, sizeof cwd) != nullptr ? std::string(cwd) : std::string();
+}
+
+std::string absoluteNormalPath(const std::string& path, const std::string& currentFolder) {
   std::filesystem::path p(path);
   std::filesystem::path rest;
   // The last name is kept as written unless it is "." or "..": the file
@@ -77,6 +82,11 @@ std::string absoluteNormalPath(const std::string& path) {
   if (p.has_filename() && p.filename() != "." && p.filename() != "..") {
     rest = p.filename();
     folder = p.parent_path();
+  }
+  // A name in the current folder, whose real path the system gives as it is
+  // (getcwd resolves every link), needs no lookup.
+  if (folder.empty() && !currentFolder.empty()) {
+    return (std::filesystem::path(currentFolder) / rest).lexically_normal().string();
   }
   char real[PATH_MAX];
   for (;;) {
@@ -90,30 +100,37 @@ std::string absoluteNormalPath(const std::string& path) {
   }
   // Nothing of it can be resolved (the current folder is gone): as written.
   if (p.is_relative()) {
-    char cwd[PATH_MAX];
-    if (getcwd(cwd, sizeof cwd) != nullptr) p = std::filesystem::path(cwd) / p;
+    const std::string cwd = currentFolder.empty() ? currentFolderPath() : currentFolder;
+    if (!cwd.empty()) p = std::filesystem::path(cwd) / p;
   }
   return p.lexically_normal().string();
 }
 
-std::optional<FileKey> fileKey(const std::string& path) {
+std::optional<FileKey> fileKey(const std::string& path, FileKind* kind) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return std::nullopt;
-  return keyOf(st);
-}
-
-std::optional<FileKey> openFileKey(int fd) {
-  struct stat st;
-  if (fstat(fd, &st) != 0) return std::nullopt;
+  if (stat(path.c_str(), &st) != 0) {
+    if (kind != nullptr) *kind = FileKind::kMissing;
+    return std::nullopt;
+  }
+  if (kind != nullptr) {
+    *kind = S_ISREG(st.st_mode)   ? FileKind::kRegular
+            : S_ISDIR(st.st_mode) ? FileKind::kDirectory
+                                  : FileKind::kOther;
+  }
   return keyOf(st);
 }
 
 // The stat before the open refuses a FIFO or a device before anything can
-// wait on it; the fstat after it catches a name that changed in between. A
-// symbolic link refused by O_NOFOLLOW counts as no regular file.
-Result<int> openRegular(const std::string& path, OpenMode mode) {
+// wait on it (a new file's O_EXCL open fails on any of them by itself); the
+// fstat after it catches a name that changed in between, and its figures
+// serve the file's identity and link count. A symbolic link refused by
+// O_NOFOLLOW counts as no regular file.
+Result<OpenedFile> openRegular(const std::string& path, OpenMode mode) {
   struct stat st;
-  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return kindFailure(st.st_mode);
+  if (!mode.kindKnown && mode.disposition != Disposition::kNew && stat(path.c_str(), &st) == 0 &&
+      !S_ISREG(st.st_mode)) {
+    return kindFailure(st.st_mode);
+  }
   int fd = open(path.c_str(), openFlags(mode), 0644);
   if (fd < 0) {
     if (errno == ELOOP && mode.refuseLink) return Status::failure(FailureKind::kNotRegularFile);
@@ -128,7 +145,7 @@ Result<int> openRegular(const std::string& path, OpenMode mode) {
   }
   // O_NONBLOCK, which kept the open from waiting, stays: the reads and
   // writes of a regular file never wait on it.
-  return fd;
+  return OpenedFile{fd, keyOf(st), static_cast<uint64_t>(st.st_nlink)};
 }
 
 Status closeDescriptor(int fd) {
@@ -161,12 +178,6 @@ Result<int64_t> fileSize(int fd) {
 Status truncate(int fd) {
   if (ftruncate(fd, 0) == 0) return Status();
   return Status::fromErrno();
-}
-
-Result<uint64_t> linkCount(int fd) {
-  struct stat st;
-  if (fstat(fd, &st) != 0) return Status::fromErrno();
-  return static_cast<uint64_t>(st.st_nlink);
 }
 
 Status sync(int fd) {

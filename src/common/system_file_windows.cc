@@ -117,9 +117,8 @@ DWORD creationDisposition(Disposition disposition) {
 }
 
 // Refuses what the open handle shows not to be a regular file.
-Status checkRegular(HANDLE handle, bool refuseLink) {
+Status checkRegular(HANDLE handle, bool refuseLink, BY_HANDLE_FILE_INFORMATION& info) {
   if (GetFileType(handle) != FILE_TYPE_DISK) return Status::failure(FailureKind::kNotRegularFile);
-  BY_HANDLE_FILE_INFORMATION info;
   if (GetFileInformationByHandle(handle, &info) == 0) return lastError();
   if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Status::systemError(EISDIR);
   if (refuseLink && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
@@ -170,7 +169,9 @@ std::optional<std::vector<std::string>> directoryEntries(const std::string& dir)
   return names;
 }
 
-std::string absoluteNormalPath(const std::string& path) {
+std::string currentFolderPath() { return std::string(); }
+
+std::string absoluteNormalPath(const std::string& path, const std::string&) {
   const std::wstring wide = wideName(path);
   std::wstring buffer(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
   const DWORD length = buffer.empty()
@@ -186,33 +187,38 @@ std::string absoluteNormalPath(const std::string& path) {
   return full;
 }
 
-std::optional<FileKey> fileKey(const std::string& path) {
+std::optional<FileKey> fileKey(const std::string& path, FileKind* kind) {
   QueryHandle query(path);
   BY_HANDLE_FILE_INFORMATION info;
-  if (!query.information(info)) return std::nullopt;
-  return keyOf(info);
-}
-
-std::optional<FileKey> openFileKey(int fd) {
-  BY_HANDLE_FILE_INFORMATION info;
-  if (GetFileInformationByHandle(handleOf(fd), &info) == 0) return std::nullopt;
+  if (!query.information(info)) {
+    // A device or a pipe has no file information, but may exist.
+    if (kind != nullptr) *kind = fileKind(path);
+    return std::nullopt;
+  }
+  if (kind != nullptr) {
+    *kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::kDirectory
+                                                                    : FileKind::kRegular;
+  }
   return keyOf(info);
 }
 
 // A directory is refused before the open, which would fail on it as access
 // denied; a device or a pipe is refused by its handle's type, as the open
 // itself does not wait on either.
-Result<int> openRegular(const std::string& path, OpenMode mode) {
+Result<OpenedFile> openRegular(const std::string& path, OpenMode mode) {
   const std::wstring name = systemPath(path);
-  DWORD attributes = GetFileAttributesW(name.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return Status::systemError(EISDIR);
+  if (!mode.kindKnown) {
+    DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return Status::systemError(EISDIR);
+    }
   }
   DWORD flags = FILE_ATTRIBUTE_NORMAL | (mode.refuseLink ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
   HANDLE handle = CreateFileW(name.c_str(), desiredAccess(mode.access), kShareAll, nullptr,
                               creationDisposition(mode.disposition), flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return lastError();
-  if (Status regular = checkRegular(handle, mode.refuseLink); !regular) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (Status regular = checkRegular(handle, mode.refuseLink, info); !regular) {
     CloseHandle(handle);
     return regular;
   }
@@ -223,7 +229,7 @@ Result<int> openRegular(const std::string& path, OpenMode mode) {
     CloseHandle(handle);
     return failed;
   }
-  return fd;
+  return OpenedFile{fd, keyOf(info), static_cast<uint64_t>(info.nNumberOfLinks)};
 }
 
 Status closeDescriptor(int fd) {
@@ -259,12 +265,6 @@ Status truncate(int fd) {
     return Status();
   }
   return lastError();
-}
-
-Result<uint64_t> linkCount(int fd) {
-  BY_HANDLE_FILE_INFORMATION info;
-  if (GetFileInformationByHandle(handleOf(fd), &info) == 0) return lastError();
-  return static_cast<uint64_t>(info.nNumberOfLinks);
 }
 
 Status sync(int fd) {

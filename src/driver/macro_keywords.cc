@@ -22,7 +22,8 @@ void openMacroFile(RunState& run, const std::string& name) {
   // Macro files do not nest; the name is dropped.
   if (run.settings.macroActive) return;
   announceFileOpening(run, name, "MACro file");
-  InstructionSource source = openInstructionFile(macroFileName(name), "MACro file");
+  InstructionSource source =
+      openInstructionFile(macroFileName(name), "MACro file", run.files.currentFolder);
 
   MacroFrame& frame = run.macro;
   // Between -3599 and 3599: the heading in force at the call, before the

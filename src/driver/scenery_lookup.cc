@@ -21,7 +21,7 @@ std::optional<SceneryLookup> SceneryLookup::read(const std::string& path, std::s
   // counts as a file of length 0.
   BinaryFile file;
   Result<std::string> found = findExistingFile(path);
-  if (!found || !file.openRead(*found)) {
+  if (!found || !file.openFound(*found)) {
     fatalLine = kBadSourceLine;
     return std::nullopt;
   }

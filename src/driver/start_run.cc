@@ -117,7 +117,7 @@ void openMainFile(RunState& run) {
   run.console.line("");
   run.console.line("");
   announceFileOpening(run, name, "DAT file");
-  run.files.mainSource = openInstructionFile(name, "DAT file");
+  run.files.mainSource = openInstructionFile(name, "DAT file", run.files.currentFolder);
   run.settings.macroActive = false;
 }
 

@@ -112,7 +112,7 @@ Result<MapScenery> mapSceneryFrom(SceneryReader& reader, const std::string& name
 Result<MapScenery> loadMapScenery(const std::string& name) {
   Result<std::string> path = findExistingFile(name);
   BinaryFile file;
-  Status opened = path ? file.openRead(*path) : path.status();
+  Status opened = path ? file.openFound(*path) : path.status();
   if (!opened) {
     return opened.toldAs("kavmap: cannot open " + name + " (input file): " + opened.cause());
   }

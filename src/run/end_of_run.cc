@@ -25,7 +25,7 @@ void endRun(RunState& run) {
   // A name that now denotes another file (the input renamed to kav.xxx
   // during a question) is left alone.
   if (!run.files.temporaryName.empty() &&
-      identityOf(run.files.temporaryName) == run.files.temporaryIdentity) {
+      denotes(run.files.temporaryName, run.files.temporaryIdentity)) {
     if (Status removed = removeFile(run.files.temporaryName); !removed) {
       failFileAccess("delete", run.files.temporaryName, "temporary file", removed);
     }

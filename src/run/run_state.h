@@ -163,9 +163,12 @@ struct ReplacementStore {
 // The files of a run. Each is open from when it is opened to the end of the
 // run.
 struct RunFiles {
+  // The folder names are resolved from: the run never leaves it.
+  CurrentFolder currentFolder;
   InstructionSource mainSource;
   InstructionSource macroSource;
   TextFile report;
+  FileIdentity reportIdentity;  // as the report was opened; empty until then
   BinaryFile temporary;
   BinaryFile input;
   FileIdentity inputIdentity;  // as the input was opened; empty until then
@@ -208,7 +211,9 @@ struct RunTally {
 };
 
 struct RunState {
-  Console console;
+  // startRun puts the run's console here; until then the standard streams,
+  // not asked whether they are terminals.
+  Console console{stdout, stdin, stderr};
   RunSettings settings;
   InstructionParams params;
   MacroFrame macro;

@@ -31,8 +31,8 @@ std::optional<std::string> nameOf(const RunState& run, FileRole role, std::strin
   return std::nullopt;
 }
 
-// The identity a file kav reads had when it was opened; empty for the other
-// roles, and for a read file not open (yet).
+// The identity a file had when kav opened it: a file it reads, the report and
+// the temporary file; empty for the output, and for a file not open (yet).
 const FileIdentity& openedIdentity(const RunState& run, FileRole role) {
   static const FileIdentity kNone;
   switch (role) {
@@ -42,6 +42,10 @@ const FileIdentity& openedIdentity(const RunState& run, FileRole role) {
       return run.files.mainSource.identity();
     case FileRole::kMacro:
       return run.settings.macroActive ? run.files.macroSource.identity() : kNone;
+    case FileRole::kReport:
+      return run.files.report.isOpen() ? run.files.reportIdentity : kNone;
+    case FileRole::kTemporary:
+      return run.files.temporary.isOpen() ? run.files.temporaryIdentity : kNone;
     default:
       return kNone;
   }
@@ -80,17 +84,19 @@ const char* otherWords(FileRole role) {
 
 std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
                                   std::string_view inputName,
-                                  std::initializer_list<FileRole> others) {
+                                  std::initializer_list<FileRole> others, bool* subjectNotRegular) {
   // The subject is looked up once for all the others.
-  const ComparedName compared = comparedName(subject);
+  const ComparedName compared = comparedName(subject, run.files.currentFolder);
+  if (subjectNotRegular != nullptr) *subjectNotRegular = compared.existsAsNonRegular;
   for (FileRole role : others) {
-    // A file kav reads is what it opened, whatever its name denotes now.
+    // A file kav reads or holds open is what it opened, whatever its name
+    // denotes now.
     if (const FileIdentity& opened = openedIdentity(run, role); opened.known()) {
       if (namesFile(compared, opened)) return role;
       continue;
     }
     std::optional<std::string> name = nameOf(run, role, inputName);
-    if (name && !name->empty() && sameFile(compared, *name)) return role;
+    if (name && !name->empty() && sameFile(compared, *name, run.files.currentFolder)) return role;
   }
   return std::nullopt;
 }

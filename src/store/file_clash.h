@@ -25,10 +25,13 @@ enum class FileRole {
 // is about to create under that exact name. A file kav reads is compared
 // with the file it opened, never looked up again by name; the others, and a
 // read file not open yet, by name (sameFile). `inputName` is the input's
-// name with its directory.
+// name with its directory. `subjectNotRegular`, when given, receives whether
+// the subject exists as no regular file (existsAsNonRegularFile), from the
+// same look.
 std::optional<FileRole> findClash(const RunState& run, std::string_view subject,
                                   std::string_view inputName,
-                                  std::initializer_list<FileRole> others);
+                                  std::initializer_list<FileRole> others,
+                                  bool* subjectNotRegular = nullptr);
 
 // "<What> file cannot be the same as <other>, please correct." for the
 // report, temporary or output file.

@@ -39,8 +39,9 @@ int64_t plannedOutputLength(const RunState& run) {
 }
 
 // The refusals that leave the run going with nothing written; true when the
-// save may go on.
-bool outputAcceptable(RunState& run, int64_t total) {
+// save may go on. `notRegular` receives whether the name exists as no
+// regular file.
+bool outputAcceptable(RunState& run, int64_t total, bool& notRegular) {
   const std::string& name = run.settings.outputName;
   if (outputNameIsEmpty(name)) {
     consoleAndReport(run, " SAVE aborted, no output file name");
@@ -49,7 +50,8 @@ bool outputAcceptable(RunState& run, int64_t total) {
   if (std::optional<FileRole> other =
           findClash(run, name, run.settings.inputName,
                     {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
-                     FileRole::kTemporary})) {
+                     FileRole::kTemporary},
+                    &notRegular)) {
     run.console.bell();
     consoleAndReport(run, clashMessage(FileRole::kOutput, *other));
     return false;
@@ -93,8 +95,11 @@ void reportSectionLine(RunState& run, int k) {
 void saveOutputFile(RunState& run) {
   // Until the output is renamed into place, this save wrote nothing.
   run.lastSaveWroteNothing = true;
-  if (!outputAcceptable(run, plannedOutputLength(run))) return;
-  if (run.pendingDeletionConfirm && !confirmProceedReported(run, kDeletionQuestion)) {
+  bool notRegular = false;
+  if (!outputAcceptable(run, plannedOutputLength(run), notRegular)) return;
+  // After a question the name is looked at again: it may have changed.
+  const bool asked = run.pendingDeletionConfirm;
+  if (asked && !confirmProceedReported(run, kDeletionQuestion)) {
     reportLine(run, " SAVE aborted by user");
     run.console.line(" SAVE aborted by user");
     return;
@@ -104,7 +109,7 @@ void saveOutputFile(RunState& run) {
   // the run before that (a failed write or read, a report line that cannot be
   // written, a signal) leaves the output name as it was.
   AtomicFile output;
-  createOutputFile(run, output);
+  createOutputFile(run, output, asked ? std::nullopt : std::optional<bool>(notRegular));
   // The sections follow the header without a gap: one buffered pass, then
   // the header again with the offsets.
   BufferedWriter sections(output.file(), 0);

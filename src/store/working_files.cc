@@ -7,6 +7,7 @@
 
 #include "common/atomic_file.h"
 #include "common/file_io.h"
+#include "common/process_guard.h"
 #include "common/run_end.h"
 #include "common/text_format.h"
 
@@ -26,12 +27,14 @@ namespace {
 constexpr char kTemporaryBaseName[] = "kav.xxx";
 
 // Ends the run when the file about to be created as `subject` would be one
-// of `others`.
-void refuseClash(RunState& run, FileRole subject, const std::string& name,
+// of `others`; else tells whether the name exists as no regular file.
+bool refuseClash(RunState& run, FileRole subject, const std::string& name,
                  std::string_view inputName, std::initializer_list<FileRole> others) {
-  if (std::optional<FileRole> other = findClash(run, name, inputName, others)) {
+  bool notRegular = false;
+  if (std::optional<FileRole> other = findClash(run, name, inputName, others, &notRegular)) {
     endRunFatally(run, clashMessage(subject, *other));
   }
+  return notRegular;
 }
 
 // The input's name with its directory, also while inputName is still bare.
@@ -43,9 +46,8 @@ const Status kNotRegular = Status::failure(FailureKind::kNotRegularFile);
 
 // A file with other names would be emptied through all of them (a macro
 // linked as kav.xxx): it is refused before anything is truncated.
-Status checkSingleName(const Result<uint64_t>& links) {
-  if (!links) return links.status();
-  return *links > 1 ? Status::failure(FailureKind::kOtherNames) : Status();
+Status checkSingleName(uint64_t links) {
+  return links > 1 ? Status::failure(FailureKind::kOtherNames) : Status();
 }
 
 // Refusals that leave every file as the run found it.
@@ -65,11 +67,13 @@ void giveBackReportFile(RunState& run) {
 void openReportFile(RunState& run) {
   const std::string& name = run.settings.reportFileName;
   announceFileOpening(run, name, "report file");
-  refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
-              {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro});
   // Found before the open, which must not wait on a FIFO.
-  if (existsAsNonRegularFile(name)) failFileAccess("create", name, "report file", kNotRegular);
-  if (Status opened = run.files.report.openKept(osPath(name)); !opened) {
+  if (refuseClash(run, FileRole::kReport, name, prefixedInputName(run),
+                  {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro})) {
+    failFileAccess("create", name, "report file", kNotRegular);
+  }
+  const std::string path = osPath(name);
+  if (Status opened = run.files.report.openKept(path, /*kindChecked=*/true); !opened) {
     failFileAccess("create", name, "report file", opened);
   }
   Status locked = run.files.report.lock();
@@ -78,6 +82,7 @@ void openReportFile(RunState& run) {
     giveBackReportFile(run);
     failFileAccess("open", name, "report file", locked);
   }
+  run.files.reportIdentity = run.files.report.identity(path, run.files.currentFolder);
   // A run that a signal ends keeps the report as far as it got.
   run.files.report.writeOutOnSignal();
 }
@@ -88,15 +93,17 @@ void emptyReportFile(RunState& run) {
   }
 }
 
-Status openAndLockTemporaryFile(RunState& run) {
+// `notRegular`: the name exists as no regular file.
+Status openAndLockTemporaryFile(RunState& run, bool notRegular) {
   const std::string& name = run.files.temporaryName;
   // The normal end deletes it, which a device or a link's target must never be.
-  if (existsAsNonRegularFile(name)) return kNotRegular;
+  if (notRegular) return kNotRegular;
   const std::string path = osPath(name);
-  if (Status opened = run.files.temporary.openReadWrite(path); !opened) return opened;
+  if (Status opened = run.files.temporary.openReadWrite(path, /*kindChecked=*/true); !opened)
+    return opened;
   if (Status locked = run.files.temporary.lock(); !locked) return locked;
   if (Status single = checkSingleName(run.files.temporary.linkCount()); !single) return single;
-  run.files.temporaryIdentity = run.files.temporary.identity(path);
+  run.files.temporaryIdentity = run.files.temporary.identity(path, run.files.currentFolder);
   return Status();
 }
 
@@ -104,13 +111,15 @@ void openTemporaryFile(RunState& run) {
   run.files.temporaryName = run.settings.outDir + kTemporaryBaseName;
   const std::string& name = run.files.temporaryName;
   announceFileOpening(run, name, "temporary file");
+  bool notRegular = false;
   if (std::optional<FileRole> other = findClash(
           run, name, prefixedInputName(run),
-          {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport})) {
+          {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport},
+          &notRegular)) {
     emptyReportFile(run);
     endRunFatally(run, clashMessage(FileRole::kTemporary, *other));
   }
-  Status locked = openAndLockTemporaryFile(run);
+  Status locked = openAndLockTemporaryFile(run, notRegular);
   if (leavesFilesAlone(locked)) {
     static_cast<void>(run.files.temporary.close());
     giveBackReportFile(run);
@@ -120,15 +129,35 @@ void openTemporaryFile(RunState& run) {
   if (!locked) failFileAccess("open", name, "temporary file", locked);
 }
 
+// Announces the output file and refuses a name that exists but is no
+// regular file; `notRegular` as for createOutputFile.
+void announceOutputFile(RunState& run, std::optional<bool> notRegular) {
+  const std::string& name = run.settings.outputName;
+  announceFileOpening(run, name, "output file");
+  // The output replaces the name, which a device must never be.
+  if (notRegular ? *notRegular : existsAsNonRegularFile(name)) {
+    failFileAccess("create", name, "output file", kNotRegular);
+  }
+}
+
 // Any earlier output of that name is removed: a run that ends without a save
 // leaves no output file. A sibling is created and removed first, as the save
-// will create one: a folder where that fails fails now.
-void clearOutputFile(RunState& run) {
+// will create one: a folder where that fails fails now. That sibling is no
+// save's, so it leaves the siblings of killed runs to the first save; its
+// creation and removal, which wait on nothing, hold off the caught signals
+// together.
+void clearOutputFile(RunState& run, bool notRegular) {
   const std::string& name = run.settings.outputName;
-  AtomicFile probe;
-  createOutputFile(run, probe);
-  if (Status discarded = probe.discard(); !discarded) {
-    failFileAccess("delete", name, "output file", discarded);
+  announceOutputFile(run, notRegular);
+  {
+    CaughtSignalsBlocked blocked;
+    AtomicFile probe;
+    if (Status created = probe.create(osPath(name), /*sweep=*/false); !created) {
+      failFileAccess("create", name, "output file", created);
+    }
+    if (Status discarded = probe.discard(); !discarded) {
+      failFileAccess("delete", name, "output file", discarded);
+    }
   }
   if (Status removed = removeFile(name); !removed) {
     failFileAccess("delete", name, "output file", removed);
@@ -154,8 +183,8 @@ void clearOutputFile(RunState& run) {
 void takeInputFile(RunState& run) {
   run.console.flush();
   Result<std::string> path = findExistingFile(prefixedInputName(run));
-  if (path && run.files.input.openRead(*path)) {
-    run.files.inputIdentity = run.files.input.identity(*path);
+  if (path && run.files.input.openFound(*path)) {
+    run.files.inputIdentity = run.files.input.identity(*path, run.files.currentFolder);
   }
 }
 
@@ -199,11 +228,9 @@ void loadIndex(RunState& run, SceneryIndex& index) {
 
 }  // namespace
 
-void createOutputFile(RunState& run, AtomicFile& output) {
+void createOutputFile(RunState& run, AtomicFile& output, std::optional<bool> notRegular) {
   const std::string& name = run.settings.outputName;
-  announceFileOpening(run, name, "output file");
-  // The output replaces the name, which a device must never be.
-  if (existsAsNonRegularFile(name)) failFileAccess("create", name, "output file", kNotRegular);
+  announceOutputFile(run, notRegular);
   if (Status created = output.create(osPath(name)); !created) {
     failFileAccess("create", name, "output file", created);
   }
@@ -227,10 +254,11 @@ void openWorkingFiles(RunState& run) {
   s.inputName = s.inDir + s.inputName;
   s.outputName = s.outDir + s.outputName;
   if (!outputNameIsEmpty(s.outputName)) {
-    refuseClash(run, FileRole::kOutput, s.outputName, s.inputName,
-                {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
-                 FileRole::kTemporary});
-    clearOutputFile(run);
+    const bool notRegular =
+        refuseClash(run, FileRole::kOutput, s.outputName, s.inputName,
+                    {FileRole::kInput, FileRole::kInstructions, FileRole::kMacro, FileRole::kReport,
+                     FileRole::kTemporary});
+    clearOutputFile(run, notRegular);
   }
   SceneryIndex index = openAndIndexInput(run);
   consoleAndReport(run, " Source file... " + s.inputName);

@@ -2,6 +2,7 @@
 #ifndef KAV_STORE_WORKING_FILES_H_
 #define KAV_STORE_WORKING_FILES_H_
 
+#include <optional>
 #include <string_view>
 
 namespace kav {
@@ -22,7 +23,10 @@ bool outputNameIsEmpty(std::string_view name);
 // Announces the output file, refuses a name that exists but is no regular
 // file (the output replaces it, which a device must never be), and creates
 // `output` as the sibling that will replace run.settings.outputName.
-void createOutputFile(RunState& run, AtomicFile& output);
+// `notRegular`, when given, says what a look at the name just before found
+// (no question between), which is not looked at again.
+void createOutputFile(RunState& run, AtomicFile& output,
+                      std::optional<bool> notRegular = std::nullopt);
 
 }  // namespace kav
 

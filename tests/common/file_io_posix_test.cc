@@ -95,7 +95,7 @@ TEST(NamesFileTest, AFileReplacedUnderItsNameIsStillNamedByIt) {
   ASSERT_EQ(link(path.c_str(), (d + "/hard.sc1").c_str()), 0);
   dir.write("new.tmp", "new");
   ASSERT_TRUE(replaceFile(osPath(d + "/new.tmp"), path).ok());
-  EXPECT_FALSE(identityOf(d + "/a.sc1") == identity);
+  EXPECT_FALSE(denotes(d + "/a.sc1", identity));
   EXPECT_TRUE(namesFile(d + "/a.sc1", identity));
   EXPECT_TRUE(namesFile(d + "/A.SC1", identity));
   EXPECT_TRUE(namesFile(d + "/hard.sc1", identity));

@@ -126,22 +126,25 @@ TEST(FileLockTest, SecondLockIsRefusedUntilTheFirstCloses) {
   EXPECT_TRUE(other.createdByOpen());
 }
 
-// A file with a second name counts both; the count is what refuses a report
-// or kav.xxx that would be emptied through another name.
+// A file with a second name counts both; the count, taken when the file is
+// opened, is what refuses a report or kav.xxx that would be emptied through
+// another name.
 TEST(BinaryFileTest, CountsTheNamesOfTheFileAndSyncsIt) {
   TempDir dir;
   const std::string path = dir.path() + "/row.mac";
   dir.write("row.mac", "end");
   BinaryFile file;
   ASSERT_TRUE(file.openReadWrite(path));
-  EXPECT_EQ(valueOf(file.linkCount()), 1u);
+  EXPECT_EQ(file.linkCount(), 1u);
   std::filesystem::create_hard_link(path, dir.path() + "/kav.xxx");
-  EXPECT_EQ(valueOf(file.linkCount()), 2u);
+  BinaryFile linked;
+  ASSERT_TRUE(linked.openReadWrite(path));
+  EXPECT_EQ(linked.linkCount(), 2u);
   ASSERT_TRUE(file.writeAt(3, "\r\n"));
   EXPECT_TRUE(file.sync());
   TextFile report;
   ASSERT_TRUE(report.openKept(dir.path() + "/kav.xxx"));
-  EXPECT_EQ(valueOf(report.linkCount()), 2u);
+  EXPECT_EQ(report.linkCount(), 2u);
 }
 
 std::set<std::string> namesIn(const std::string& dir) {
