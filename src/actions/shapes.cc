@@ -1,5 +1,6 @@
 #include "actions/shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -41,10 +42,12 @@ static_assert(kTimeBlockLength == 15 && kDuskSkip == 8 && kNightSkip == 23);
 
 // The colour command: the colour variable, the colour as a word.
 void appendColourCommand(Bytes& out, int16_t colour) {
-  const size_t at = out.size();
-  out.append(kColourCommandLength, static_cast<char>(kColourCommand));
-  storeU16(out, at + 1, kColourVariable);
-  storeU16(out, at + 3, static_cast<uint16_t>(colour));
+  const auto word = static_cast<uint16_t>(colour);
+  const char command[kColourCommandLength] = {
+      static_cast<char>(kColourCommand), static_cast<char>(kColourVariable & 0xFF),
+      static_cast<char>(kColourVariable >> 8), static_cast<char>(word & 0xFF),
+      static_cast<char>(word >> 8)};
+  out.append(command, sizeof command);
 }
 
 // A block that applies while the time-of-day variable is `time`: the time
@@ -67,14 +70,24 @@ void magnify(RunState& run, Bytes& head, int32_t i) {
   reportLine(run, " Polygon #" + printedNumber(i) + " magnified by " + printedSingle(factor));
 }
 
-void reportExecuted(RunState& run, int32_t k, int32_t i) {
-  reportLine(run, executedLine(run, "element type", k, i, true));
+// The line is built in `line`, a buffer the pass reuses.
+void reportExecuted(RunState& run, int32_t k, int32_t i, std::string& line) {
+  buildExecutedLine(line, run, "element type", k, i, true);
+  reportLine(run, line);
 }
 
-// Rewrites the object, building the new record in `out` (a buffer the pass
-// reuses from object to object); true when it got past the checks to the
-// magnification step.
-bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edit, Bytes& out) {
+// What the pass reuses from object to object: the new record and the
+// Executed line.
+struct ShapeBuffers {
+  Bytes out;
+  std::string line;
+};
+
+// Rewrites the object, building the new record in the pass's buffer; true
+// when it got past the checks to the magnification step.
+bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edit,
+                      ShapeBuffers& buffers) {
+  Bytes& out = buffers.out;
   const int16_t k = object.k;
   const int16_t i = object.i;
   const InstructionParams& p = run.params;
@@ -120,12 +133,12 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
   setRecordLength(out);
 
   if (edit == ShapeEdit::kInPlace) {
-    if (replaceObject(run, k, i, out)) reportExecuted(run, k, i);
+    if (replaceObject(run, k, i, out)) reportExecuted(run, k, i, buffers.line);
     return true;
   }
   const int16_t added = addObject(run, kGateClass, out);
   if (added == 0) return true;
-  reportExecuted(run, kGateClass, added);
+  reportExecuted(run, kGateClass, added, buffers.line);
   markForDeletion(run, k, i, false);
   return true;
 }
@@ -135,9 +148,9 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
 void editShapeElements(RunState& run, int16_t k, ShapeEdit edit) {
   run.work.currentClass = k;
   bool magnifyReached = false;
-  Bytes out;
+  ShapeBuffers buffers;
   forEachSelectedElement(run, k, kShapeSelections, [&](const SelectedObject& object) {
-    if (editShapeElement(run, object, edit, out)) magnifyReached = true;
+    if (editShapeElement(run, object, edit, buffers)) magnifyReached = true;
   });
   if (run.params.selectMode.mode == SelectionMode::kColour) {
     run.params.colourGiven = false;
@@ -165,7 +178,8 @@ void replaceCode37CommandsIn(RunState& run, Bytes& record, size_t from) {
       endRunAbnormally(run, kExitBadScenery);
     }
     if (code % kCommandHighBit == kColourCommand) {
-      record.replace(from + static_cast<size_t>(p), kColourCommandLength, skTag);
+      // The same length: the tag goes over the command where it stands.
+      std::copy(skTag.begin(), skTag.end(), record.begin() + static_cast<ptrdiff_t>(from + p));
     }
     p += length;
   }

@@ -28,7 +28,9 @@ constexpr uint16_t kDayOffDuskSkip = 6;
 
 // "  Executed: taxiway as element type 8   # 11  day: 4  dusk: 12  nite: 8 "
 std::string taxiwayMadeLine(const RunState& run, int16_t object) {
-  return executedLine(run, "taxiway as element type", kGateClass, object, true);
+  std::string line;
+  buildExecutedLine(line, run, "taxiway as element type", kGateClass, object, true);
+  return line;
 }
 
 // Adds the taxiway of one line to class 8 and deletes the line.

@@ -26,8 +26,8 @@ constexpr size_t kDecimalFieldWidth = 10;
 constexpr size_t kMaximumAlignedWidth = 31;
 
 // v = m / 2^s (or its negative, m below 2^53) in four decimals, with 64-bit
-// integers; none when v is out of their reach (above 2^63, or below 1/4 with
-// too many fraction bits): std::to_chars gives the same digits for those, only
+// integers; none when v is out of their reach (at or above 2^63, or below 1/4
+// with too many fraction bits): std::to_chars gives the same digits for those, only
 // slower.
 std::optional<FourDecimals> fourDecimals(bool negative, uint64_t m, int s) {
   FourDecimals d;
@@ -36,8 +36,10 @@ std::optional<FourDecimals> fourDecimals(bool negative, uint64_t m, int s) {
     m >>= zeros;
     s -= zeros;
     // 625 = 10000 / 2^4: the fraction times 625 must stay below 2^64.
-    if (s < -10 || s > 54) return std::nullopt;
+    if (s > 54) return std::nullopt;
     if (s <= 0) {
+      // The whole value below 2^63.
+      if (s < -62 || (m >> (63 + s)) != 0) return std::nullopt;
       d.whole = m << -s;
     } else {
       d.whole = m >> s;
@@ -308,17 +310,6 @@ std::string_view blankTrimmed(std::string_view s) {
   if (begin == std::string_view::npos) return {};
   size_t end = s.find_last_not_of(' ');
   return s.substr(begin, end - begin + 1);
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) {
-      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 }  // namespace kav

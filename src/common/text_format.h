@@ -105,8 +105,18 @@ void appendUpperAscii(std::string& line, std::string_view s);
 std::string trimBlanks(std::string_view s);
 // The same without a copy: the part of `s` between its blanks.
 std::string_view blankTrimmed(std::string_view s);
-// True when the two are equal with A-Z taken as a-z.
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// True when the two are equal with A-Z taken as a-z. Defined here: keyword
+// lookups call it for every row, most of them of another length.
+inline bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
 
 }  // namespace kav
 

@@ -23,11 +23,11 @@ bool derivesColours(const RunState& run, SelectionMode mode) {
   return mode != SelectionMode::kColour || !run.params.colourGiven;
 }
 
-std::string executedLine(const RunState& run, std::string_view what, int32_t k, int32_t i,
-                         bool withColours) {
+void buildExecutedLine(std::string& line, const RunState& run, std::string_view what, int32_t k,
+                       int32_t i, bool withColours) {
   // Room for any "Executed" line.
   constexpr size_t kExecutedLineRoom = 96;
-  std::string line;
+  line.clear();
   line.reserve(kExecutedLineRoom);
   FieldWriter fields(line);
   fields.text("  Executed: ");
@@ -45,7 +45,6 @@ std::string executedLine(const RunState& run, std::string_view what, int32_t k, 
     fields.printedNumber(p.nightColour);
   }
   fields.flush();
-  return line;
 }
 
 }  // namespace kav

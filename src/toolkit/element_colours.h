@@ -38,9 +38,10 @@ void forEachSelectedElement(RunState& run, int16_t k, std::span<const SelectionM
 
 // An element action's "Executed" line: "  Executed: " + what + pn(k) +
 // "  #" + pn(i), and with `withColours` " day:" + pn(dayColour) + " dusk:" +
-// pn(duskColour) + " nite:" + pn(nightColour). Built with one allocation.
-std::string executedLine(const RunState& run, std::string_view what, int32_t k, int32_t i,
-                         bool withColours);
+// pn(duskColour) + " nite:" + pn(nightColour). Built in `line`, which a pass
+// can reuse from line to line: it keeps its room.
+void buildExecutedLine(std::string& line, const RunState& run, std::string_view what, int32_t k,
+                       int32_t i, bool withColours);
 
 }  // namespace kav
 

@@ -80,7 +80,8 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
   const int16_t k = run.work.currentClass;
   const int16_t i = run.work.currentObject;
   if (!replaceObject(run, k, i, element)) return;
-  const std::string line = executedLine(run, "night element:", k, i, false);
+  std::string line;
+  buildExecutedLine(line, run, "night element:", k, i, false);
   reportLine(run, line);
   run.console.line(line);
 }
