@@ -85,7 +85,7 @@ std::string InstructionSource::decoded(std::string_view bytes, bool last) {
   return utf16_->decode(bytes, last);
 }
 
-bool InstructionSource::have(size_t count) {
+bool InstructionSource::fill(size_t count) {
   while (text_.size() - pos_ < count && !file_ended_) {
     // Only what is not consumed yet is kept, so the text held never grows
     // past one buffer and the longest item.

@@ -65,7 +65,10 @@ class InstructionSource {
  private:
   // Makes at least `count` bytes from pos_ on available, unless the text
   // ends first; false then.
-  bool have(size_t count);
+  bool have(size_t count) { return text_.size() - pos_ >= count || fill(count); }
+  // have's reading part: reads on until `count` bytes are held or the file
+  // ends.
+  bool fill(size_t count);
   bool atEnd() { return !have(1) || text_[pos_] == kCtrlZ; }
   // The byte after the current one, or 0 at the end.
   char next();

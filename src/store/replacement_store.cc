@@ -159,8 +159,12 @@ bool replaceObject(RunState& run, int k, int i, std::string_view bytes) {
 
 void replaceObjectSameLength(RunState& run, int k, int i, std::string_view bytes) {
   // Bytes the object already holds are not stored again: the run's counts
-  // and --strict see that nothing changed, and the output is the same.
-  if (bytes == viewObjectBytes(run, k, i)) return;
+  // and --strict see that nothing changed, and the output is the same. The
+  // lengths first: a rewrite that adds commands needs no read to differ.
+  if (static_cast<int64_t>(bytes.size()) == objectLength(run, k, i) &&
+      bytes == viewObjectBytes(run, k, i)) {
+    return;
+  }
   storeReplacement(run, k, i, bytes);
   ++run.tally.effects;
 }
