@@ -135,7 +135,8 @@ const BuildingType* typeToLight(std::string_view b, BuildingLighting lighting) {
 // Lights or rewrites the building, the current object, when typeToLight
 // knows it and its height reaches heightThreshold; any other object is left
 // alone without a line.
-void examineBuilding(RunState& run, const SelectedObject& building, BuildingLighting lighting) {
+void examineBuilding(RunState& run, const SelectedObject& building, BuildingLighting lighting,
+                     NightElementBuffers& buffers) {
   const int16_t i = building.i;
   if (objectLength(run, kBuildingClass, i) <= kShortestBuilding) return;
   // Where the store holds them: the light or element is built before it is
@@ -149,7 +150,7 @@ void examineBuilding(RunState& run, const SelectedObject& building, BuildingLigh
   if (lighting == BuildingLighting::kHazardLights) {
     addHazardLight(run, building, b, h);
   } else {
-    makeNightElement(run, b, type->firstColour, colourCount, false);
+    makeNightElement(run, b, type->firstColour, colourCount, false, buffers);
   }
 }
 
@@ -167,16 +168,17 @@ void runBuildingLighting(RunState& run, BuildingLighting lighting) {
     // Kept for later instructions.
     run.work.heightThreshold = heightThresholdOf(run.params.selectOperand);
   }
+  NightElementBuffers buffers;
   forEachSelectedObject(run, kBuildingClass,
                         lighting == BuildingLighting::kHazardLights
                             ? std::span<const SelectionMode>(kHazardSelections)
                             : std::span<const SelectionMode>(kBuildingSelections),
-                        [&run, lighting](const SelectedObject& building) {
+                        [&run, lighting, &buffers](const SelectedObject& building) {
                           if (!numberedObjectExists(run, building)) return;
                           if (building.mode == SelectionMode::kAll) {
                             run.work.heightThreshold = 1;
                           }
-                          examineBuilding(run, building, lighting);
+                          examineBuilding(run, building, lighting, buffers);
                         });
   resetInstructionParams(run);
 }

@@ -20,19 +20,20 @@ namespace {
 // Makes runway i, the current object, a night element when it is a 58-byte
 // runway whose byte 23 holds 80 in its low seven bits; any other object is
 // left alone without a line.
-void examineRunway(RunState& run, int16_t i) {
+void examineRunway(RunState& run, int16_t i, NightElementBuffers& buffers) {
   if (objectLength(run, kRunwayClass, i) != kRunwayLength) return;
-  const Bytes b = readObjectBytes(run, kRunwayClass, i);
+  const std::string_view b = viewObjectBytes(run, kRunwayClass, i);
   if ((byteAt(b, kRunwayKindOffset) & 0x7F) != kLitRunwayKind) return;
-  makeNightElement(run, b, kRunwayFirstLightColour, kRunwayLightColourCount, true);
+  makeNightElement(run, b, kRunwayFirstLightColour, kRunwayLightColourCount, true, buffers);
 }
 
 }  // namespace
 
 void runwayAction(RunState& run) {
   run.work.currentClass = kRunwayClass;
-  forEachSelectedObject(run, kRunwayClass, kRunwaySelections, [&run](const SelectedObject& object) {
-    if (numberedObjectExists(run, object)) examineRunway(run, object.i);
+  NightElementBuffers buffers;
+  forEachSelectedObject(run, kRunwayClass, kRunwaySelections, [&](const SelectedObject& object) {
+    if (numberedObjectExists(run, object)) examineRunway(run, object.i, buffers);
   });
   resetInstructionParams(run);
 }

@@ -194,9 +194,12 @@ constexpr KeywordRow kKeywords[] = {
 
 // Takes the first blank-separated word off `rest`.
 std::string_view takeWord(std::string_view& rest) {
-  const size_t blank = rest.find(' ');
+  // A plain scan: the words are a few letters, fewer than a library search
+  // costs to start.
+  size_t blank = 0;
+  while (blank < rest.size() && rest[blank] != ' ') ++blank;
   const std::string_view word = rest.substr(0, blank);
-  rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+  rest.remove_prefix(blank == rest.size() ? blank : blank + 1);
   return word;
 }
 

@@ -39,7 +39,7 @@ int32_t runwayLightColour(const RunState& run, int i) {
 }  // namespace
 
 void makeNightElement(RunState& run, std::string_view b, int firstColour, int colourCount,
-                      bool runwayLighting) {
+                      bool runwayLighting, NightElementBuffers& buffers) {
   const int32_t length = static_cast<int32_t>(b.size());
   // The callers judge the object first; a colour group outside the body is
   // never written.
@@ -64,10 +64,11 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
   // The day body, the skip, then the night body with the night colours, all
   // built in the element's own buffer.
   const std::string_view dayBody = b.substr(kFixedFieldsLength);
-  Bytes element =
-      taggedHead(b, static_cast<uint16_t>(2 * length + 13), static_cast<uint16_t>(length + 13),
-                 kTimeOfDayDay, "NITE", runwayLighting ? "RY" : "BC");
-  element.reserve(element.size() + 2 * dayBody.size() + kSkipCommandLength);
+  Bytes& element = buffers.element;
+  element.clear();
+  appendTaggedHead(element, b, static_cast<uint16_t>(2 * length + 13),
+                   static_cast<uint16_t>(length + 13), kTimeOfDayDay, "NITE",
+                   runwayLighting ? "RY" : "BC");
   element += dayBody;
   appendSkipCommand(element, static_cast<uint16_t>(length - 6));
   const size_t nightBody = element.size();
@@ -80,10 +81,9 @@ void makeNightElement(RunState& run, std::string_view b, int firstColour, int co
   const int16_t k = run.work.currentClass;
   const int16_t i = run.work.currentObject;
   if (!replaceObject(run, k, i, element)) return;
-  std::string line;
-  buildExecutedLine(line, run, "night element:", k, i, false);
-  reportLine(run, line);
-  run.console.line(line);
+  buildExecutedLine(buffers.line, run, "night element:", k, i, false);
+  reportLine(run, buffers.line);
+  run.console.line(buffers.line);
 }
 
 }  // namespace kav

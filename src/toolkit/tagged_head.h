@@ -20,6 +20,10 @@ namespace kav {
 // REQUIRES: b.size() >= 9, text.size() == 4, tag.size() == 2.
 Bytes taggedHead(std::string_view b, uint16_t newLength, uint16_t blockLength, uint16_t timeValue,
                  std::string_view text, std::string_view tag);
+// The same appended to `out`, which is given room for the whole record of
+// newLength bytes it starts.
+void appendTaggedHead(Bytes& out, std::string_view b, uint16_t newLength, uint16_t blockLength,
+                      uint16_t timeValue, std::string_view text, std::string_view tag);
 
 }  // namespace kav
 
