@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using testing::readFile;
 
 using testing::committedExampleFiles;
+using testing::countOf;
 
 TEST(ExampleFilesTest, CommittedBinaryFilesAreWhatTheExampleCodeMakes) {
   const std::map<std::string, std::string> committed = committedExampleFiles();
@@ -49,12 +50,6 @@ struct ExampleJob {
   int skips;
   const char* summary;  // the line on stderr
 };
-
-int countOf(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 class ExampleJobTest : public ::testing::TestWithParam<ExampleJob> {};
 

@@ -19,6 +19,7 @@
 namespace kav {
 namespace {
 
+using testing::countOf;
 using testing::KavRun;
 using testing::runKav;
 
@@ -46,12 +47,6 @@ std::string bareArea() {
       .centre(16384, 20000)
       .add(testing::Record(2, 40).position(16384, 20000).colour(4).range(20))
       .build();
-}
-
-int countOf(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 KavRun runJob(const std::string& input, const std::vector<std::string>& body) {

@@ -18,16 +18,11 @@
 namespace kav {
 namespace {
 
+using testing::countOf;
 using testing::MapRun;
 using testing::Record;
 using testing::SceneryBuilder;
 using testing::TempDir;
-
-size_t countOf(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 // 30 navaids within a position unit of the centre and one far to the south.
 std::string fieldWithOneFarAway() {
@@ -166,10 +161,10 @@ TEST(MapFrameTest, GridLinesAndValuesOnTheEdgesAreDrawn) {
   s.centre(1000, 1000);
   s.add(Record(1, 58).range(40).position(1000, 1000));
   const std::string svg = mapOf(s.build(), {"--around", "1000,1000,86"});
-  EXPECT_EQ(countOf(svg, "<line x1=\"730.00\" y1=\"50.00\" x2=\"730.00\" y2=\"690.00\""), 1u);
-  EXPECT_EQ(countOf(svg, "<line x1=\"90.00\" y1=\"50.00\" x2=\"730.00\" y2=\"50.00\""), 1u);
-  EXPECT_EQ(countOf(svg, ">1100.0000</text>"), 2u);
-  EXPECT_EQ(countOf(svg, ">900.0000</text>"), 2u);
+  EXPECT_EQ(countOf(svg, "<line x1=\"730.00\" y1=\"50.00\" x2=\"730.00\" y2=\"690.00\""), 1);
+  EXPECT_EQ(countOf(svg, "<line x1=\"90.00\" y1=\"50.00\" x2=\"730.00\" y2=\"50.00\""), 1);
+  EXPECT_EQ(countOf(svg, ">1100.0000</text>"), 2);
+  EXPECT_EQ(countOf(svg, ">900.0000</text>"), 2);
 }
 
 TEST(MapOptionsTest, ACrowdAtOnePointBesideASpreadField) {
@@ -238,7 +233,7 @@ TEST(MapOptionsTest, AFullSceneryWithinASecond) {
   EXPECT_LT(svgSeconds, limit);
   EXPECT_LT(pageSeconds, limit);
   EXPECT_LT(page.size(), 2u * 1024 * 1024);
-  EXPECT_EQ(countOf(page, " data-object=\""), 1600u);
+  EXPECT_EQ(countOf(page, " data-object=\""), 1600);
 }
 
 // The README's maps of the example jobs, as committed.
@@ -255,7 +250,7 @@ TEST(MapOptionsTest, EveryMarkOfTheReadmeMapsIsVisible) {
 TEST(MapOptionsTest, FramesTheBulkAndPointsAtTheRest) {
   const std::string scenery = fieldWithOneFarAway();
   const std::string bulk = mapOf(scenery, {});
-  EXPECT_EQ(countOf(bulk, " data-object=\""), 31u);
+  EXPECT_EQ(countOf(bulk, " data-object=\""), 31);
   EXPECT_NE(bulk.find("1 outside the frame (arrows)"), std::string::npos);
   EXPECT_NE(bulk.find("navaid [1] #31, 3360.40 away"), std::string::npos);
   EXPECT_NE(bulk.find("navaid [1] #31, length 58, outside the frame, 3360.40 position units"),
@@ -271,14 +266,14 @@ TEST(MapOptionsTest, FramesTheBulkAndPointsAtTheRest) {
   // The ends of --around's ranges give a frame with whole values.
   for (const char* area : {"16384,20000,0.0001", "-1000000,1000000,100000"}) {
     const std::string extreme = mapOf(scenery, {"--around", area});
-    EXPECT_EQ(countOf(extreme, " data-object=\""), 31u) << area;
+    EXPECT_EQ(countOf(extreme, " data-object=\""), 31) << area;
     for (const char* bad : {"nan", "inf", ">%", "-9223372"}) {
       EXPECT_EQ(extreme.find(bad), std::string::npos) << area << " " << bad;
     }
   }
 
   const std::string around = mapOf(scenery, {"--around", "16384,20000,0.25"});
-  EXPECT_EQ(countOf(around, " data-object=\""), 31u);
+  EXPECT_EQ(countOf(around, " data-object=\""), 31);
   EXPECT_NE(around.find("27 outside the frame (arrows)"), std::string::npos);
 }
 
@@ -359,15 +354,15 @@ TEST(MapOptionsTest, HtmlPageFailuresLeaveNoPage) {
 // from elsewhere; file text is escaped in it as in the SVG.
 void expectSelfContained(const std::string& page) {
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
-  EXPECT_EQ(countOf(page, "<script"), 1u);
-  EXPECT_EQ(countOf(page, "<style"), 1u);
+  EXPECT_EQ(countOf(page, "<script"), 1);
+  EXPECT_EQ(countOf(page, "<style"), 1);
   EXPECT_EQ(page.find("<?xml"), std::string::npos);
   EXPECT_EQ(page.find(" src="), std::string::npos);
   EXPECT_EQ(page.find("url("), std::string::npos);
   EXPECT_EQ(page.find("@import"), std::string::npos);
-  EXPECT_EQ(countOf(page, "href="), 1u);  // the empty icon, so no browser asks for one
+  EXPECT_EQ(countOf(page, "href="), 1);  // the empty icon, so no browser asks for one
   EXPECT_NE(page.find("<link rel=\"icon\" href=\"data:,\">"), std::string::npos);
-  EXPECT_EQ(countOf(page, "://"), 1u);  // the SVG namespace, a name and not an address
+  EXPECT_EQ(countOf(page, "://"), 1);  // the SVG namespace, a name and not an address
   EXPECT_NE(page.find("default-src 'none'"), std::string::npos);
 }
 
@@ -380,10 +375,10 @@ TEST(MapOptionsTest, HtmlPageOfOneFile) {
   ASSERT_EQ(files.count("every&'.html"), 1u);
   const std::string& page = files.at("every&'.html");
   expectSelfContained(page);
-  EXPECT_EQ(countOf(page, "<title>every&amp;'.sc1</title>"), 2u);  // the page's and the map's
+  EXPECT_EQ(countOf(page, "<title>every&amp;'.sc1</title>"), 2);  // the page's and the map's
   for (const char* object : {"1.1", "1.2", "2.1", "3.1", "4.1", "5.1", "6.1", "7.1", "7.2", "8.1",
                              "8.2", "9.1", "9.2"}) {
-    EXPECT_EQ(countOf(page, std::string(" data-object=\"") + object + "\""), 1u) << object;
+    EXPECT_EQ(countOf(page, std::string(" data-object=\"") + object + "\""), 1) << object;
   }
   EXPECT_NE(page.find("(&lt;&amp;)"), std::string::npos);
   EXPECT_NE(page.find("(&#233;?)"), std::string::npos);

@@ -18,18 +18,11 @@
 namespace kav {
 namespace {
 
+using testing::countOf;
 using testing::datLines;
 using testing::KavRun;
 using testing::runKav;
 using testing::sampleScenery;
-
-size_t occurrences(const std::string& text, const std::string& line) {
-  size_t count = 0;
-  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
-    ++count;
-  }
-  return count;
-}
 
 // True when two of the names differ in letter case alone.
 bool hasCaseTwins(const std::map<std::string, std::string>& files) {
@@ -46,7 +39,7 @@ struct SpellingCase {
   std::map<std::string, std::string> files;  // besides AREA.SC1, the input
   int status;
   std::string line;  // on the console, `count` times
-  size_t count;
+  int count;
   std::vector<std::string> absent;                // names no file may have after the run
   std::map<std::string, std::string> links = {};  // symbolic links made first: name, target
 };
@@ -136,7 +129,7 @@ TEST(FileClashTest, NoSpellingReachesAFileTheRunUses) {
     }
     KavRun run = testing::runKavIn(dir, c.args, "", true);
     EXPECT_EQ(run.exitStatus, c.status) << run.stdoutText << run.stderrText;
-    EXPECT_EQ(occurrences(run.stdoutText, c.line), c.count) << run.stdoutText;
+    EXPECT_EQ(countOf(run.stdoutText, c.line), c.count) << run.stdoutText;
     // Every file the run was given is as it was.
     for (const auto& [name, bytes] : files) {
       EXPECT_TRUE(run.has(name) && run.file(name) == bytes) << name << " changed";

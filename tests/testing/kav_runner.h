@@ -109,6 +109,9 @@ std::map<std::string, std::string> committedExampleFiles();
 // run through wine).
 std::vector<std::string> kavCommand(const std::string& args);
 
+// How often `part` stands in `text`, overlapping places counted.
+int countOf(std::string_view text, std::string_view part);
+
 // Instruction-file text from lines: each line gets CR LF.
 std::string datLines(std::initializer_list<std::string> lines);
 
