@@ -1,5 +1,8 @@
 #include "driver/keyword_table.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/text_format.h"
 
 #include "format/scenery_layout.h"
@@ -213,9 +216,41 @@ std::vector<std::string_view> namesOf(const KeywordRow& row) {
   return names;
 }
 
+namespace {
+
+// Orders `name` (lower case) against `keyword` with its capitals lowered, byte
+// by byte as unsigned values, the order the rows' names are sorted in.
+int compareToLowered(std::string_view name, std::string_view keyword) {
+  const size_t common = std::min(name.size(), keyword.size());
+  for (size_t i = 0; i < common; ++i) {
+    char k = keyword[i];
+    if (k >= 'A' && k <= 'Z') k = static_cast<char>(k - 'A' + 'a');
+    const auto a = static_cast<unsigned char>(name[i]);
+    const auto b = static_cast<unsigned char>(k);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  if (name.size() == keyword.size()) return 0;
+  return name.size() < keyword.size() ? -1 : 1;
+}
+
+}  // namespace
+
 const KeywordRow* findKeyword(std::string_view keyword) {
+  // The names first, by halves (the rows are sorted by name); an alias is
+  // no other row's name, so looking at the names first finds the same row.
+  size_t low = 0;
+  size_t high = std::size(kKeywords);
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    const int order = compareToLowered(kKeywords[middle].name, keyword);
+    if (order == 0) return &kKeywords[middle];
+    if (order < 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
   for (const KeywordRow& row : kKeywords) {
-    if (equalsIgnoringCase(row.name, keyword)) return &row;
     for (std::string_view rest = row.aliases; !rest.empty();) {
       if (equalsIgnoringCase(takeWord(rest), keyword)) return &row;
     }
