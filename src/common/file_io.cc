@@ -390,6 +390,20 @@ Status TextFile::write(std::string_view text) {
   return Status();
 }
 
+Status TextFile::writeLine(std::string_view text) {
+  const size_t length = keptBack_.length.load();
+  if (length + text.size() + 1 > kTextFileBufferSize) {
+    Status written = write(text);
+    return written ? write("\n") : written;
+  }
+  char* out = buffer_.get() + length;
+  std::memcpy(out, text.data(), text.size());
+  out[text.size()] = '\n';
+  // The bytes first, then the length that counts them.
+  keptBack_.length.store(length + text.size() + 1);
+  return Status();
+}
+
 Status TextFile::writeThrough(std::string_view text) {
   const int64_t offset = keptBack_.offset.load();
   size_t done = 0;

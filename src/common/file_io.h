@@ -226,6 +226,8 @@ class TextFile {
   // ends, from now until the close.
   void writeOutOnSignal();
   Status write(std::string_view text);
+  // `text` and a line end.
+  Status writeLine(std::string_view text);
   Status flush();
   Status close();
 

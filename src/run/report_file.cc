@@ -9,9 +9,8 @@ namespace kav {
 
 void reportLine(RunState& run, std::string_view text) {
   if (!run.files.report.isOpen()) return;
-  Status written = run.files.report.write(text);
-  if (written) written = run.files.report.write("\n");
-  if (!written) failFileAccess("write", run.settings.reportFileName, "report file", written);
+  if (Status written = run.files.report.writeLine(text); !written)
+    failFileAccess("write", run.settings.reportFileName, "report file", written);
 }
 
 void reportText(RunState& run, std::string_view lines) {

@@ -126,6 +126,24 @@ TEST(FileLockTest, SecondLockIsRefusedUntilTheFirstCloses) {
   EXPECT_TRUE(other.createdByOpen());
 }
 
+// Lines end up in the file as written, whether they fit what the buffer has
+// left, fill it exactly, cross its end or are longer than the whole buffer.
+TEST(TextFileTest, WritesEveryLineWholeAcrossTheBuffersEnd) {
+  TempDir dir;
+  const std::string name = dir.path() + "/job.RPT";
+  TextFile report;
+  ASSERT_TRUE(report.create(name));
+  std::string expected;
+  const std::string head(kTextFileBufferSize - 10, 'a');
+  for (const std::string& line : {head, std::string(8, 'b'), std::string(), std::string(3, 'c'),
+                                  std::string(kTextFileBufferSize, 'd'), std::string("e")}) {
+    ASSERT_TRUE(report.writeLine(line));
+    expected += line + "\n";
+  }
+  ASSERT_TRUE(report.close());
+  EXPECT_EQ(testing::readFile(name), expected);
+}
+
 // A file with a second name counts both; the count, taken when the file is
 // opened, is what refuses a report or kav.xxx that would be emptied through
 // another name.
