@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "common/text_format.h"
 
@@ -12,15 +11,17 @@ namespace {
 // Record offsets are 32-bit; a larger input could not be indexed.
 constexpr int64_t kMaximumInputLength = std::numeric_limits<int32_t>::max() - 65536;
 
+bool failedRead(SceneryIndex& index, const Status& status) {
+  index.stop = IndexStop::kReadFailed;
+  index.readStatus = status;
+  return false;
+}
+
 template <typename Into>
 bool readInto(SceneryReader& reader, SceneryIndex& index, int64_t offset, size_t count,
               Into& bytes) {
   Result<std::string_view> read = reader.viewAt(offset, count);
-  if (!read) {
-    index.stop = IndexStop::kReadFailed;
-    index.readStatus = read.status();
-    return false;
-  }
+  if (!read) return failedRead(index, read.status());
   bytes.assign(*read);
   return true;
 }
@@ -73,26 +74,30 @@ bool indexClass(SceneryReader& reader, SceneryIndex& index, int k) {
   const int colourAt = colourByteOffset(k);
   int64_t p = index.header.sectionOffsets[k];
   for (;;) {
-    IndexedRecord record;
-    if (!readInto(reader, index, p, window, record.head)) return false;
-    const uint8_t lead = byteAt(record.head, 0);
+    // The fields are read from the reader's view, and the record is built
+    // where the list keeps it: no window is copied twice.
+    Result<std::string_view> read = reader.viewAt(p, window);
+    if (!read) return failedRead(index, read.status());
+    const std::string_view head = read->substr(0, RecordWindow::kCapacity);
+    const uint8_t lead = byteAt(head, 0);
     if (lead == kEndMarker) return true;
     if (lead != kLeadByte) return corrupt(index, lead, p);
-    const int16_t length = signedWordAt(record.head, kRecordLengthOffset);
+    const int16_t length = signedWordAt(head, kRecordLengthOffset);
     // A record that cannot step forward, or one more than a class can
     // number, cannot be indexed.
     if (length <= 0 || records.size() == static_cast<size_t>(kMaximumObjectsPerClass)) {
       return corrupt(index, lead, p);
     }
+    IndexedRecord& record = records.emplace_back();
+    record.head.assign(head);
     record.start = static_cast<int32_t>(p);
     record.length = length;
-    record.range = signedWordAt(record.head, kRangeOffset);
+    record.range = signedWordAt(head, kRangeOffset);
     // A record too short for its colour byte has none: the window would
     // take the byte from the record after it.
     record.colour = colourAt < 0 || colourAt >= length
                         ? int16_t{-1}
-                        : static_cast<int16_t>(byteAt(record.head, colourAt) % 16);
-    records.push_back(std::move(record));
+                        : static_cast<int16_t>(byteAt(head, colourAt) % 16);
     p += length;
   }
 }
