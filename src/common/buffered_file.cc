@@ -8,7 +8,7 @@ namespace kav {
 BufferedReader::BufferedReader(const BinaryFile& file, size_t capacity)
     : file_(file), capacity_(std::max<size_t>(capacity, 1)) {}
 
-Result<std::string_view> BufferedReader::viewAt(int64_t offset, size_t count) {
+Result<std::string_view> BufferedReader::viewAtFromFile(int64_t offset, size_t count) {
   if (offset < 0) return std::string_view();
   if (count > capacity_) {
     large_.resize(count);
@@ -36,8 +36,8 @@ Result<std::string_view> BufferedReader::viewAt(int64_t offset, size_t count) {
   return std::string_view(buffer_.get() + from, std::min(count, held_ - from));
 }
 
-Result<std::string_view> BufferedReader::viewExactly(int64_t offset, size_t count) {
-  Result<std::string_view> bytes = viewAt(offset, count);
+Result<std::string_view> BufferedReader::viewExactlyFromFile(int64_t offset, size_t count) {
+  Result<std::string_view> bytes = viewAtFromFile(offset, count);
   if (bytes && bytes->size() != count) return Status::failure(FailureKind::kShortRead);
   return bytes;
 }

@@ -34,15 +34,35 @@ class BufferedReader {
 
   // As BinaryFile::readAt: up to `count` bytes at `offset`, fewer at the end
   // of the file, none past it. The view lives until the next call.
-  Result<std::string_view> viewAt(int64_t offset, size_t count);
+  Result<std::string_view> viewAt(int64_t offset, size_t count) {
+    if (holds(offset, count)) return heldView(offset, count);
+    return viewAtFromFile(offset, count);
+  }
   // As BinaryFile::readExactly: a file that ends before them fails.
-  Result<std::string_view> viewExactly(int64_t offset, size_t count);
+  Result<std::string_view> viewExactly(int64_t offset, size_t count) {
+    if (holds(offset, count)) return heldView(offset, count);
+    return viewExactlyFromFile(offset, count);
+  }
   // The same bytes as copies.
   Result<Bytes> readAt(int64_t offset, size_t count);
   Result<Bytes> readExactly(int64_t offset, size_t count);
   void drop();
 
  private:
+  // True when the buffer holds all `count` bytes at `offset`, starting before
+  // its end: the views of the buffer are answered here, inline.
+  bool holds(int64_t offset, size_t count) const {
+    if (offset < start_) return false;
+    const auto from = static_cast<uint64_t>(offset - start_);
+    return from < held_ && count <= held_ - from;
+  }
+  std::string_view heldView(int64_t offset, size_t count) const {
+    return {buffer_.get() + (offset - start_), count};
+  }
+  // The views where the buffer does not hold the bytes: reads the file.
+  Result<std::string_view> viewAtFromFile(int64_t offset, size_t count);
+  Result<std::string_view> viewExactlyFromFile(int64_t offset, size_t count);
+
   const BinaryFile& file_;
   size_t capacity_;
   // capacity_ bytes, made at the first fill and never cleared: the file's

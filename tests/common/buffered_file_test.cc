@@ -65,6 +65,37 @@ TEST_F(BufferedReaderTest, ReadsLikeTheFileAcrossBufferBoundsAndTheEnd) {
   EXPECT_EQ(past.status().kind(), FailureKind::kShortRead);
 }
 
+// Whatever the buffer holds from the read before, every view is the file's
+// bytes there, and an exact view fails exactly when the file ends first.
+TEST_F(BufferedReaderTest, EveryViewAfterEveryEarlierReadIsTheFilesBytes) {
+  const std::string text = kText;
+  const auto expected = [&](int64_t offset, size_t count) {
+    if (offset < 0 || offset >= static_cast<int64_t>(text.size())) return std::string();
+    return text.substr(static_cast<size_t>(offset), count);
+  };
+  for (int64_t before = -1; before <= 22; ++before) {
+    for (int64_t offset = -1; offset <= 22; ++offset) {
+      for (size_t count = 0; count <= kCapacity + 2; ++count) {
+        SCOPED_TRACE(std::to_string(before) + " then " + std::to_string(offset) + "+" +
+                     std::to_string(count));
+        ASSERT_TRUE(reader_.viewAt(before, 3).ok());
+        Result<std::string_view> view = reader_.viewAt(offset, count);
+        ASSERT_TRUE(view.ok());
+        EXPECT_EQ(*view, expected(offset, count));
+        ASSERT_TRUE(reader_.viewAt(before, 3).ok());
+        Result<std::string_view> exact = reader_.viewExactly(offset, count);
+        const bool whole = expected(offset, count).size() == count;
+        ASSERT_EQ(exact.ok(), whole);
+        if (whole) {
+          EXPECT_EQ(*exact, expected(offset, count));
+        } else {
+          EXPECT_EQ(exact.status().kind(), FailureKind::kShortRead);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(BufferedReaderTest, ReadsInsideTheBufferDoNotGoToTheFile) {
   EXPECT_EQ(valueOf(reader_.readAt(0, 2)), "01");
   dir_.write("f", "ABCDEFGHIJKLMNOPQRST");             // same inode, new bytes
