@@ -64,7 +64,7 @@ BufferedWriter::BufferedWriter(BinaryFile& file, int64_t offset, size_t capacity
   buffer_.reserve(capacity_);
 }
 
-Status BufferedWriter::append(std::string_view bytes) {
+Status BufferedWriter::appendToFile(std::string_view bytes) {
   if (!status_) return status_;
   if (buffer_.size() + bytes.size() > capacity_ && !flush()) return status_;
   if (bytes.size() >= capacity_) {

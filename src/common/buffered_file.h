@@ -85,11 +85,21 @@ class BufferedWriter {
   BufferedWriter(const BufferedWriter&) = delete;
   BufferedWriter& operator=(const BufferedWriter&) = delete;
 
-  Status append(std::string_view bytes);
+  Status append(std::string_view bytes) {
+    // The usual case, inline: the bytes fit beside what the buffer holds.
+    if (status_ && bytes.size() <= capacity_ - buffer_.size() && bytes.size() < capacity_) {
+      buffer_.append(bytes);
+      return Status();
+    }
+    return appendToFile(bytes);
+  }
   // Writes what the buffer holds.
   Status flush();
 
  private:
+  // append where the bytes do not fit the buffer (or a failure is kept).
+  Status appendToFile(std::string_view bytes);
+
   BinaryFile& file_;
   size_t capacity_;
   Bytes buffer_;
