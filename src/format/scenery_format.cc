@@ -60,30 +60,13 @@ void setRecordLength(Bytes& record) {
   storeU16(record, kRecordLengthOffset, static_cast<uint16_t>(record.size()));
 }
 
-// The three commands below are appended in one step, each made at its full
-// length first: records are built of many of them.
-void appendSkipCommand(Bytes& out, uint16_t length) {
-  const char command[kSkipCommandLength] = {static_cast<char>(kSkipCommand),
-                                            static_cast<char>(length & 0xFF),
-                                            static_cast<char>(length >> 8)};
-  out.append(command, sizeof command);
-}
-
+// The tag command is appended in one step, made at its full length first, as
+// the skip command and the time test are (in the header): records are built
+// of many of them.
 void appendTagCommand(Bytes& out, char t1, char t2) {
   const char command[kTagCommandLength] = {static_cast<char>(kSkipCommand),
                                            static_cast<char>(kTagCommandLength & 0xFF),
                                            static_cast<char>(kTagCommandLength >> 8), t1, t2};
-  out.append(command, sizeof command);
-}
-
-void appendTimeTest(Bytes& out, uint16_t blockLength, uint16_t time) {
-  const char command[kTimeTestLength] = {static_cast<char>(kTimeTestCommand),
-                                         static_cast<char>(blockLength & 0xFF),
-                                         static_cast<char>(blockLength >> 8),
-                                         static_cast<char>(kTimeOfDayVariable & 0xFF),
-                                         static_cast<char>(kTimeOfDayVariable >> 8),
-                                         static_cast<char>(time & 0xFF),
-                                         static_cast<char>(time >> 8)};
   out.append(command, sizeof command);
 }
 

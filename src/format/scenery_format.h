@@ -64,7 +64,13 @@ void setRecordLength(Bytes& record);
 // The skip command 0x0B and the word `length`: the command and the
 // length - 3 bytes behind it are passed over.
 Bytes skipCommand(uint16_t length);
-void appendSkipCommand(Bytes& out, uint16_t length);
+// Inline: the shape and night passes append thousands of them.
+inline void appendSkipCommand(Bytes& out, uint16_t length) {
+  const char command[kSkipCommandLength] = {static_cast<char>(kSkipCommand),
+                                            static_cast<char>(length & 0xFF),
+                                            static_cast<char>(length >> 8)};
+  out.append(command, sizeof command);
+}
 
 // The tag command 0x0B 0x05 0x00 t1 t2 that marks a rewritten or built object.
 Bytes tagCommand(char t1, char t2);
@@ -73,7 +79,16 @@ void appendTagCommand(Bytes& out, char t1, char t2);
 // The time test 0x23, blockLength (counted from the 0x23 byte), the
 // time-of-day variable and `time`: the block behind it applies at that time.
 Bytes timeTest(uint16_t blockLength, uint16_t time);
-void appendTimeTest(Bytes& out, uint16_t blockLength, uint16_t time);
+inline void appendTimeTest(Bytes& out, uint16_t blockLength, uint16_t time) {
+  const char command[kTimeTestLength] = {static_cast<char>(kTimeTestCommand),
+                                         static_cast<char>(blockLength & 0xFF),
+                                         static_cast<char>(blockLength >> 8),
+                                         static_cast<char>(kTimeOfDayVariable & 0xFF),
+                                         static_cast<char>(kTimeOfDayVariable >> 8),
+                                         static_cast<char>(time & 0xFF),
+                                         static_cast<char>(time >> 8)};
+  out.append(command, sizeof command);
+}
 
 // The total length of the body command with this code, or 0 for a code
 // outside the body commands of the layout.
