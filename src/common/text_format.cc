@@ -197,6 +197,15 @@ void appendHexUpper(std::string& line, uint32_t v) {
 }
 
 void FieldWriter::printedNumber(int64_t n) {
+  if (n >= 0 && n < 10) {
+    // The usual numbers of the Executed lines (classes, colours): one digit.
+    char* out = room(3);
+    out[0] = ' ';
+    out[1] = static_cast<char>('0' + n);
+    out[2] = ' ';
+    used_ += 3;
+    return;
+  }
   const uint64_t magnitude = magnitudeOf(n);
   const size_t length = digitCount(magnitude) + 2;
   char* out = room(length);

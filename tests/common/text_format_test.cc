@@ -17,6 +17,10 @@ TEST(TextFormatTest, PrintedNumberFramesTheDigits) {
   EXPECT_EQ(printedNumber(-3), "-3 ");
   EXPECT_EQ(printedNumber(0), " 0 ");
   EXPECT_EQ(printedNumber(-2147483648LL), "-2147483648 ");
+  // One digit takes a shorter way; its edges.
+  EXPECT_EQ(printedNumber(9), " 9 ");
+  EXPECT_EQ(printedNumber(10), " 10 ");
+  EXPECT_EQ(printedNumber(-1), "-1 ");
 }
 
 TEST(TextFormatTest, TemplatesRightAlignAndMarkOverflow) {
