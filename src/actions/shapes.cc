@@ -98,7 +98,6 @@ bool editShapeElement(RunState& run, const SelectedObject& object, ShapeEdit edi
 
   // The head is copied, but for the length, range and scale step; the new
   // record is built where the head is.
-  out.reserve(rec->size() + kTagCommandLength + 2 * kTimeBlockLength + kColourCommandLength);
   out.assign(*rec, 0, kHeadLength);
   magnify(run, out, i);
   if (p.rangeValue >= 0) storeU16(out, kRangeOffset, static_cast<uint16_t>(p.rangeValue));
