@@ -548,16 +548,13 @@ void JobChecker::checkSceneryObjects(CheckedFile& file, const KeywordRow& row,
 void JobChecker::checkSelected(CheckedFile& file, const KeywordRow& row, std::string_view text,
                                int line) {
   const int k = row.facts.selectsIn;
-  const int32_t most = scenery_->mostObjects(k);
-  const std::string in = " in " + sceneryName_;
+  // Selecting by number addresses one object of the action's class.
   if (select_.mode == kNumber) {
-    if (selectOperand_ >= 1 && selectOperand_ <= most) return;
-    note(file.name, line,
-         quoted(text) + ": class " + std::to_string(k) + " has no object " +
-             std::to_string(selectOperand_) + in + " (" + std::to_string(most) +
-             " by this line at most); the run writes " + kNoSuchElement);
+    checkAddressed(file, text, k, selectOperand_, line);
     return;
   }
+  const int32_t most = scenery_->mostObjects(k);
+  const std::string in = " in " + sceneryName_;
   if (most == 0) {
     note(file.name, line, nothingChanges(text, "class " + std::to_string(k) + " is empty" + in));
     return;
